@@ -1,0 +1,30 @@
+#include "engine/engine.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+Engine::Engine(Platform& p, std::uint64_t seed) : platform(p), random(seed), scenes(*this) {}
+
+bool Engine::RunFrame(float realDt) {
+    input.BeginFrame();
+    const bool keepRunning = platform.PollInput(input);
+    time.Advance(std::min(realDt, maxDeltaTime));
+
+    if (Scene* scene = scenes.active()) {
+        scene->RunPendingStarts();
+        scene->DispatchPointer(input);
+        scene->RunUpdates();
+        scene->StepAnimation(time.deltaTime, time.unscaledDeltaTime);
+        scene->FlushDestroyed(time.deltaTime);
+    }
+    scenes.ApplyPendingLoad();
+
+    if (Renderer* renderer = platform.renderer()) {
+        if (Scene* scene = scenes.active()) scene->Draw(*renderer);
+        renderer->Present();
+    }
+    return keepRunning;
+}
+
+}  // namespace engine

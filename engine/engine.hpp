@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/assets.hpp"
+#include "engine/audio/mixer.hpp"
+#include "engine/debug_log.hpp"
+#include "engine/input.hpp"
+#include "engine/platform/platform.hpp"
+#include "engine/random.hpp"
+#include "engine/scene_manager.hpp"
+#include "engine/time.hpp"
+
+namespace engine {
+
+// The services every component reaches through Component::engine(), and the frame loop.
+//
+// Frame order, the same windowed and headless:
+//   1. input      the platform's events of this frame
+//   2. time       frame time and scaled time advance
+//   3. starts     Start of components enabled since the last frame
+//   4. pointer    UI widgets first; a press they take does not reach world colliders
+//   5. updates    Update of every started, active component, in creation order
+//   6. animation  sequences, then tweens, then animators
+//   7. destroy    objects destroyed this frame (or whose delay ran out) are removed;
+//                 a scene load asked for this frame takes place
+//   8. draw       world sprites by sorting order, then the UI tree; nothing on null
+class Engine {
+public:
+    Engine(Platform& platform, std::uint64_t seed);
+
+    Platform& platform;
+    Time time;
+    Input input;
+    Random random;
+    DebugLog log;
+    Mixer mixer;
+    Assets assets;
+    SceneManager scenes;
+    float maxDeltaTime = 0.1f;  // a long stall is not replayed as one huge step
+
+    // Runs one frame of `realDt` seconds; false once the platform asked to quit.
+    bool RunFrame(float realDt);
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/vec2.hpp"
+
+namespace engine {
+
+// The primary pointer (mouse or first finger) and the keys of this frame.
+struct Input {
+    bool pointerDown = false;  // went down this frame
+    bool pointerHeld = false;  // is down now
+    bool pointerUp = false;    // went up this frame
+    Vec2 pointerPosition;      // logical screen pixels, y down
+    std::vector<std::string> keysDown;  // key names that went down this frame, e.g. "N", "F5"
+
+    bool GetKeyDown(const std::string& key) const {
+        return std::find(keysDown.begin(), keysDown.end(), key) != keysDown.end();
+    }
+    // Clears the one-frame edges before the next frame's events are read.
+    void BeginFrame() {
+        pointerDown = false;
+        pointerUp = false;
+        keysDown.clear();
+    }
+};
+
+}  // namespace engine

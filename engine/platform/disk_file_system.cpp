@@ -1,0 +1,102 @@
+#include "engine/platform/disk_file_system.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+std::string ErrnoText(const std::string& what, const std::string& path) {
+    return what + " " + path + ": " + std::strerror(errno);
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+DiskFileSystem::DiskFileSystem(std::string assetFolder, std::string dataFolder)
+    : assetFolder_(std::move(assetFolder)), dataFolder_(std::move(dataFolder)) {
+    while (dataFolder_.size() > 1 && dataFolder_.back() == '/') dataFolder_.pop_back();
+}
+
+std::optional<std::string> DiskFileSystem::ReadAsset(const std::string& relativePath) {
+    return ReadFile(assetFolder_ + "/" + relativePath);
+}
+
+std::string DiskFileSystem::DataFolder() {
+    std::error_code ignored;
+    std::filesystem::create_directories(dataFolder_, ignored);
+    return dataFolder_;
+}
+
+std::optional<std::string> DiskFileSystem::ReadFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+bool DiskFileSystem::Exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+bool DiskFileSystem::WriteFileAtomic(const std::string& path, const std::string& bytes, std::string& error) {
+    const std::string temporary = path + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = ErrnoText("cannot create", temporary);
+        return false;
+    }
+    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    if (!written) error = ErrnoText("cannot write", temporary);
+    if (::close(fd) != 0 && written) error = ErrnoText("cannot close", temporary);
+    if (!written || !error.empty()) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = ErrnoText("cannot replace", path);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolder(std::filesystem::path(path).parent_path().string());
+    return true;
+}
+
+bool DiskFileSystem::Rename(const std::string& from, const std::string& to, std::string& error) {
+    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    error = ErrnoText("cannot move " + from + " to", to);
+    return false;
+}
+
+}  // namespace engine

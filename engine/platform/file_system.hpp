@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// All file access of the game goes through here, so that assets can later come out of
+// an application package and saves out of the platform's private folder.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // A file under the assets folder, by a relative path such as "content.json".
+    virtual std::optional<std::string> ReadAsset(const std::string& relativePath) = 0;
+    // The folder for the player's saves, created if missing; ends without a slash.
+    virtual std::string DataFolder() = 0;
+    virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
+    virtual bool Exists(const std::string& path) = 0;
+    // Replaces the file whole: written to a temporary file in the same folder, flushed
+    // to disk and renamed over the old one, so a crash leaves the old or the new file.
+    virtual bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string& error) = 0;
+    virtual bool Rename(const std::string& from, const std::string& to, std::string& error) = 0;
+};
+
+}  // namespace engine

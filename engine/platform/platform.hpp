@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/platform/file_system.hpp"
+#include "engine/platform/renderer.hpp"
+
+namespace engine {
+
+class Mixer;
+struct Input;
+
+// What the engine needs from the machine. The SDL backend talks to a real window,
+// audio device and files; the null backend draws and plays nothing for tests and the
+// headless driver.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Reads this frame's input events into `input` (after Input::BeginFrame).
+    // Returns false once the player asked to quit.
+    virtual bool PollInput(Input& input) = 0;
+    // The renderer, or null when this platform draws nothing.
+    virtual Renderer* renderer() = 0;
+    // Starts pulling audio from the mixer, if this platform has an audio device.
+    virtual void StartAudio(Mixer& mixer) = 0;
+    virtual FileSystem& files() = 0;
+    // Monotonic seconds since the platform started.
+    virtual double Seconds() = 0;
+};
+
+}  // namespace engine

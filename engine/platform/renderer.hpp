@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/color.hpp"
+#include "engine/rect.hpp"
+#include "engine/sprite.hpp"
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+
+// Draws in logical screen pixels (1280x720, y down); the backend scales and letterboxes.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // RGBA8 pixels, row by row from the top, 0xRRGGBBAA per pixel.
+    virtual TextureId CreateTexture(int width, int height, const std::uint32_t* rgba) = 0;
+    virtual void Clear(Color color) = 0;
+    virtual void DrawTexture(TextureId texture, const Rect& dst, Color tint, bool flipX) = 0;
+    virtual void FillRect(const Rect& dst, Color color) = 0;
+    // Text in DejaVu Sans at `pixelSize`, laid out in `box` by `align` and centred vertically.
+    virtual void DrawText(const std::string& utf8, int pixelSize, const Rect& box, Color color, TextAlign align) = 0;
+    virtual void SetClip(std::optional<Rect> clip) = 0;
+    virtual void Present() = 0;
+    // Writes the last presented frame as a PNG; false with a reason in `error`.
+    virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// Frame time. `deltaTime` is scaled by `timeScale`; the unscaled values are not.
+struct Time {
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    float timeScale = 1;
+    double time = 0;
+    double unscaledTime = 0;
+    std::uint64_t frameCount = 0;
+
+    void Advance(float realDt) {
+        unscaledDeltaTime = realDt;
+        deltaTime = realDt * timeScale;
+        time += deltaTime;
+        unscaledTime += realDt;
+        ++frameCount;
+    }
+};
+
+}  // namespace engine
