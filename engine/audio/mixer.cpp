@@ -12,6 +12,12 @@ Mixer::VoiceId Mixer::Play(std::shared_ptr<const AudioClip> clip, float volume, 
     if (recording) played_.push_back(clip->name);
     // A reversed voice starts at its last sample and runs towards the first.
     const double start = pitch < 0 ? static_cast<double>(clip->samples.size() - 1) : 0.0;
+    // A burst of one-shots (or a platform with no device draining them) must not grow
+    // without bound: the oldest voice that does not loop gives way.
+    if (voices_.size() >= kMaxVoices) {
+        auto oldest = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.loop; });
+        voices_.erase(oldest != voices_.end() ? oldest : voices_.begin());
+    }
     voices_.push_back({id, std::move(clip), start, volume, pitch, loop});
     return id;
 }

@@ -46,6 +46,7 @@ private:
         bool loop;
     };
     Voice* Find(VoiceId voice);
+    static constexpr std::size_t kMaxVoices = 32;
 
     const int outputRate_;
     mutable std::mutex mutex_;

@@ -1,27 +1,25 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "engine/input.hpp"
 #include "engine/platform/disk_file_system.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/platform/pointer_script.hpp"
 
 namespace engine {
 
-// Draws and plays nothing. Input comes from whoever drives it (tests, the headless
-// driver), frame by frame; time is whatever the driver says.
+// Draws and plays nothing. Input comes from whoever drives it (tests), frame by frame;
+// its clock is whatever the driver advances it to.
 class NullPlatform : public Platform {
 public:
     NullPlatform(std::string assetFolder, std::string dataFolder);
 
-    // The pointer state from the next frame on; edges are derived from the change.
-    void SetPointer(bool held, Vec2 position);
-    void MovePointer(Vec2 position) { pointer_ = position; }
-    void PressKey(const std::string& key) { keys_.push_back(key); }
+    void SetPointer(bool held, Vec2 position) { script_.SetPointer(held, position); }
+    void MovePointer(Vec2 position) { script_.MovePointer(position); }
+    void PressKey(const std::string& key) { script_.PressKey(key); }
     void RequestQuit() { quit_ = true; }
-    Vec2 pointer() const { return pointer_; }
-    bool pointerHeld() const { return held_; }
+    Vec2 pointer() const { return script_.pointer(); }
+    bool pointerHeld() const { return script_.pointerHeld(); }
 
     bool PollInput(Input& input) override;
     Renderer* renderer() override { return nullptr; }
@@ -32,10 +30,7 @@ public:
 
 private:
     DiskFileSystem files_;
-    Vec2 pointer_;
-    bool held_ = false;
-    bool wasHeld_ = false;
-    std::vector<std::string> keys_;
+    PointerScript script_;
     bool quit_ = false;
     double seconds_ = 0;
 };

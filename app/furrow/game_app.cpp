@@ -1,0 +1,53 @@
+#include "app/furrow/game_app.hpp"
+
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/pixel_art.hpp"
+#include "game/core/sound_bank.hpp"
+#include "game/scene/content.hpp"
+#include "game/scene/content_loader.hpp"
+#include "game/scene/main_game.hpp"
+#include "game/scene/main_menu.hpp"
+
+namespace furrow {
+
+GameApp::GameApp(engine::Platform& platform, std::uint64_t seed, bool developerMode)
+    : engine_(platform, seed), developerMode_(developerMode) {
+    engine_.log.echo = developerMode;
+    LoadAssets();
+    RegisterScenes();
+}
+
+GameApp::~GameApp() { engine_.scenes.UnloadAll(); }
+
+void GameApp::LoadAssets() {
+    engine::FileSystem& files = engine_.platform.files();
+    engine::LoadPixelArtFolder(files, "sprites/index.txt", engine_.platform.renderer(), engine_.assets);
+    SoundBank::Load(files, engine_.assets);
+    const auto text = files.ReadAsset("content.json");
+    if (!text) throw std::runtime_error("cannot read " + AssetFolder() + "/content.json");
+    content_ = std::make_unique<Content>(LoadContent(*text, "content.json", &engine_.assets));
+}
+
+void GameApp::RegisterScenes() {
+    engine_.scenes.Register("MainMenu", [this](engine::Scene& scene) { BuildMainMenu(scene); });
+    engine_.scenes.Register("MainGame", [this](engine::Scene& scene) { BuildMainGame(scene, *content_); });
+}
+
+void GameApp::LoadFirstScene(const std::string& name) { engine_.scenes.LoadScene(name); }
+
+std::string GameApp::AssetFolder() {
+    std::error_code ignored;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ignored);
+    if (!exe.empty() && std::filesystem::exists(exe.parent_path() / "assets" / "content.json", ignored))
+        return (exe.parent_path() / "assets").string();
+    return FURROW_ASSET_DIR;
+}
+
+std::uint64_t GameApp::FreshSeed() {
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+}  // namespace furrow

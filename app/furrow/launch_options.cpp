@@ -1,0 +1,75 @@
+#include "app/furrow/launch_options.hpp"
+
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+
+namespace furrow {
+
+const char* const kUsage =
+    "usage: furrow [--data-dir DIR] [--seed N] [--dev] [--exit-after-first-frame]\n"
+    "       furrow --headless [--data-dir DIR] [--seed N] [--fps F] --script FILE|-\n";
+
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::optional<LaunchOptions> ParseLaunchOptions(int argc, char** argv, std::string& error) {
+    LaunchOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (arg == "--headless") options.headless = true;
+        else if (arg == "--dev") options.developer = true;
+        else if (arg == "--exit-after-first-frame") options.exitAfterFirstFrame = true;
+        else if (arg == "--data-dir") {
+            if (!value(v)) return std::nullopt;
+            options.dataDir = v;
+        } else if (arg == "--script") {
+            if (!value(v)) return std::nullopt;
+            options.script = v;
+        } else if (arg == "--seed") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, options.seed)) {
+                error = "--seed takes a whole number, not \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
+            options.seedGiven = true;
+        } else if (arg == "--fps") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, options.fps) || options.fps <= 0) {
+                error = "--fps takes a positive number, not \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option " + std::string(arg);
+            return std::nullopt;
+        }
+    }
+    options.headlessRendering = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (options.headless && options.script.empty()) {
+        error = "--headless needs --script FILE (or - for standard input)";
+        return std::nullopt;
+    }
+    if (!options.headless && !options.script.empty()) {
+        error = "--script goes with --headless";
+        return std::nullopt;
+    }
+    return options;
+}
+
+}  // namespace furrow

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace furrow {
+
+// What the command line asked for.
+struct LaunchOptions {
+    bool headless = false;
+    std::string dataDir;  // empty: the platform's own save folder
+    std::uint64_t seed = 0;
+    bool seedGiven = false;
+    float fps = 60;
+    std::string script;  // file, or "-" for standard input
+    bool developer = false;
+    bool exitAfterFirstFrame = false;
+    // Headless runs really draw (so that screenshots work) when a video driver is named
+    // in the environment, e.g. SDL_VIDEODRIVER=offscreen.
+    bool headlessRendering = false;
+};
+
+// Parses argv; on a bad command line returns nothing and fills `error`.
+std::optional<LaunchOptions> ParseLaunchOptions(int argc, char** argv, std::string& error);
+
+extern const char* const kUsage;
+
+}  // namespace furrow

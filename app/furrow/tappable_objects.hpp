@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/vec2.hpp"
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace furrow {
+
+// The objects a finger can act on now: active, with an enabled collider or a UI widget
+// that catches the pointer. In creation order.
+std::vector<engine::GameObject*> TappableObjects(const engine::Scene& scene);
+// The first of them with this name, or null.
+engine::GameObject* FindTappable(const engine::Scene& scene, const std::string& name);
+// Where to put a finger on it: its collider's centre, or its widget's centre, on screen.
+engine::Vec2 TapPoint(const engine::Scene& scene, const engine::GameObject& object);
+
+}  // namespace furrow

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/items/catalogue.hpp"
+#include "game/scene/new_game_values.hpp"
+
+namespace furrow {
+
+// Everything assets/content.json holds: the catalogue records and the new game's values.
+struct Content {
+    Catalogue catalogue;
+    NewGameValues newGame;
+};
+
+}  // namespace furrow

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "engine/color.hpp"
+#include "engine/platform/renderer.hpp"
+#include "engine/rect.hpp"
+#include "engine/vec2.hpp"
+
+namespace engine {
+class Assets;
+class Button;
+class GameObject;
+class Icon;
+class Label;
+class Panel;
+class Scene;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace furrow {
+
+// Shorthands for building scenes: each makes one named object with one widget or sprite.
+class SceneKit {
+public:
+    explicit SceneKit(engine::Scene& scene);
+
+    engine::Scene& scene() const { return scene_; }
+    const engine::Assets& assets() const { return assets_; }
+
+    engine::GameObject& Object(const std::string& name, engine::GameObject* parent = nullptr, engine::Vec2 position = {});
+    engine::SpriteRenderer& Sprite(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
+                                   const std::string& sprite, int sortingOrder);
+
+    engine::Panel& Panel(const std::string& name, engine::GameObject* parent, engine::Rect rect, engine::Color color,
+                         const std::string& sprite = "");
+    engine::Label& Label(const std::string& name, engine::GameObject* parent, engine::Rect rect, const std::string& text,
+                         int fontSize, engine::TextAlign align = engine::TextAlign::Left,
+                         engine::Color color = {1, 1, 1, 1});
+    engine::Icon& Icon(const std::string& name, engine::GameObject* parent, engine::Rect rect, const std::string& sprite);
+    // A button with its caption as a child label.
+    engine::Button& Button(const std::string& name, engine::GameObject* parent, engine::Rect rect, const std::string& caption,
+                           const std::string& sprite = "ui/button");
+
+private:
+    engine::Scene& scene_;
+    const engine::Assets& assets_;
+};
+
+}  // namespace furrow

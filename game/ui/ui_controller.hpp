@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/component.hpp"
+
+namespace engine {
+class Icon;
+class Label;
+struct Sprite;
+}  // namespace engine
+
+namespace furrow {
+
+// The HUD: the clock, the date and season, the money and the weather icon.
+class UIController : public engine::Component {
+public:
+    engine::Label* seasonText = nullptr;
+    engine::Label* minutText = nullptr;
+    engine::Label* hourText = nullptr;
+    engine::Label* dateText = nullptr;
+    engine::Label* amPmText = nullptr;
+    engine::Label* moneyText = nullptr;
+    engine::Icon* weather = nullptr;
+    const engine::Sprite* sunnyIcon = nullptr;
+    const engine::Sprite* rainyIcon = nullptr;
+    const engine::Sprite* snowyIcon = nullptr;
+
+    void Start() override;
+    void Update() override;
+    // Repaints what depends on the bag, the hand and the open storage.
+    void UiUpdate();
+
+private:
+    void WriteSeasonAndDate();
+    void ColourSeason();
+    void WriteClock();
+    void ShowWeather();
+};
+
+}  // namespace furrow

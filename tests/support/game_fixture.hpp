@@ -1,0 +1,73 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/furrow/game_app.hpp"
+#include "app/furrow/tappable_objects.hpp"
+#include "engine/engine.hpp"
+#include "engine/platform/null/null_platform.hpp"
+#include "game/core/game_manager.hpp"
+
+namespace furrow_test {
+
+// The whole game on the null backend with the real assets and content, in a data
+// folder of its own, driven frame by frame like the headless driver drives it.
+class GameFixture {
+public:
+    static constexpr float kFrame = 1.0f / 60;
+
+    explicit GameFixture(const std::string& firstScene = "MainGame", std::uint64_t seed = 7)
+        : dataDir_(FreshDataDir()), platform_(FURROW_ASSET_DIR, dataDir_) {
+        app_ = std::make_unique<furrow::GameApp>(platform_, seed, false);
+        engine().log.recording = true;
+        engine().mixer.recording = true;
+        app_->LoadFirstScene(firstScene);
+        RunFrame();
+    }
+    ~GameFixture() {
+        app_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir_, ignored);
+    }
+
+    engine::Engine& engine() { return app_->engine(); }
+    engine::Scene& scene() { return *engine().scenes.active(); }
+    furrow::GameManager& game() { return *furrow::GameManager::Buat(); }
+    const std::string& dataDir() const { return dataDir_; }
+
+    void RunFrame() { engine().RunFrame(kFrame); }
+    void RunFrames(int count) {
+        for (int i = 0; i < count; ++i) RunFrame();
+    }
+    void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds / kFrame + 0.5f)); }
+
+    // Presses the named tappable object for one frame and releases it on the next.
+    void Tap(const std::string& name) {
+        engine::GameObject* object = furrow::FindTappable(scene(), name);
+        ASSERT_NE(object, nullptr) << "no tappable object named " << name;
+        platform_.SetPointer(true, furrow::TapPoint(scene(), *object));
+        RunFrame();
+        platform_.SetPointer(false, platform_.pointer());
+        RunFrame();
+    }
+
+private:
+    static std::string FreshDataDir() {
+        static int counter = 0;
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "game";
+        auto dir = std::filesystem::path(::testing::TempDir()) / ("furrow-" + name + "-" + std::to_string(++counter));
+        std::filesystem::remove_all(dir);
+        return dir.string();
+    }
+
+    std::string dataDir_;
+    engine::NullPlatform platform_;
+    std::unique_ptr<furrow::GameApp> app_;
+};
+
+}  // namespace furrow_test
