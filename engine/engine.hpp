@@ -39,6 +39,10 @@ public:
     SceneManager scenes;
     float maxDeltaTime = 0.1f;  // a long stall is not replayed as one huge step
 
+    // The audio device, if any, starts pulling from the mixer; it stops when the engine goes.
+    void StartAudio() { platform.StartAudio(mixer); }
+    ~Engine() { platform.StopAudio(); }
+
     // Runs one frame of `realDt` seconds; false once the platform asked to quit.
     bool RunFrame(float realDt);
 };

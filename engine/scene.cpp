@@ -9,9 +9,8 @@
 #include "engine/input.hpp"
 #include "engine/light_2d.hpp"
 #include "engine/platform/renderer.hpp"
-#include "engine/sprite.hpp"
-#include "engine/sprite_renderer.hpp"
 #include "engine/ui/ui_element.hpp"
+#include "engine/world_drawable.hpp"
 
 namespace engine {
 
@@ -90,7 +89,7 @@ void Scene::RefreshComponent(Component& c) {
 
 void Scene::Register(Component& c) {
     components_.push_back(&c);
-    if (auto* s = dynamic_cast<SpriteRenderer*>(&c)) sprites_.push_back(s);
+    if (auto* d = dynamic_cast<WorldDrawable*>(&c)) drawables_.push_back(d);
     if (auto* col = dynamic_cast<Collider*>(&c)) colliders_.push_back(col);
     if (auto* ui = dynamic_cast<UIElement*>(&c)) {
         uiElements_.push_back(ui);
@@ -106,7 +105,7 @@ void Scene::Unregister(Component& c) {
     std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
     compactNeeded_ = true;
     std::erase(pendingStarts_, &c);
-    std::erase(sprites_, static_cast<SpriteRenderer*>(dynamic_cast<SpriteRenderer*>(&c)));
+    std::erase(drawables_, static_cast<WorldDrawable*>(dynamic_cast<WorldDrawable*>(&c)));
     std::erase(colliders_, static_cast<Collider*>(dynamic_cast<Collider*>(&c)));
     std::erase(uiElements_, static_cast<UIElement*>(dynamic_cast<UIElement*>(&c)));
     std::erase(animators_, static_cast<Animator*>(dynamic_cast<Animator*>(&c)));
@@ -295,6 +294,10 @@ Vec2 Scene::ScreenToWorld(Vec2 screen) const { return mainCamera ? mainCamera->S
 
 Vec2 Scene::WorldToScreen(Vec2 world) const { return mainCamera ? mainCamera->WorldToScreen(world) : world; }
 
+float Scene::PixelsPerWorldUnit() const { return mainCamera ? mainCamera->PixelsPerUnit() : 1; }
+
+Color Scene::LightTint() const { return globalLight && globalLight->isActiveAndEnabled() ? globalLight->Tint() : Color{}; }
+
 Collider* Scene::ColliderAt(Vec2 screen) const {
     const Vec2 world = ScreenToWorld(screen);
     Collider* best = nullptr;
@@ -371,22 +374,11 @@ bool Scene::EffectiveInteractable(const UIElement& element) const {
 void Scene::Draw(Renderer& renderer) {
     renderer.Clear(clearColor);
     drawList_.clear();
-    for (SpriteRenderer* s : sprites_)
-        if (s->sprite && s->isActiveAndEnabled()) drawList_.push_back(s);
+    for (WorldDrawable* d : drawables_)
+        if (d->isActiveAndEnabled() && d->HasContent()) drawList_.push_back(d);
     std::stable_sort(drawList_.begin(), drawList_.end(),
-                     [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
-
-    const Color light = globalLight && globalLight->isActiveAndEnabled() ? globalLight->Tint() : Color{};
-    const float ppu = mainCamera ? mainCamera->PixelsPerUnit() : 1;
-    for (SpriteRenderer* s : drawList_) {
-        const Transform& t = s->gameObject().transform;
-        const Vec2 scale = t.lossyScale();
-        const float w = static_cast<float>(s->sprite->width) / s->sprite->pixelsPerUnit * std::fabs(scale.x) * ppu;
-        const float h = static_cast<float>(s->sprite->height) / s->sprite->pixelsPerUnit * std::fabs(scale.y) * ppu;
-        const Vec2 centre = WorldToScreen(t.position());
-        const Color tint = s->unlit ? s->color : s->color * light;
-        renderer.DrawTexture(s->sprite->texture, {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h}, tint, s->flipX != (scale.x < 0));
-    }
+                     [](const WorldDrawable* a, const WorldDrawable* b) { return a->sortingOrder < b->sortingOrder; });
+    for (const WorldDrawable* d : drawList_) d->DrawWorld(renderer, *this);
 
     const UIFrame root = RootFrame();
     std::optional<Rect> currentClip;

@@ -22,8 +22,8 @@ class Collider;
 class Engine;
 class Light2D;
 class Renderer;
-class SpriteRenderer;
 class UIElement;
+class WorldDrawable;
 struct Input;
 
 // Builds one object (with children) for Scene::Instantiate.
@@ -94,6 +94,10 @@ public:
     Collider* ColliderAt(Vec2 screen) const;
     Vec2 ScreenToWorld(Vec2 screen) const;
     Vec2 WorldToScreen(Vec2 world) const;
+    // Screen pixels per world unit through the main camera (1 without one).
+    float PixelsPerWorldUnit() const;
+    // The global light's tint for lit world drawables (white without a light).
+    Color LightTint() const;
     // Screen rectangle of a UI element, following its parents and scroll offsets.
     Rect ScreenRectOf(const UIElement& element) const;
     float EffectiveAlpha(const UIElement& element) const;
@@ -137,7 +141,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null once destroyed
     std::vector<Component*> pendingStarts_;
-    std::vector<SpriteRenderer*> sprites_;
+    std::vector<WorldDrawable*> drawables_;
     std::vector<Collider*> colliders_;
     std::vector<UIElement*> uiElements_;
     std::vector<Animator*> animators_;
@@ -147,7 +151,7 @@ private:
         float delay;
     };
     std::vector<PendingDestroy> destroyQueue_;
-    std::vector<SpriteRenderer*> drawList_;  // reused each frame
+    std::vector<WorldDrawable*> drawList_;  // reused each frame
     Sequencer sequences_;
     Tweener tweens_;
     bool activated_ = false;

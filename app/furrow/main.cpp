@@ -18,7 +18,7 @@ int RunWindowed(const furrow::LaunchOptions& options) {
     furrow::GameApp app(platform, options.seedGiven ? options.seed : furrow::GameApp::FreshSeed(), options.developer);
     engine::Engine& engine = app.engine();
     app.LoadFirstScene("MainMenu");
-    platform.StartAudio(engine.mixer);
+    engine.StartAudio();
 
     double last = platform.Seconds();
     for (;;) {

@@ -30,10 +30,6 @@ void SoundPlayer::Stop() {
 
 bool SoundPlayer::isPlaying() const { return voice_ && mixer().IsPlaying(voice_); }
 
-void SoundPlayer::Awake() {
-    if (playOnAwake) Play();
-}
-
 void SoundPlayer::OnDestroy() { Stop(); }
 
 }  // namespace engine

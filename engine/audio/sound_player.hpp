@@ -15,7 +15,6 @@ class SoundPlayer : public Component {
 public:
     std::shared_ptr<const AudioClip> clip;
     bool loop = false;
-    bool playOnAwake = false;  // starts its clip when its object first becomes active
 
     float volume() const { return volume_; }
     float pitch() const { return pitch_; }
@@ -27,7 +26,6 @@ public:
     void Stop();
     bool isPlaying() const;
 
-    void Awake() override;
     void OnDestroy() override;
 
 private:

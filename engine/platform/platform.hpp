@@ -22,6 +22,8 @@ public:
     virtual Renderer* renderer() = 0;
     // Starts pulling audio from the mixer, if this platform has an audio device.
     virtual void StartAudio(Mixer& mixer) = 0;
+    // Stops pulling audio; the mixer may go away after this returns.
+    virtual void StopAudio() = 0;
     virtual FileSystem& files() = 0;
     // Monotonic seconds since the platform started.
     virtual double Seconds() = 0;

@@ -22,6 +22,7 @@ public:
     }
     Renderer* renderer() override { return inner_.renderer(); }
     void StartAudio(Mixer&) override {}
+    void StopAudio() override {}
     FileSystem& files() override { return inner_.files(); }
     double Seconds() override { return inner_.Seconds(); }
 

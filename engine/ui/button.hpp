@@ -30,6 +30,7 @@ public:
 
 private:
     bool held_ = false;
+    bool clickPending_ = false;  // the release ended a press taken while interactable
 };
 
 }  // namespace engine

@@ -1,0 +1,194 @@
+#include "game/core/game_manager.hpp"
+
+#include <array>
+
+#include "engine/animator.hpp"
+#include "engine/audio/sound_player.hpp"
+#include "engine/engine.hpp"
+#include "engine/game_object.hpp"
+#include "engine/sprite_renderer.hpp"
+#include "game/core/bgm_controller.hpp"
+#include "game/core/day_night_cycle_controller.hpp"
+#include "game/core/scene_instance.hpp"
+#include "game/items/tools.hpp"
+#include "game/ui/ui_controller.hpp"
+
+namespace furrow {
+namespace {
+
+// The light runs its whole course in 360 real seconds, whatever the clock's speed.
+constexpr float kLightPerSecond = 0.0027777778f;
+
+constexpr std::array<const char*, 4> kSeasons{"Spring", "Summer", "Autumn", "Winter"};
+constexpr std::array<const char*, 7> kWeekdays{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+
+// The value after `value` in a cyclic list; a value not in the list stays as it is.
+template <std::size_t N>
+void AdvanceInCycle(std::string& value, const std::array<const char*, N>& cycle) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (value == cycle[i]) {
+            value = cycle[(i + 1) % N];
+            return;
+        }
+}
+
+void Show(engine::GameObject* object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+}  // namespace
+
+engine::InstanceRef<GameManager> GameManager::buat;
+
+GameManager* GameManager::Buat() { return SceneInstance(buat); }
+
+void GameManager::Start() {
+    timing = timeSpeed;
+    // farmData and livestockData are taken from this object here once those components exist.
+    uIController = scene().FindObjectOfType<UIController>();
+    Loading();
+    // bagData is re-read from this object here once the bag component exists.
+}
+
+void GameManager::Update() {
+    FireLoadingOnFirstTap();
+    ShowWeather();
+    if (toolEquip) waterStock = toolEquip->waterStock;
+
+    const float frameTime = engine().time.deltaTime;
+    timing -= frameTime;
+    AdvanceLight(frameTime);
+    // One step at most per frame: a frame longer than a step drops the rest.
+    if (timing <= 0) {
+        ClockStep();
+        timing = timeSpeed;
+    }
+    // Only a scene value can put the minute at 60; fold it into the hour.
+    if (timeMinut == 60) {
+        timeMinut = 0;
+        ++timeHour;
+    }
+}
+
+void GameManager::FireLoadingOnFirstTap() {
+    if (!engine().input.pointerDown || !load) return;
+    OnLoading.Invoke();
+    load = false;
+    engine().log.Log("Load");
+}
+
+void GameManager::ShowWeather() {
+    if (bgController) bgController->color = bgColor;
+    if (weather == "Rainy") {
+        Show(rainFX, !indoor);
+        if (!indoor) bgColor = rainColor;
+    }
+    Show(cloud, !indoor);
+    // Snow keeps the tint it has; indoors the tint is the room's.
+    if (weather == "Sunny" && !indoor) {
+        Show(rainFX, false);
+        bgColor = sunnyColor;
+    }
+}
+
+void GameManager::AdvanceLight(float frameTime) {
+    if (dayNightCycleController && dayNightCycleController->day) dayNightCycleController->time += frameTime * kLightPerSecond;
+}
+
+void GameManager::ClockStep() {
+    timeMinut += 10;
+    if (timeMinut == 60) {
+        timeMinut = 0;
+        RollOverHour();
+    }
+    EndOfLight();
+    if (timeHour == 5) {
+        if (timeMinut != 50) return;
+        // Nearly dawn: the day is over and the next-day screen takes over.
+        if (amPM == "AM") {
+            StopMusic();
+            SetTrigger("NextDay");
+        }
+    }
+    FixMarker();
+    if (timeHour == 24) timeHour = 0;
+}
+
+void GameManager::RollOverHour() {
+    if (timeHour == 12 && amPM == "PM") timeHour = 1;
+    else if (timeHour == 11 && amPM == "PM") timeHour = 0;
+    else ++timeHour;
+}
+
+void GameManager::EndOfLight() {
+    if (!dayNightCycleController || dayNightCycleController->time < 1.0f) return;
+    StopMusic();
+    dayNightCycleController->day = false;
+}
+
+// The marker is not saved, so a restored hour can carry the wrong one; noon and the
+// hour after midnight put it right.
+void GameManager::FixMarker() {
+    if (timeHour == 12 && amPM == "AM") amPM = "PM";
+    else if (timeHour == 0 && amPM == "PM") amPM = "AM";
+}
+
+void GameManager::StopMusic() {
+    BGMController* music = BGMController::Buat();
+    if (music && music->audioSource) music->audioSource->Stop();
+}
+
+void GameManager::SetTrigger(const char* trigger) {
+    if (uIAnimator) uIAnimator->SetTrigger(trigger);
+}
+
+std::string GameManager::WeatherFor(float r, const std::string& season) {
+    std::string rolled = "Sunny";
+    if (r > 0.5f) rolled = "Rainy";
+    if (season == "Winter" && static_cast<double>(r) > 0.9) rolled = "Snowy";
+    return rolled;
+}
+
+void GameManager::NextDayEvent() {
+    weatherIndicator = engine().random.Value();
+    weather = WeatherFor(weatherIndicator, season);
+    if (dayNightCycleController) {
+        dayNightCycleController->time = 0;
+        dayNightCycleController->day = true;
+    }
+    // The shipping box's mirror is emptied here once the box exists.
+    AdvanceInCycle(day, kWeekdays);
+    if (date < 30) {
+        ++date;
+    } else {
+        date = 1;
+        AdvanceInCycle(season, kSeasons);
+    }
+    // Listeners see the new date but still the old clock and the unpaid box.
+    OnNextDay.Invoke();
+    timeMinut = 0;
+    timeHour = 6;
+    // The shipping box pays out and empties here once the box exists.
+    SetTrigger("NextDayClose");
+    Buat()->Saving();
+}
+
+void GameManager::Faded(const std::string& x) { OnFaded.Invoke(x); }
+
+void GameManager::Saving() {
+    if (!saving) return;
+    // The record is built and written here once the save format exists.
+}
+
+void GameManager::Loading() {
+    // Without a save record the scene's values are the new game and nothing is copied.
+    AskForSaveRecord();
+}
+
+void GameManager::AskForSaveRecord() {
+    // There is no save reader yet, so every start is a first start: the tutorial is due.
+    engine().log.Log("Save file not found in " + engine().platform.files().DataFolder());
+    tutorial = true;
+}
+
+}  // namespace furrow

@@ -223,7 +223,8 @@ std::string Slug(const std::string& name) {
 // (headless tools, tests) sprites stay null and their names go unchecked.
 class SpriteBook {
 public:
-    explicit SpriteBook(const engine::Assets* assets) : assets_(assets && assets->spriteCount() > 0 ? assets : nullptr) {}
+    explicit SpriteBook(const engine::Assets* assets)
+        : assets_(assets && assets->spriteCount() > 0 ? assets : nullptr) {}
 
     const engine::Sprite* Get(const Entry& entry, const std::string& field, const std::string& name) const {
         if (!assets_) return nullptr;
@@ -252,7 +253,8 @@ public:
             const Json& element = (*list_)[i];
             const auto name = element.is_object() ? element.find("name") : element.end();
             std::string where = key_ + "[" + std::to_string(i) + "]";
-            if (element.is_object() && name != element.end() && name->is_string()) where += " " + Quote(name->get<std::string>());
+            if (element.is_object() && name != element.end() && name->is_string())
+                where += " " + Quote(name->get<std::string>());
             Entry entry(file_, where, element);
             read(entry, RecordName(entry, where));
             entry.Done();
@@ -280,7 +282,7 @@ void ReadItems(Entry& root, const std::string& file, const SpriteBook& sprites, 
         item.name = name;
         item.itemType = entry.Word("itemType", kItemTypes);
         if (Contains(kMaterials, name) && !Contains(kMaterialTypes, item.itemType)) {
-            entry.Fail("itemType", "the shelf keeps " + Quote(name) + " only as " + Join(kMaterialTypes));
+            entry.Fail("itemType", "must be one of " + Join(kMaterialTypes) + ", the categories the shelf keeps");
         }
         item.price = entry.Int("price", 0);
         item.Icon = sprites.Get(entry, "Icon", "item/" + Slug(name));
@@ -456,9 +458,30 @@ std::string SyntaxFault(const std::string& text, const Json::parse_error& error)
            std::to_string(error.byte) + "): " + detail;
 }
 
+// The parser keeps the last of two equal keys silently; a copied entry whose field was
+// meant to be renamed must not lose a value without a word.
+class RepeatedKeyGuard {
+public:
+    explicit RepeatedKeyGuard(const std::string& fileName) : fileName_(fileName) {}
+
+    bool operator()(int, Json::parse_event_t event, const Json& parsed) {
+        if (event == Json::parse_event_t::object_start) open_.emplace_back();
+        if (event == Json::parse_event_t::object_end) open_.pop_back();
+        if (event == Json::parse_event_t::key && !open_.back().insert(parsed.get<std::string>()).second) {
+            throw ContentError(fileName_ + ": field " + Quote(parsed.get<std::string>()) +
+                               " appears twice in one object");
+        }
+        return true;
+    }
+
+private:
+    const std::string& fileName_;
+    std::vector<std::set<std::string>> open_;
+};
+
 Json Parse(const std::string& text, const std::string& fileName) {
     try {
-        return Json::parse(text);
+        return Json::parse(text, RepeatedKeyGuard(fileName));
     } catch (const Json::parse_error& error) {
         throw ContentError(fileName + ": JSON syntax error at " + SyntaxFault(text, error));
     }

@@ -130,9 +130,12 @@ private:
         // A path from the house door east to the town road, and one south to the pond.
         for (int column = 4; column < 21; ++column) path.tiles[static_cast<std::size_t>(5 * 21 + column)] = SpriteNamed("tile/dirt_path");
         for (int row = 5; row < 10; ++row) path.tiles[static_cast<std::size_t>(row * 21 + 4)] = SpriteNamed("tile/dirt_path");
+        // Wild flowers here and there in the grass, the same on every start.
+        for (int i = 7; i < static_cast<int>(path.tiles.size()); i += 23)
+            if (!path.tiles[static_cast<std::size_t>(i)]) path.tiles[static_cast<std::size_t>(i)] = SpriteNamed("tile/grass_flowers");
 
-        kit_.Sprite("Farm House", &farm, {-6.5f, 2.6f}, "building/house_small_spring", kBuildings);
-        kit_.Sprite("Shipping Box", &farm, {-3.9f, 1.4f}, "prop/shipping_box", kProps);
+        kit_.Sprite("Farm House", &farm, {-6.5f, 2.0f}, "building/house_small_spring", kBuildings);
+        kit_.Sprite("Shipping Box", &farm, {-3.9f, 1.2f}, "prop/shipping_box", kProps);
         kit_.Sprite("Farm Pond", &farm, {-6.8f, -3.6f}, "prop/pool", kProps);
         kit_.Sprite("Farm Signpost", &farm, {8.8f, 0.9f}, "prop/signpost", kProps);
         for (int i = 0; i < 6; ++i)

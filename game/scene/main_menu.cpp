@@ -8,9 +8,9 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
-#include "game/core/sound_bank.hpp"
 #include "game/scene/scene_kit.hpp"
 #include "game/ui/main_menu_script.hpp"
+#include "game/ui/menu_music.hpp"
 #include "game/ui/startup.hpp"
 
 namespace furrow {
@@ -37,12 +37,12 @@ void BuildMainMenu(engine::Scene& scene) {
     startup.gameObject().tag = "Startup";
     startup.dontDestroyOnLoad = true;
 
-    auto& music = kit.Object("Menu Music").AddComponent<engine::SoundPlayer>();
-    engine::Engine& engine = scene.engine();
-    music.clip = SoundBank::Ready(engine.platform.files(), engine.assets, engine.assets.FindClip("music/spring"));
+    engine::GameObject& musicObject = kit.Object("Menu Music");
+    auto& music = musicObject.AddComponent<engine::SoundPlayer>();
+    music.clip = scene.engine().assets.FindClip("music/spring");
     music.loop = true;
     music.SetVolume(0.6f);
-    music.playOnAwake = true;
+    musicObject.AddComponent<MenuMusic>().player = &music;
 
     auto& canvas = kit.Panel("Menu Canvas", nullptr, {0, 0, 1280, 720}, {0, 0, 0, 0});
     auto& banner = kit.Panel("Title Banner", &canvas.gameObject(), {340, 110, 600, 150}, {1, 1, 1, 1}, "ui/title");

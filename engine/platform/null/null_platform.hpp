@@ -24,6 +24,7 @@ public:
     bool PollInput(Input& input) override;
     Renderer* renderer() override { return nullptr; }
     void StartAudio(Mixer&) override {}
+    void StopAudio() override {}
     FileSystem& files() override { return files_; }
     double Seconds() override { return seconds_; }
     void AdvanceClock(double seconds) { seconds_ += seconds; }

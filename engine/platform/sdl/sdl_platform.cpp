@@ -1,0 +1,141 @@
+#include "engine/platform/sdl/sdl_platform.hpp"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "engine/platform/sdl/sdl_audio_output.hpp"
+#include "engine/platform/sdl/sdl_file_system.hpp"
+#include "engine/platform/sdl/sdl_renderer.hpp"
+
+namespace engine {
+namespace {
+
+constexpr const char* kAssetFont = "fonts/DejaVuSans.ttf";
+constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+std::runtime_error SdlFailure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
+
+// The real mouse's left button; SDL's mouse made up from a finger is not a second pointer.
+bool IsLeftButton(const SDL_MouseButtonEvent& button) {
+    return button.button == SDL_BUTTON_LEFT && button.which != SDL_TOUCH_MOUSEID;
+}
+
+Vec2 PointAt(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+}  // namespace
+
+SdlPlatform::VideoSession::VideoSession() {
+    // One finger must not also be seen as a mouse, nor the mouse as a finger.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlFailure("cannot start video");
+}
+
+SdlPlatform::VideoSession::~VideoSession() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+void SdlPlatform::WindowCloser::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+
+SdlPlatform::SdlPlatform(const Options& options)
+    : files_(std::make_unique<SdlFileSystem>(options.assetFolder, options.dataDir)),
+      audio_(std::make_unique<SdlAudioOutput>()),
+      audioWanted_(options.audio),
+      startCounter_(SDL_GetPerformanceCounter()),
+      counterFrequency_(static_cast<double>(SDL_GetPerformanceFrequency())) {
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hiddenWindow ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    window_.reset(SDL_CreateWindow("Furrow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SdlRenderer::kLogicalWidth,
+                                   SdlRenderer::kLogicalHeight, flags));
+    if (!window_) throw SdlFailure("cannot open the window");
+    SdlRenderer::Options drawing;
+    // A hidden window has no display to wait for; frames run as fast as they are made.
+    drawing.vsync = !options.hiddenWindow;
+    drawing.fontPath = ChooseFont(options, *files_);
+    renderer_ = std::make_unique<SdlRenderer>(window_.get(), drawing);
+}
+
+// Members go in reverse order: the audio device, the renderer, the window, then video.
+SdlPlatform::~SdlPlatform() = default;
+
+std::string SdlPlatform::ChooseFont(const Options& options, const SdlFileSystem& files) {
+    if (!options.fontPath.empty()) return options.fontPath;
+    if (files.AssetExists(kAssetFont)) return files.AssetPath(kAssetFont);
+    return kSystemFont;
+}
+
+bool SdlPlatform::PollInput(Input& input) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event, input);
+    pointer_.Apply(input);
+    return !quit_;
+}
+
+void SdlPlatform::Handle(const SDL_Event& event, Input& input) {
+    switch (event.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE && event.window.windowID == SDL_GetWindowID(window_.get()))
+                quit_ = true;
+            break;
+        case SDL_KEYDOWN:
+            if (!event.key.repeat) {
+                const std::string name = SDL_GetKeyName(event.key.keysym.sym);
+                if (!name.empty()) input.keysDown.push_back(name);
+            }
+            break;
+        // Mouse positions arrive already in logical pixels: SDL converts them for a
+        // renderer with a logical size.
+        case SDL_MOUSEBUTTONDOWN:
+            if (IsLeftButton(event.button)) pointer_.Press(PointAt(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (IsLeftButton(event.button)) pointer_.Release(PointAt(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID) pointer_.Move(PointAt(event.motion.x, event.motion.y));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: HandleTouch(event); break;
+        default: break;
+    }
+}
+
+// The first finger down is the pointer until it lifts; other fingers are ignored.
+void SdlPlatform::HandleTouch(const SDL_Event& event) {
+    const SDL_TouchFingerEvent& finger = event.tfinger;
+    if (finger.touchId == SDL_MOUSE_TOUCHID) return;
+    // A renderer with a logical size rescales finger positions before we see them:
+    // they arrive as fractions of the letterboxed picture, not of the window, with a
+    // touch on a bar pulled to the picture's edge. Scaling them again by the window's
+    // letterbox would shift every touch in a window of another shape.
+    const Vec2 position{finger.x * SdlRenderer::kLogicalWidth, finger.y * SdlRenderer::kLogicalHeight};
+    if (event.type == SDL_FINGERDOWN && !primaryFinger_) {
+        primaryFinger_ = finger.fingerId;
+        pointer_.Press(position);
+        return;
+    }
+    if (primaryFinger_ != finger.fingerId) return;
+    if (event.type == SDL_FINGERMOTION) {
+        pointer_.Move(position);
+    } else if (event.type == SDL_FINGERUP) {
+        primaryFinger_.reset();
+        pointer_.Release(position);
+    }
+}
+
+Renderer* SdlPlatform::renderer() { return renderer_.get(); }
+
+void SdlPlatform::StartAudio(Mixer& mixer) {
+    if (audioWanted_) audio_->Start(mixer);
+}
+
+void SdlPlatform::StopAudio() { audio_->Stop(); }
+
+FileSystem& SdlPlatform::files() { return *files_; }
+
+double SdlPlatform::Seconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) / counterFrequency_;
+}
+
+}  // namespace engine

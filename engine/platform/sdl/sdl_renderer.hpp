@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/renderer.hpp"
+#include "engine/platform/sdl/sdl_handle.hpp"
+#include "engine/platform/sdl/sdl_text_cache.hpp"
+
+namespace engine {
+
+// Draws with SDL's 2D renderer. Each frame is drawn into a texture of the logical
+// size and only copied to the window, letterboxed, on Present; two such textures take
+// turns, so the last presented frame stays readable, at exactly the logical size, for
+// screenshots, whichever renderer SDL gave us and whatever size the window has.
+class SdlRenderer : public Renderer {
+public:
+    static constexpr int kLogicalWidth = 1280;
+    static constexpr int kLogicalHeight = 720;
+
+    struct Options {
+        bool vsync = true;
+        std::string fontPath;
+        std::size_t textCacheSize = 256;
+    };
+
+    // Throws std::runtime_error when no renderer at all can be made, or the font fails.
+    SdlRenderer(SDL_Window* window, const Options& options);
+
+    TextureId CreateTexture(int width, int height, const std::uint32_t* rgba) override;
+    void Clear(Color color) override;
+    void DrawTexture(TextureId texture, const Rect& dst, Color tint, bool flipX) override;
+    void FillRect(const Rect& dst, Color color) override;
+    void DrawText(const std::string& utf8, int pixelSize, const Rect& box, Color color, TextAlign align) override;
+    void SetClip(std::optional<Rect> clip) override;
+    void Present() override;
+    bool SaveScreenshot(const std::string& path, std::string& error) override;
+
+    SDL_Renderer* sdl() const { return renderer_.get(); }
+    SdlTextCache& text() { return *text_; }
+
+private:
+    static SdlRendererPtr CreateRenderer(SDL_Window* window, bool vsync);
+    SdlTexturePtr CreateFrame();
+    void DrawTintedTexture(SDL_Texture* texture, const SDL_FRect& dst, Color tint, bool flipX);
+    void DrawTextLine(const std::string& line, int pixelSize, const Rect& box, float y, Color color, TextAlign align);
+    void TargetDrawingFrame();
+
+    SdlRendererPtr renderer_;
+    std::array<SdlTexturePtr, 2> frames_;
+    int drawing_ = 0;
+    bool presentedAny_ = false;
+    std::optional<Rect> clip_;
+    std::vector<SdlTexturePtr> textures_;  // TextureId n is textures_[n - 1]; 0 is no texture
+    std::unique_ptr<SdlTextCache> text_;
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/platform/sdl/sdl_text_cache.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+// The size the font is first opened at, to find out at start whether it opens at all.
+constexpr int kProbeSize = 16;
+
+}  // namespace
+
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::string fontPath, std::size_t capacity)
+    : renderer_(renderer), fontPath_(std::move(fontPath)), capacity_(std::max<std::size_t>(capacity, 1)) {
+    if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start the text renderer: ") + TTF_GetError());
+    try {
+        Font(kProbeSize);
+    } catch (...) {
+        TTF_Quit();
+        throw;
+    }
+}
+
+SdlTextCache::~SdlTextCache() {
+    index_.clear();
+    lines_.clear();
+    fonts_.clear();
+    TTF_Quit();
+}
+
+TTF_Font& SdlTextCache::Font(int pixelSize) {
+    auto found = fonts_.find(pixelSize);
+    if (found != fonts_.end()) return *found->second;
+    SdlFontPtr font(TTF_OpenFont(fontPath_.c_str(), pixelSize));
+    if (!font) throw std::runtime_error("cannot open font " + fontPath_ + ": " + TTF_GetError());
+    return *fonts_.emplace(pixelSize, std::move(font)).first->second;
+}
+
+int SdlTextCache::FontHeight(int pixelSize) { return TTF_FontHeight(&Font(pixelSize)); }
+
+int SdlTextCache::LineSkip(int pixelSize) { return TTF_FontLineSkip(&Font(pixelSize)); }
+
+bool SdlTextCache::Contains(const std::string& utf8, int pixelSize) const {
+    return index_.count({utf8, pixelSize}) > 0;
+}
+
+const SdlTextCache::Line* SdlTextCache::Get(const std::string& utf8, int pixelSize) {
+    if (utf8.empty() || pixelSize < 1) return nullptr;
+    Key key{utf8, pixelSize};
+    auto found = index_.find(key);
+    if (found == index_.end()) return Render(key);
+    lines_.splice(lines_.begin(), lines_, found->second);
+    return &found->second->line;
+}
+
+const SdlTextCache::Line* SdlTextCache::Render(const Key& key) {
+    const SDL_Color white{255, 255, 255, 255};
+    SdlSurfacePtr surface(TTF_RenderUTF8_Blended(&Font(key.second), key.first.c_str(), white));
+    if (!surface) return nullptr;  // text of no width, such as a lone space in some fonts
+    SdlTexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    const Line line{texture.get(), surface->w, surface->h};
+    lines_.push_front({key, std::move(texture), line});
+    index_[key] = lines_.begin();
+    EvictBeyondCapacity();
+    return &lines_.front().line;
+}
+
+void SdlTextCache::EvictBeyondCapacity() {
+    while (lines_.size() > capacity_) {
+        index_.erase(lines_.back().key);
+        lines_.pop_back();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/audio_clip.hpp"
+#include "engine/component.hpp"
+#include "engine/instance_ref.hpp"
+
+namespace engine {
+class SoundPlayer;
+}
+
+namespace furrow {
+
+// The background music: the season's tune on dry days, the rain tune on rainy ones
+// (played backwards and slower indoors, as if heard through the walls).
+class BGMController : public engine::Component {
+public:
+    engine::SoundPlayer* audioSource = nullptr;
+    std::shared_ptr<const engine::AudioClip> spring;
+    std::shared_ptr<const engine::AudioClip> summer;
+    std::shared_ptr<const engine::AudioClip> autumn;
+    std::shared_ptr<const engine::AudioClip> winter;
+    std::shared_ptr<const engine::AudioClip> rainy;
+
+    static engine::InstanceRef<BGMController> buat;
+    // The live BGMController of the running scene, or null when there is none.
+    static BGMController* Buat();
+
+    void Start() override;
+    void Update() override;
+    // Picks the tune for today's weather and season and starts it.
+    void NextDay();
+
+private:
+    void SetClip(std::shared_ptr<const engine::AudioClip>& tune);
+};
+
+}  // namespace furrow

@@ -1,0 +1,92 @@
+#include "game/core/sound_bank.hpp"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "engine/assets.hpp"
+#include "engine/audio/score_reader.hpp"
+#include "engine/audio/synthesizer.hpp"
+#include "engine/platform/file_system.hpp"
+#include "game/core/bgm_controller.hpp"
+#include "game/core/game_manager.hpp"
+
+namespace furrow {
+namespace {
+
+constexpr const char* kSoundsFile = "sounds.txt";
+constexpr std::string_view kMusicPrefix = "music/";
+
+// Each effect that the game plays, by its name in sounds.txt.
+const std::pair<const char*, ClipRef GameManager::*> kEffects[] = {
+    {"door", &GameManager::doorSound},         {"buy", &GameManager::buySound},
+    {"alert", &GameManager::alertSound},       {"cow", &GameManager::cowSound},
+    {"splash", &GameManager::splashSound},     {"equip", &GameManager::equipSound},
+    {"watering", &GameManager::wateringSound}, {"planting", &GameManager::plantingSound},
+    {"hoe", &GameManager::hoeSound},           {"waterRestock", &GameManager::waterRestockSound},
+    {"axe", &GameManager::axeSound},           {"hammer", &GameManager::hammerSound},
+    {"harvest", &GameManager::harvestSound},   {"sickle", &GameManager::sickleSound},
+    {"brush", &GameManager::brushSound},       {"milking", &GameManager::milkingSound},
+    {"rain", &GameManager::rainSFX}};
+
+std::string Read(engine::FileSystem& files, const std::string& path) {
+    std::optional<std::string> text = files.ReadAsset(path);
+    if (!text) throw std::runtime_error(path + ": cannot read the file");
+    return std::move(*text);
+}
+
+std::string TuneFile(std::string_view tune) { return "music/" + std::string(tune) + ".txt"; }
+
+engine::Score ReadTune(engine::FileSystem& files, std::string_view tune) {
+    const std::string path = TuneFile(tune);
+    return engine::ScoreReader::ReadTune(Read(files, path), path);
+}
+
+std::shared_ptr<const engine::AudioClip> Clip(const engine::Assets& assets, const std::string& name) {
+    auto clip = assets.FindClip(name);
+    if (!clip) throw std::runtime_error("no sound \"" + name + "\" is loaded");
+    return clip;
+}
+
+}  // namespace
+
+void SoundBank::Load(engine::FileSystem& files, engine::Assets& assets) {
+    const engine::Synthesizer synth;
+    auto sounds = engine::ScoreReader::ReadSounds(Read(files, kSoundsFile), kSoundsFile);
+    for (const auto& [name, field] : kEffects)
+        if (std::none_of(sounds.begin(), sounds.end(), [&](const auto& s) { return s.first == name; }))
+            throw std::runtime_error(std::string(kSoundsFile) + ": no sound named \"" + name + "\"");
+    for (const auto& [name, score] : sounds)
+        assets.AddClip(std::make_shared<engine::AudioClip>(synth.Render(score, "sfx/" + name)));
+    for (const char* tune : kTunes) {
+        ReadTune(files, tune);  // a fault in a tune shows at start, not when it first plays
+        auto empty = std::make_shared<engine::AudioClip>();
+        empty->name = std::string(kMusicPrefix) + tune;
+        empty->sampleRate = synth.sampleRate();
+        assets.AddClip(std::move(empty));
+    }
+}
+
+std::shared_ptr<const engine::AudioClip> SoundBank::Ready(engine::FileSystem& files, engine::Assets& assets,
+                                                          std::shared_ptr<const engine::AudioClip> clip) {
+    if (!clip || !clip->samples.empty() || !clip->name.starts_with(kMusicPrefix)) return clip;
+    if (auto rendered = assets.FindClip(clip->name); rendered && !rendered->samples.empty()) return rendered;
+    const std::string_view tune = std::string_view(clip->name).substr(kMusicPrefix.size());
+    auto rendered = std::make_shared<engine::AudioClip>(engine::Synthesizer().Render(ReadTune(files, tune), clip->name));
+    assets.AddClip(rendered);
+    return rendered;
+}
+
+void SoundBank::Wire(GameManager& game, const engine::Assets& assets) {
+    for (const auto& [name, field] : kEffects) game.*field = Clip(assets, std::string("sfx/") + name);
+}
+
+void SoundBank::Wire(BGMController& music, const engine::Assets& assets) {
+    music.spring = Clip(assets, "music/spring");
+    music.summer = Clip(assets, "music/summer");
+    music.autumn = Clip(assets, "music/autumn");
+    music.winter = Clip(assets, "music/winter");
+    music.rainy = Clip(assets, "music/rainy");
+}
+
+}  // namespace furrow

@@ -1,0 +1,228 @@
+#include "engine/platform/sdl/sdl_platform.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+
+#include "engine/audio/mixer.hpp"
+#include "engine/input.hpp"
+#include "tests/engine/platform/sdl/headless_sdl.hpp"
+
+namespace engine {
+namespace {
+
+class SdlPlatformInput : public ::testing::Test {
+protected:
+    SdlPlatformInput() : folder_("input"), platform_(test::HiddenOptions(folder_.path(), folder_ / "data")) {}
+
+    Input Frame() {
+        input_.BeginFrame();
+        running_ = platform_.PollInput(input_);
+        return input_;
+    }
+    Uint32 windowId() const { return SDL_GetWindowID(platform_.window()); }
+
+    void PushMouse(Uint32 type, int x, int y, Uint32 which = 0) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.windowID = windowId();
+        event.button.which = which;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.x = x;
+        event.button.y = y;
+        SDL_PushEvent(&event);
+    }
+    void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID touch = 1) {
+        SDL_Event event{};
+        event.type = type;
+        event.tfinger.touchId = touch;
+        event.tfinger.fingerId = finger;
+        event.tfinger.x = x;
+        event.tfinger.y = y;
+        event.tfinger.windowID = windowId();
+        SDL_PushEvent(&event);
+    }
+    void PushKey(SDL_Keycode key, bool repeat = false) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.windowID = windowId();
+        event.key.state = SDL_PRESSED;
+        event.key.repeat = repeat;
+        event.key.keysym.sym = key;
+        SDL_PushEvent(&event);
+    }
+    // A square window: the logical screen shows 1000x562.5 with bars of 218.75 above and below.
+    void MakeWindowSquare() {
+        SDL_SetWindowSize(platform_.window(), 1000, 1000);
+        Frame();
+    }
+
+    test::TempFolder folder_;
+    SdlPlatform platform_;
+    Input input_;
+    bool running_ = true;
+};
+
+TEST_F(SdlPlatformInput, MouseAndFingerReachTheSameLogicalPixelsInALetterboxedWindow) {
+    MakeWindowSquare();
+
+    PushMouse(SDL_MOUSEBUTTONDOWN, 500, 500);
+    PushMouse(SDL_MOUSEBUTTONUP, 500, 500);
+    const Input pressed = Frame();
+    EXPECT_TRUE(pressed.pointerDown);
+    EXPECT_NEAR(pressed.pointerPosition.x, 640, 1.5);
+    EXPECT_NEAR(pressed.pointerPosition.y, 360, 1.5);
+    EXPECT_TRUE(Frame().pointerUp);  // the quick click is not lost
+
+    PushFinger(SDL_FINGERDOWN, 7, 0.5f, 0.5f);
+    const Input touched = Frame();
+    EXPECT_TRUE(touched.pointerDown);
+    EXPECT_NEAR(touched.pointerPosition.x, 640, 0.5);
+    EXPECT_NEAR(touched.pointerPosition.y, 360, 0.5);
+
+    // 300 window pixels down is 81.25 below the top bar: 104 logical pixels.
+    PushFinger(SDL_FINGERMOTION, 7, 0.25f, 0.3f);
+    const Input moved = Frame();
+    EXPECT_TRUE(moved.pointerHeld);
+    EXPECT_NEAR(moved.pointerPosition.x, 320, 1);
+    EXPECT_NEAR(moved.pointerPosition.y, 104, 1);
+
+    PushFinger(SDL_FINGERMOTION, 7, 0.0f, 0.1f);  // on the top bar: held at the picture's edge
+    const Input onBar = Frame();
+    EXPECT_NEAR(onBar.pointerPosition.x, 0, 0.5);
+    EXPECT_NEAR(onBar.pointerPosition.y, 0, 0.5);
+
+    PushFinger(SDL_FINGERUP, 7, 0.0f, 0.1f);
+    const Input lifted = Frame();
+    EXPECT_TRUE(lifted.pointerUp);
+    EXPECT_FALSE(lifted.pointerHeld);
+}
+
+TEST_F(SdlPlatformInput, OneContactIsOnePointer) {
+    // Events SDL makes up from the other kind of device are not a second contact.
+    PushMouse(SDL_MOUSEBUTTONDOWN, 100, 100, SDL_TOUCH_MOUSEID);
+    PushFinger(SDL_FINGERDOWN, 1, 0.5f, 0.5f, SDL_MOUSE_TOUCHID);
+    const Input synthetic = Frame();
+    EXPECT_FALSE(synthetic.pointerDown || synthetic.pointerHeld);
+
+    // A second finger neither moves the pointer nor lifts it.
+    PushFinger(SDL_FINGERDOWN, 1, 0.25f, 0.25f);
+    PushFinger(SDL_FINGERDOWN, 2, 0.75f, 0.75f);
+    PushFinger(SDL_FINGERMOTION, 2, 0.9f, 0.9f);
+    PushFinger(SDL_FINGERUP, 2, 0.9f, 0.9f);
+    const Input first = Frame();
+    EXPECT_TRUE(first.pointerDown);
+    EXPECT_NEAR(first.pointerPosition.x, 320, 0.5);
+    EXPECT_NEAR(first.pointerPosition.y, 180, 0.5);
+    const Input still = Frame();
+    EXPECT_TRUE(still.pointerHeld);
+    EXPECT_FALSE(still.pointerUp);
+    EXPECT_NEAR(still.pointerPosition.x, 320, 0.5);
+}
+
+TEST_F(SdlPlatformInput, KeysAreNamedAsSdlNamesThemAndRepeatsAreNotNewPresses) {
+    PushKey(SDLK_n);
+    PushKey(SDLK_ESCAPE);
+    PushKey(SDLK_F5);
+    PushKey(SDLK_F5, true);
+    EXPECT_EQ(Frame().keysDown, (std::vector<std::string>{"N", "Escape", "F5"}));
+    EXPECT_TRUE(Frame().keysDown.empty());
+}
+
+TEST_F(SdlPlatformInput, QuittingOrClosingTheWindowEndsTheGame) {
+    Frame();
+    EXPECT_TRUE(running_);
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = windowId();
+    SDL_PushEvent(&close);
+    Frame();
+    EXPECT_FALSE(running_);
+    Frame();
+    EXPECT_FALSE(running_);  // once asked, it stays asked
+
+    SdlPlatform other(test::HiddenOptions(folder_.path(), folder_ / "data"));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    Input input;
+    EXPECT_FALSE(other.PollInput(input));
+}
+
+TEST(SdlPlatform, AFontThatCannotBeOpenedIsNamedInTheError) {
+    test::TempFolder folder("font");
+    auto options = test::HiddenOptions(folder.path(), folder / "data");
+    options.fontPath = folder / "no-such-font.ttf";
+    try {
+        SdlPlatform platform(options);
+        FAIL() << "a missing font must stop the start";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(options.fontPath), std::string::npos) << e.what();
+    }
+}
+
+TEST(SdlPlatform, AFontInTheAssetsIsPreferredToTheSystemOne) {
+    test::TempFolder folder("asset-font");
+    std::filesystem::create_directories(folder / "fonts");
+    std::ofstream(folder / "fonts/DejaVuSans.ttf") << "not a font";
+    // The broken asset font is the one tried, so the start fails on it by name.
+    try {
+        SdlPlatform platform(test::HiddenOptions(folder.path(), folder / "data"));
+        FAIL() << "the asset font must be the one opened";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(folder / "fonts/DejaVuSans.ttf"), std::string::npos) << e.what();
+    }
+}
+
+std::shared_ptr<AudioClip> ShortClip() {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = "blip";
+    clip->samples.assign(2205, 0.25f);  // 50 ms
+    return clip;
+}
+
+// The device's callback drains the mixer: a short one-shot finishes only if it is pulled.
+bool FinishesWithin(Mixer& mixer, Mixer::VoiceId voice, Uint32 milliseconds) {
+    const Uint32 start = SDL_GetTicks();
+    while (mixer.IsPlaying(voice) && SDL_GetTicks() - start < milliseconds) SDL_Delay(5);
+    return !mixer.IsPlaying(voice);
+}
+
+TEST(SdlPlatform, AudioPullsFromTheMixerOnlyWhenAskedFor) {
+    test::TempFolder folder("audio");
+    auto options = test::HiddenOptions(folder.path(), folder / "data");
+
+    Mixer silentMixer;
+    const auto silentVoice = silentMixer.Play(ShortClip(), 1, 1, false);
+    options.audio = false;
+    {
+        SdlPlatform platform(options);
+        platform.StartAudio(silentMixer);
+        EXPECT_FALSE(FinishesWithin(silentMixer, silentVoice, 300));
+    }
+
+    Mixer mixer;
+    const auto voice = mixer.Play(ShortClip(), 1, 1, false);
+    options.audio = true;
+    SdlPlatform platform(options);
+    platform.StartAudio(mixer);
+    EXPECT_TRUE(FinishesWithin(mixer, voice, 3000));
+    platform.StopAudio();
+}
+
+TEST(SdlPlatform, SecondsCountRealTime) {
+    test::TempFolder folder("clock");
+    SdlPlatform platform(test::HiddenOptions(folder.path(), folder / "data"));
+    const double before = platform.Seconds();
+    SDL_Delay(50);
+    const double elapsed = platform.Seconds() - before;
+    EXPECT_GE(elapsed, 0.045);
+    EXPECT_LT(elapsed, 5.0);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/box_collider.hpp"
+#include "engine/camera.hpp"
+#include "engine/engine.hpp"
+#include "engine/scene.hpp"
+#include "engine/ui/button.hpp"
+#include "tests/support/engine_fixture.hpp"
+
+namespace {
+
+// Counts the pointer callbacks of the object it sits on.
+struct PointerProbe : engine::Component {
+    int down = 0, up = 0, over = 0, exits = 0;
+    void OnPointerDown() override { ++down; }
+    void OnPointerUp() override { ++up; }
+    void OnPointerOver() override { ++over; }
+    void OnPointerExit() override { ++exits; }
+};
+
+// Reads the global pointer state in Update, as a component with no collider does.
+struct InputWatcher : engine::Component {
+    int downs = 0;
+    void Update() override { downs += engine().input.pointerDown ? 1 : 0; }
+};
+
+// A camera at the origin (64 pixels a unit, screen centre 640, 360) and helpers for
+// colliders at world positions.
+class PointerDispatch : public furrow_test::EngineTest {
+protected:
+    PointerDispatch() { Create("camera").AddComponent<engine::Camera>(); }
+
+    PointerProbe& Box(const std::string& name, engine::Vec2 at, int sortingOrder = 0) {
+        auto& object = Create(name);
+        object.transform.localPosition = at;
+        object.AddComponent<engine::BoxCollider>().sortingOrder = sortingOrder;
+        return object.AddComponent<PointerProbe>();
+    }
+    static constexpr engine::Vec2 kCentre{640, 360};
+};
+
+TEST_F(PointerDispatch, PressOnButtonOverColliderReachesOnlyTheButtonButInputSeesIt) {
+    PointerProbe& world = Box("crate", {0, 0});
+    auto& watcher = Create("watcher").AddComponent<InputWatcher>();
+    auto& button = Create("button").AddComponent<engine::Button>();
+    button.rect = {600, 320, 80, 80};
+    int presses = 0;
+    button.onPress.AddListener(button.lifetime(), [&presses] { ++presses; });
+
+    Tap(kCentre);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(world.down + world.up + world.over, 0);
+    EXPECT_EQ(watcher.downs, 1);
+
+    button.gameObject().SetActive(false);
+    Tap(kCentre);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(world.down, 1);
+    EXPECT_EQ(world.up, 1);
+    EXPECT_EQ(watcher.downs, 2);
+}
+
+TEST_F(PointerDispatch, GestureBegunOnUIStaysOffTheWorldUntilItEnds) {
+    PointerProbe& world = Box("crate", {0, 0});
+    auto& button = Create("button").AddComponent<engine::Button>();
+    button.rect = {0, 0, 100, 100};
+    Press({50, 50});
+    DragTo(kCentre);  // slides off the button onto the crate, still held
+    ReleaseAt(kCentre);
+    EXPECT_EQ(world.down + world.up, 0);
+}
+
+TEST_F(PointerDispatch, TopmostColliderIsHighestSortingOrderThenLaterCreated) {
+    PointerProbe& low = Box("low", {0, 0}, 0);
+    PointerProbe& high = Box("high", {0.2f, 0}, 5);
+    PointerProbe& highLater = Box("high later", {-0.2f, 0}, 5);
+    Box("low latest", {0, 0.1f}, 0);
+    Tap(kCentre);
+    EXPECT_EQ(highLater.down, 1);
+    EXPECT_EQ(high.down + low.down, 0);
+    EXPECT_EQ(&scene().ColliderAt(kCentre)->gameObject(), &highLater.gameObject());
+
+    highLater.gameObject().SetActive(false);
+    EXPECT_EQ(&scene().ColliderAt(kCentre)->gameObject(), &high.gameObject());
+    EXPECT_EQ(scene().ColliderAt({10, 10}), nullptr);
+}
+
+TEST_F(PointerDispatch, OverEveryFrameAndExitOnceWhenLeftOrCovered) {
+    PointerProbe& crate = Box("crate", {0, 0});
+    platform.MovePointer(kCentre);
+    RunFrames(3);
+    EXPECT_EQ(crate.over, 3);
+    DragTo({10, 10});
+    RunFrame();
+    EXPECT_EQ(crate.exits, 1);
+    EXPECT_EQ(crate.over, 3);
+
+    DragTo(kCentre);
+    auto& cover = Create("cover").AddComponent<engine::Button>();
+    cover.rect = {0, 0, 1280, 720};
+    DragTo(kCentre + engine::Vec2{1, 0});
+    EXPECT_EQ(crate.exits, 2);
+}
+
+TEST_F(PointerDispatch, ScreenAndWorldFollowTheCamera) {
+    scene().mainCamera->gameObject().transform.localPosition = {10, 5};
+    struct Case {
+        engine::Vec2 screen;
+        engine::Vec2 world;
+    };
+    const Case cases[] = {{{640, 360}, {10, 5}}, {{704, 296}, {11, 6}}, {{0, 720}, {0, -0.625f}}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(scene().ScreenToWorld(c.screen), c.world);
+        EXPECT_EQ(scene().WorldToScreen(c.world), c.screen);
+    }
+    PointerProbe& crate = Box("crate", {11, 6});
+    Tap({704, 296});
+    EXPECT_EQ(crate.down, 1);
+}
+
+}  // namespace

@@ -1,0 +1,525 @@
+#include "game/scene/content_loader.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets.hpp"
+#include "engine/pixel_art.hpp"
+#include "engine/platform/disk_file_system.hpp"
+#include "game/items/catalogue_lookup.hpp"
+
+namespace {
+
+using furrow::Content;
+using furrow::ContentError;
+using furrow::LoadContent;
+using Json = nlohmann::json;
+
+// ---- the real content file ----------------------------------------------------------
+
+Content LoadRealContent() {
+    engine::DiskFileSystem files(FURROW_ASSET_DIR, ::testing::TempDir());
+    const auto text = files.ReadAsset("content.json");
+    if (!text) throw std::runtime_error("assets/content.json is missing");
+    return LoadContent(*text, "content.json", nullptr);
+}
+
+// Loaded once for the suite; a file that does not load fails every test with its message.
+class RealContent : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        try {
+            content = std::make_unique<Content>(LoadRealContent());
+        } catch (const std::exception& error) {
+            loadError = error.what();
+        }
+    }
+    static void TearDownTestSuite() { content.reset(); }
+    void SetUp() override { ASSERT_NE(content, nullptr) << loadError; }
+
+    static const furrow::Catalogue& catalogue() { return content->catalogue; }
+    static const furrow::NewGameValues& newGame() { return content->newGame; }
+
+private:
+    static inline std::unique_ptr<Content> content;
+    static inline std::string loadError;
+};
+
+struct Crop {
+    const char* season;
+    const char* seed;
+    const char* produce;
+    bool regrows;
+};
+
+const Crop kCrops[] = {
+    {"Spring", "Turnip Seeds", "Turnip", false},
+    {"Spring", "Potato Seeds", "Potato", false},
+    {"Spring", "Radish Seeds", "Radish", false},
+    {"Spring", "Cauliflower Seeds", "Cauliflower", false},
+    {"Spring", "Strawberry Seeds", "Strawberry", true},
+    {"Spring", "Pea Seeds", "Pea", true},
+    {"Summer", "Tomato Seeds", "Tomato", true},
+    {"Summer", "Corn Seeds", "Corn", true},
+    {"Summer", "Melon Seeds", "Melon", false},
+    {"Summer", "Onion Seeds", "Onion", false},
+    {"Summer", "Chili Seeds", "Chili", true},
+    {"Summer", "Blueberry Seeds", "Blueberry", true},
+    {"Autumn", "Pumpkin Seeds", "Pumpkin", false},
+    {"Autumn", "Carrot Seeds", "Carrot", false},
+    {"Autumn", "Sweet Potato Seeds", "Sweet Potato", false},
+    {"Autumn", "Cabbage Seeds", "Cabbage", false},
+    {"Autumn", "Eggplant Seeds", "Eggplant", true},
+    {"Autumn", "Grape Seeds", "Grape", true},
+};
+
+TEST_F(RealContent, EverySeedBagSowsItsCropInItsSeasonAndPaysItsWay) {
+    const auto plants = catalogue().plants();
+    for (const Crop& crop : kCrops) {
+        SCOPED_TRACE(crop.seed);
+        const furrow::Tools* seed = catalogue().FindTool(crop.seed);
+        const furrow::Plant* plant = furrow::FindPlant(plants, crop.seed);
+        ASSERT_NE(seed, nullptr);
+        ASSERT_NE(plant, nullptr);
+        EXPECT_EQ(seed->toolType, "Seed");
+        EXPECT_FALSE(seed->tools);
+        EXPECT_EQ(plant->seasonType, crop.season);
+        EXPECT_EQ(plant->reGrow, crop.regrows);
+        ASSERT_NE(plant->harvestProduce, nullptr);
+        EXPECT_EQ(plant->harvestProduce, catalogue().FindItem(crop.produce));
+        EXPECT_EQ(plant->harvestProduce->itemType, "Crop");
+        // One harvest pays back the seed; a regrower keeps paying over its 30-day season.
+        EXPECT_GT(plant->harvestProduce->price, seed->price);
+        EXPECT_GE(plant->harvestAge, 4);
+        EXPECT_LE(plant->harvestAge, 13);
+        if (crop.regrows) {
+            const int harvests = 1 + (30 - plant->harvestAge) / (plant->harvestAge - plant->spourtGrow);
+            EXPECT_GE(harvests, 3);
+        }
+    }
+    // Six per season and nothing beyond the list.
+    EXPECT_EQ(plants.size(), std::size(kCrops));
+}
+
+TEST_F(RealContent, ToolsAreTheGamesToolsWithPricesAndAFullWateringCan) {
+    const char* durable[] = {"Hoe", "Watering Can", "Sickle", "Hammer", "Axe", "Milker", "Brush", "Fishing Rod"};
+    for (const char* name : durable) {
+        SCOPED_TRACE(name);
+        const furrow::Tools* tool = catalogue().FindTool(name);
+        ASSERT_NE(tool, nullptr);
+        EXPECT_EQ(tool->toolType, name);
+        EXPECT_TRUE(tool->tools);
+        EXPECT_GT(tool->price, 0);
+    }
+    EXPECT_EQ(catalogue().FindTool("Watering Can")->waterStock, 10);
+    EXPECT_EQ(catalogue().tools().size(), std::size(durable) + std::size(kCrops));
+    for (const furrow::Tools* tool : catalogue().tools()) EXPECT_GT(tool->price, 0) << tool->name;
+}
+
+double AveragePrice(const furrow::Catalogue& catalogue, const std::string& type) {
+    double total = 0;
+    int count = 0;
+    for (const furrow::Item* item : catalogue.items()) {
+        if (item->itemType != type || item->name == "Stone") continue;  // stone is building material
+        total += item->price;
+        ++count;
+    }
+    return count ? total / count : 0;
+}
+
+TEST_F(RealContent, ItemsCoverOresFishForageAndProduceAndOresAndFishPayBest) {
+    struct Expected {
+        std::vector<const char*> names;
+        const char* itemType;
+    };
+    const Expected groups[] = {
+        {{"Milk", "Egg"}, "Produce"},
+        {{"Stone", "Copper Ore", "Iron Ore", "Silver Ore", "Gold Ore", "Amethyst", "Diamond"}, "Mine"},
+        {{"Sardine", "Carp", "Bass", "Salmon", "Tuna"}, "Fishing"},
+        {{"Lumber", "Wild Onion", "Dandelion", "Wild Berry", "Seashell", "Mushroom", "Chestnut", "Winter Root"},
+         "Other"},
+    };
+    std::size_t listed = std::size(kCrops);
+    for (const Expected& group : groups) {
+        for (const char* name : group.names) {
+            const furrow::Item* item = catalogue().FindItem(name);
+            ASSERT_NE(item, nullptr) << name;
+            EXPECT_EQ(item->itemType, group.itemType) << name;
+            EXPECT_GT(item->price, 0) << name;
+        }
+        listed += group.names.size();
+    }
+    EXPECT_EQ(catalogue().items().size(), listed);
+
+    const double crops = AveragePrice(catalogue(), "Crop");
+    EXPECT_GT(AveragePrice(catalogue(), "Mine"), crops);
+    EXPECT_GT(AveragePrice(catalogue(), "Fishing"), crops);
+}
+
+TEST_F(RealContent, NewGameStartsSmallWithTheBasicToolsInTheBag) {
+    const furrow::NewGameValues& game = newGame();
+    EXPECT_EQ(game.season, "Spring");
+    EXPECT_EQ(game.date, 1);
+    EXPECT_GT(game.money, 0);
+    EXPECT_LT(game.money, 2000);  // the first bag upgrade is something to work for
+    EXPECT_EQ(game.houseLevel, 1);
+    EXPECT_EQ(game.totalFarm, 2);
+    EXPECT_TRUE(game.saving);
+    // About six real minutes a day: 144 ten-minute steps.
+    EXPECT_NEAR(game.timeSpeed * 144, 360, 30);
+
+    const std::set<std::string> bagTools(game.bagToolsName.begin(), game.bagToolsName.end());
+    for (const char* basic : {"Hoe", "Watering Can", "Sickle", "Hammer", "Turnip Seeds"}) {
+        EXPECT_TRUE(bagTools.count(basic)) << basic;
+    }
+    for (std::size_t i = 0; i < game.bagToolsName.size(); ++i) {
+        if (game.bagToolsName[i] == "Turnip Seeds") {
+            EXPECT_GT(game.bagToolsSum[i], 0);
+        }
+    }
+    EXPECT_EQ(game.equipName, "Kosong");
+    EXPECT_EQ(game.bagLevel, 1);
+    EXPECT_EQ(game.bagItemSlot, std::vector<std::string>(3, "Kosong"));
+    EXPECT_EQ(game.cowProduce, "Milk");
+    EXPECT_EQ(game.chickenProduce, "Egg");
+    for (const furrow::FarmBlockValues& block : game.farm) {
+        for (std::size_t plot = 0; plot < block.plantName.size(); ++plot) {
+            EXPECT_EQ(block.plantName[plot], "Kosong");
+            EXPECT_EQ(block.dirtStat[plot], "Flat");
+            EXPECT_EQ(block.dayGrow[plot], 0);
+        }
+    }
+}
+
+TEST_F(RealContent, EverySpriteItNamesIsInTheArt) {
+    engine::DiskFileSystem files(FURROW_ASSET_DIR, ::testing::TempDir());
+    engine::Assets art;
+    engine::LoadPixelArtFolder(files, "sprites/index.txt", nullptr, art);
+    const Content drawn = LoadContent(*files.ReadAsset("content.json"), "content.json", &art);
+    for (const furrow::Plant* plant : drawn.catalogue.plants()) {
+        EXPECT_NE(plant->adultImage, nullptr) << plant->name;
+    }
+    EXPECT_EQ(drawn.catalogue.FindTool("Hoe")->Icon, art.FindSprite("tool/hoe"));
+}
+
+// ---- refusing bad files ---------------------------------------------------------------
+
+Json Names(std::size_t count, std::vector<std::string> first = {}) {
+    first.resize(count, "Kosong");
+    return first;
+}
+
+Json Counts(std::size_t count, std::vector<int> first = {}) {
+    first.resize(count, 0);
+    return first;
+}
+
+// The smallest file the loader accepts; each bad case changes one thing in it.
+Json ValidBase() {
+    Json block = {{"plantName", Names(9, {"Turnip Seeds"})},
+                  {"dirtStat", Json(std::vector<std::string>(9, "Wet"))},
+                  {"dayGrow", Counts(9, {2})}};
+    return {
+        {"items", Json::array({{{"name", "Turnip"}, {"itemType", "Crop"}, {"price", 60}},
+                               {{"name", "Lumber"}, {"itemType", "Other"}, {"price", 10}},
+                               {{"name", "Stone"}, {"itemType", "Mine"}, {"price", 10}},
+                               {{"name", "Milk"}, {"itemType", "Produce"}, {"price", 150}},
+                               {{"name", "Egg"}, {"itemType", "Produce"}, {"price", 60}}})},
+        {"tools", Json::array({{{"name", "Hoe"}, {"toolType", "Hoe"}, {"price", 500}, {"tools", true}},
+                               {{"name", "Turnip Seeds"}, {"toolType", "Seed"}, {"price", 20}, {"tools", false}}})},
+        {"plants", Json::array({{{"name", "Turnip Seeds"},
+                                 {"harvestProduce", "Turnip"},
+                                 {"seasonType", "Spring"},
+                                 {"seedGrow", 1},
+                                 {"spourtGrow", 2},
+                                 {"youthGrow", 3},
+                                 {"youth1Grow", 4},
+                                 {"harvestAge", 5},
+                                 {"reGrow", false}}})},
+        {"newGame",
+         {{"season", "Spring"},
+          {"date", 1},
+          {"day", "Mon"},
+          {"amPM", "AM"},
+          {"timeMinut", 0},
+          {"timeHour", 6},
+          {"weather", "Sunny"},
+          {"money", 500},
+          {"houseLevel", 1},
+          {"totalFarm", 2},
+          {"timeSpeed", 2.5},
+          {"saving", true},
+          {"storage",
+           {{"toolsBoxName", Names(15, {"Hoe"})},
+            {"toolsBoxSum", Counts(15)},
+            {"shelfName", Names(15, {"Lumber"})},
+            {"shelfSum", Counts(15, {4})},
+            {"shippingBoxName", Names(15)},
+            {"shippingBoxSum", Counts(15)},
+            {"bagToolsName", Names(6, {"Hoe", "Turnip Seeds"})},
+            {"bagToolsSum", Counts(6, {0, 9})},
+            {"bagItemName", Names(9, {"Egg"})},
+            {"equipName", "Turnip Seeds"},
+            {"equipSum", 3}}},
+          {"bag", {{"level", 1}, {"itemSlot", Names(3, {"Egg"})}}},
+          {"livestock",
+           {{"cow", 1},
+            {"chicken", 0},
+            {"cowFoodStock", 2},
+            {"chickenFoodStock", 0},
+            {"cowPlaceFood", {true, false, false}},
+            {"chickenPlaceFood", {false, false, false}},
+            {"cowLiveTime", 3},
+            {"chickenLiveTime", 3},
+            {"cowProduce", "Milk"},
+            {"chickenProduce", "Egg"}}},
+          {"farm", {{"A", block}, {"B", block}, {"C", block}, {"D", block}, {"E", block}}}}},
+    };
+}
+
+std::string LoadError(const Json& file, const engine::Assets* assets = nullptr) {
+    try {
+        LoadContent(file.dump(), "content.json", assets);
+    } catch (const ContentError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+TEST(ContentLoader, ValidBaseLoadsEveryValueIntoPlace) {
+    const Content content = LoadContent(ValidBase().dump(), "content.json", nullptr);
+    const furrow::Catalogue& catalogue = content.catalogue;
+    const furrow::Plant* turnip = furrow::FindPlant(catalogue.plants(), "Turnip Seeds");
+    ASSERT_NE(turnip, nullptr);
+    EXPECT_EQ(turnip->harvestProduce, catalogue.FindItem("Turnip"));
+    EXPECT_EQ(turnip->youth1Grow, 4);
+    EXPECT_EQ(catalogue.FindItem("Lumber")->price, 10);
+    EXPECT_EQ(catalogue.FindTool("Turnip Seeds")->seedStock, 0);
+    EXPECT_EQ(catalogue.FindTool("Hoe")->Icon, nullptr);  // no art given, none resolved
+
+    const furrow::NewGameValues& game = content.newGame;
+    EXPECT_EQ(game.timeSpeed, 2.5f);
+    EXPECT_EQ(game.shelfSum[0], 4);
+    EXPECT_EQ(game.bagToolsName[1], "Turnip Seeds");
+    EXPECT_EQ(game.equipSum, 3);
+    EXPECT_EQ(game.cowPlaceFood, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(game.farm[4].plantName[0], "Turnip Seeds");
+    EXPECT_EQ(game.farm[4].dirtStat[8], "Wet");
+    EXPECT_EQ(game.farm[4].dayGrow[0], 2);
+}
+
+struct BadCase {
+    const char* fault;
+    std::function<void(Json&)> change;
+    const char* message;  // a fragment naming the entry and the field
+};
+
+Json& Storage(Json& file) { return file["newGame"]["storage"]; }
+Json Seed(const std::string& name) { return {{"name", name}, {"toolType", "Seed"}, {"price", 20}, {"tools", false}}; }
+
+const BadCase kBadCases[] = {
+    // catalogue rules the game logic relies on
+    {"seed bag without a plant", [](Json& f) { f["tools"].push_back(Seed("Melon Seeds")); },
+     R"(tools[2] "Melon Seeds": field "name": a seed bag needs a plant)"},
+    {"seed bag flagged durable", [](Json& f) { f["tools"][1]["tools"] = true; },
+     R"(tools[1] "Turnip Seeds": field "tools": a seed bag must have "tools": false)"},
+    {"durable tool flagged counted", [](Json& f) { f["tools"][0]["tools"] = false; },
+     R"(tools[0] "Hoe": field "tools": a durable tool must have "tools": true)"},
+    {"item named Kosong", [](Json& f) { f["items"][3]["name"] = "Kosong"; }, R"(items[3] "Kosong": field "name")"},
+    {"tool named Kosong", [](Json& f) { f["tools"][0]["name"] = "Kosong"; }, R"(tools[0] "Kosong": field "name")"},
+    {"lumber as a crop", [](Json& f) { f["items"][1]["itemType"] = "Crop"; },
+     R"(items[1] "Lumber": field "itemType": must be one of "Other", "Mine")"},
+    {"stone as fish", [](Json& f) { f["items"][2]["itemType"] = "Fishing"; }, R"(items[2] "Stone": field "itemType")"},
+    {"duplicate item", [](Json& f) { f["items"].push_back(f["items"][0]); },
+     R"(items[5] "Turnip": field "name": the name is already taken by items[0] "Turnip")"},
+    {"duplicate tool", [](Json& f) { f["tools"].push_back(f["tools"][0]); }, R"(tools[2] "Hoe": field "name")"},
+    {"duplicate plant", [](Json& f) { f["plants"].push_back(f["plants"][0]); },
+     R"(plants[1] "Turnip Seeds": field "name": the name is already taken)"},
+    {"produce that is no item", [](Json& f) { f["plants"][0]["harvestProduce"] = "turnip"; },
+     R"(plants[0] "Turnip Seeds": field "harvestProduce": "turnip" names no item)"},
+    // shape and types
+    {"missing field", [](Json& f) { f["items"][0].erase("price"); }, R"(items[0] "Turnip": field "price": missing)"},
+    {"price as text", [](Json& f) { f["items"][0]["price"] = "60"; },
+     R"(field "price": expected a whole number, found string)"},
+    {"price with a fraction", [](Json& f) { f["tools"][0]["price"] = 2.5; },
+     R"(tools[0] "Hoe": field "price": expected a whole number, found number)"},
+    {"flag as a number", [](Json& f) { f["plants"][0]["reGrow"] = 0; },
+     R"(field "reGrow": expected true or false, found number)"},
+    {"name as a number", [](Json& f) { f["items"][0]["name"] = 7; }, R"(items[0]: field "name": expected a string)"},
+    {"record not an object", [](Json& f) { f["items"][0] = "Turnip"; },
+     "items[0]: must be a JSON object, found string"},
+    {"list not a list", [](Json& f) { f["plants"] = Json::object(); },
+     R"(content.json: field "plants": expected a list)"},
+    {"unknown record field", [](Json& f) { f["items"][0]["prize"] = 5; },
+     R"(items[0] "Turnip": field "prize": unknown field)"},
+    {"unknown top-level field", [](Json& f) { f["shops"] = Json::array(); }, R"(content.json: field "shops": unknown)"},
+    {"unknown new-game field", [](Json& f) { f["newGame"]["tmeSpeed"] = 2; }, R"(newGame: field "tmeSpeed": unknown)"},
+    {"missing farm block", [](Json& f) { f["newGame"]["farm"].erase("E"); }, R"(newGame.farm: field "E": missing)"},
+    // vocabularies and dials
+    {"item category", [](Json& f) { f["items"][0]["itemType"] = "Fruit"; },
+     R"(field "itemType": must be one of "Crop", "Produce", "Mine", "Fishing", "Other", not "Fruit")"},
+    {"tool type in lower case", [](Json& f) { f["tools"][0]["toolType"] = "hoe"; }, R"(field "toolType": must be one)"},
+    {"plant season", [](Json& f) { f["plants"][0]["seasonType"] = "Spring "; }, R"(field "seasonType": must be one)"},
+    {"new-game season", [](Json& f) { f["newGame"]["season"] = "Monsoon"; }, R"(newGame: field "season")"},
+    {"weekday", [](Json& f) { f["newGame"]["day"] = "Monday"; }, R"(newGame: field "day")"},
+    {"weather", [](Json& f) { f["newGame"]["weather"] = "Cloudy"; }, R"(newGame: field "weather")"},
+    {"clock marker", [](Json& f) { f["newGame"]["amPM"] = "am"; }, R"(newGame: field "amPM")"},
+    {"minutes off the ten-minute step", [](Json& f) { f["newGame"]["timeMinut"] = 15; },
+     R"(newGame: field "timeMinut": must be a multiple of 10)"},
+    {"minutes past the hour", [](Json& f) { f["newGame"]["timeMinut"] = 60; },
+     R"(field "timeMinut": must be from 0 to 50, not 60)"},
+    {"hour off the dial", [](Json& f) { f["newGame"]["timeHour"] = 13; }, R"(field "timeHour": must be from 0 to 12)"},
+    {"date 0", [](Json& f) { f["newGame"]["date"] = 0; }, R"(field "date": must be from 1 to 30, not 0)"},
+    {"date 31", [](Json& f) { f["newGame"]["date"] = 31; }, R"(field "date": must be from 1 to 30, not 31)"},
+    {"clock standing still", [](Json& f) { f["newGame"]["timeSpeed"] = 0; }, R"(field "timeSpeed": must be above 0)"},
+    {"clock speed as text", [](Json& f) { f["newGame"]["timeSpeed"] = "fast"; },
+     R"(field "timeSpeed": expected a number)"},
+    {"bag level 4", [](Json& f) { f["newGame"]["bag"]["level"] = 4; }, R"(newGame.bag: field "level": must be from 1)"},
+    {"bag slots not matching its level", [](Json& f) { f["newGame"]["bag"]["level"] = 2; },
+     R"(newGame.bag: field "itemSlot": must list 6 entries, not 3)"},
+    {"house level 3", [](Json& f) { f["newGame"]["houseLevel"] = 3; }, R"(field "houseLevel": must be from 1 to 2)"},
+    {"no farm block", [](Json& f) { f["newGame"]["totalFarm"] = 0; }, R"(field "totalFarm": must be from 1 to 5)"},
+    {"money beyond 32 bits", [](Json& f) { f["newGame"]["money"] = 3000000000u; },
+     R"(field "money": must be at least 0, not 3000000000)"},
+    {"four cows", [](Json& f) { f["newGame"]["livestock"]["cow"] = 4; }, R"(newGame.livestock: field "cow")"},
+    {"animal that starts dead", [](Json& f) { f["newGame"]["livestock"]["chickenLiveTime"] = 0; },
+     R"(newGame.livestock: field "chickenLiveTime": must be at least 1, not 0)"},
+    {"negative price", [](Json& f) { f["items"][4]["price"] = -5; },
+     R"(items[4] "Egg": field "price": must be at least 0)"},
+    {"negative count", [](Json& f) { Storage(f)["shelfSum"][2] = -1; },
+     R"(newGame.storage: field "shelfSum"[2]: must be at least 0, not -1)"},
+    {"negative feed", [](Json& f) { f["newGame"]["livestock"]["cowFoodStock"] = -1; }, R"(field "cowFoodStock")"},
+    {"thresholds standing still", [](Json& f) { f["plants"][0]["youthGrow"] = 2; },
+     R"(plants[0] "Turnip Seeds": field "youthGrow": must be above spourtGrow (2))"},
+    {"harvest before the last look", [](Json& f) { f["plants"][0]["harvestAge"] = 3; },
+     R"(field "harvestAge": must be above youth1Grow (4))"},
+    // mirror lists
+    {"short tool box", [](Json& f) { Storage(f)["toolsBoxName"].erase(0); },
+     R"(newGame.storage: field "toolsBoxName": must list 15 entries, not 14)"},
+    {"long bag tool counts", [](Json& f) { Storage(f)["bagToolsSum"].push_back(0); },
+     R"(field "bagToolsSum": must list 6 entries, not 7)"},
+    {"short bag item names", [](Json& f) { Storage(f)["bagItemName"].erase(8); },
+     R"(field "bagItemName": must list 9)"},
+    {"short feeding places", [](Json& f) { f["newGame"]["livestock"]["cowPlaceFood"].erase(2); },
+     R"(field "cowPlaceFood": must list 3 entries, not 2)"},
+    {"item in a tool slot", [](Json& f) { Storage(f)["bagToolsName"][5] = "Turnip"; },
+     R"(newGame.storage: field "bagToolsName"[5]: "Turnip" names no tool)"},
+    {"tool on the shelf", [](Json& f) { Storage(f)["shelfName"][0] = "Hoe"; },
+     R"(field "shelfName"[0]: "Hoe" names no item)"},
+    {"unknown tool in hand", [](Json& f) { Storage(f)["equipName"] = "Shovel"; },
+     R"(field "equipName": "Shovel" names no tool)"},
+    {"crop planted as a plant", [](Json& f) { f["newGame"]["farm"]["B"]["plantName"][3] = "Turnip"; },
+     R"(newGame.farm.B: field "plantName"[3]: "Turnip" names no plant)"},
+    {"soil state", [](Json& f) { f["newGame"]["farm"]["C"]["dirtStat"][0] = "Muddy"; },
+     R"(newGame.farm.C: field "dirtStat"[0]: must be one of "Flat", "Dry", "Wet")"},
+    {"empty slot with a count", [](Json& f) { Storage(f)["bagToolsSum"][5] = 4; },
+     R"(field "bagToolsSum"[5]: an empty slot must count 0)"},
+    {"empty hand with a count", [](Json& f) { Storage(f)["equipName"] = "Kosong"; },
+     R"(field "equipSum": an empty hand must count 0)"},
+    {"animal giving nothing", [](Json& f) { f["newGame"]["livestock"]["cowProduce"] = "Kosong"; },
+     R"(field "cowProduce": "Kosong" names no item)"},
+};
+
+TEST(ContentLoader, RefusesEachBadFileNamingTheFileEntryAndField) {
+    ASSERT_EQ(LoadError(ValidBase()), "");
+    for (const BadCase& bad : kBadCases) {
+        Json file = ValidBase();
+        bad.change(file);
+        const std::string error = LoadError(file);
+        EXPECT_EQ(error.rfind("content.json: ", 0), 0u) << bad.fault << ": " << error;
+        EXPECT_NE(error.find(bad.message), std::string::npos) << bad.fault << ": got \"" << error << '"';
+    }
+}
+
+TEST(ContentLoader, RepeatedFieldIsRefusedRatherThanOverwritten) {
+    const std::string text = ValidBase().dump();
+    const std::string price = R"("price":60)";
+    std::string twice = text;
+    twice.replace(twice.find(price), price.size(), price + R"(,"price":6)");
+    EXPECT_EQ(LoadError(Json::parse(text)), "");
+    try {
+        LoadContent(twice, "content.json", nullptr);
+        FAIL() << "a repeated field loaded";
+    } catch (const ContentError& error) {
+        EXPECT_STREQ(error.what(), R"(content.json: field "price" appears twice in one object)");
+    }
+}
+
+TEST(ContentLoader, SyntaxErrorNamesFileAndLine) {
+    const std::string text = "{\n  \"items\": [],\n  \"tools\": [,]\n}";
+    try {
+        LoadContent(text, "content.json", nullptr);
+        FAIL() << "a broken file loaded";
+    } catch (const ContentError& error) {
+        EXPECT_NE(std::string(error.what()).find("content.json: JSON syntax error at line 3, column"),
+                  std::string::npos)
+            << error.what();
+    }
+    for (const char* broken : {"", "{", "[1, 2"}) {
+        try {
+            LoadContent(broken, "other.json", nullptr);
+            FAIL() << "loaded \"" << broken << '"';
+        } catch (const ContentError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind("other.json: JSON syntax error at line 1", 0), 0u)
+                << error.what();
+        }
+    }
+}
+
+// Every sprite the base file's records are drawn with, by the art's naming.
+std::vector<std::string> BaseSpriteNames() {
+    std::vector<std::string> names{"item/turnip", "item/lumber", "item/stone",       "item/milk",
+                                   "item/egg",    "tool/hoe",    "tool/turnip_seeds"};
+    for (const char* stage : {"seed", "sprout", "youth", "youth1", "adult", "dry"}) {
+        names.push_back(std::string("plant/turnip_seeds/") + stage);
+    }
+    return names;
+}
+
+engine::Assets AssetsWith(const std::vector<std::string>& names) {
+    engine::Assets assets;
+    for (const std::string& name : names) assets.AddSprite({name, 1, 16, 16, 16});
+    return assets;
+}
+
+TEST(ContentLoader, ResolvesEverySpriteWhenArtIsLoaded) {
+    const engine::Assets assets = AssetsWith(BaseSpriteNames());
+    const Content content = LoadContent(ValidBase().dump(), "content.json", &assets);
+    const furrow::Catalogue& catalogue = content.catalogue;
+    EXPECT_EQ(catalogue.FindItem("Turnip")->Icon, assets.FindSprite("item/turnip"));
+    EXPECT_EQ(catalogue.FindTool("Turnip Seeds")->Icon, assets.FindSprite("tool/turnip_seeds"));
+    const furrow::Plant* plant = furrow::FindPlant(catalogue.plants(), "Turnip Seeds");
+    EXPECT_EQ(plant->seedImage, assets.FindSprite("plant/turnip_seeds/seed"));
+    EXPECT_EQ(plant->spourtImage, assets.FindSprite("plant/turnip_seeds/sprout"));
+    EXPECT_EQ(plant->youth1Image, assets.FindSprite("plant/turnip_seeds/youth1"));
+    EXPECT_EQ(plant->dryImage, assets.FindSprite("plant/turnip_seeds/dry"));
+}
+
+TEST(ContentLoader, MissingSpriteIsRefusedOnlyWhenArtIsLoaded) {
+    struct Case {
+        const char* sprite;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"item/stone", R"(items[2] "Stone": field "Icon": no sprite "item/stone")"},
+        {"tool/turnip_seeds", R"(tools[1] "Turnip Seeds": field "Icon": no sprite "tool/turnip_seeds")"},
+        {"plant/turnip_seeds/youth1", R"(plants[0] "Turnip Seeds": field "youth1Image")"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> names = BaseSpriteNames();
+        std::erase(names, c.sprite);
+        const engine::Assets assets = AssetsWith(names);
+        EXPECT_NE(LoadError(ValidBase(), &assets).find(c.message), std::string::npos) << c.sprite;
+    }
+    const engine::Assets noArt{};
+    EXPECT_EQ(LoadError(ValidBase(), &noArt), "");
+}
+
+}  // namespace
