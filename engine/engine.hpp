@@ -22,7 +22,8 @@ namespace engine {
 //   4. pointer    UI widgets first; a press they take does not reach world colliders
 //   5. updates    Update of every started, active component, in creation order
 //   6. animation  sequences, then tweens, then animators
-//   7. destroy    objects destroyed this frame (or whose delay ran out) are removed;
+//   7. destroy    work queued for the end of the frame runs; then objects
+//                 destroyed this frame (or whose delay ran out) are removed;
 //                 a scene load asked for this frame takes place
 //   8. draw       world sprites by sorting order, then the UI tree; nothing on null
 class Engine {

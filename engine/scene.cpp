@@ -143,7 +143,16 @@ void Scene::Destroy(GameObject& object, float delay) {
     if (delay <= 0) object.destroyPending_ = true;
 }
 
+void Scene::RunAtEndOfFrame(const Lifetime& owner, std::function<void()> work) {
+    endOfFrame_.push_back({owner.watch(), std::move(work)});
+}
+
 void Scene::FlushDestroyed(float dt) {
+    std::vector<EndOfFrameWork> due;
+    due.swap(endOfFrame_);
+    for (auto& item : due)
+        if (!item.owner.expired()) item.work();
+
     for (auto& pending : destroyQueue_) pending.delay -= dt;
     // OnDestroy may destroy more objects; those go in the same flush.
     for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {

@@ -48,6 +48,9 @@ public:
     // Removes the object and its subtree at the end of the frame in which `delay`
     // seconds of scaled time have passed.
     void Destroy(GameObject& object, float delay = 0);
+    // Runs `work` once at the end of this frame, before destroyed objects are removed,
+    // unless its owner is gone by then; work for the frame after can be queued from it.
+    void RunAtEndOfFrame(const Lifetime& owner, std::function<void()> work);
     // The object and its subtree survive SceneManager loads.
     void DontDestroyOnLoad(GameObject& object);
 
@@ -151,6 +154,11 @@ private:
         float delay;
     };
     std::vector<PendingDestroy> destroyQueue_;
+    struct EndOfFrameWork {
+        Lifetime::Watch owner;
+        std::function<void()> work;
+    };
+    std::vector<EndOfFrameWork> endOfFrame_;
     std::vector<WorldDrawable*> drawList_;  // reused each frame
     Sequencer sequences_;
     Tweener tweens_;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Furrow's benchmark report: the micro-benchmarks, the instructions one frame tick of
-# the running game costs, and the start-up time against a bare SDL program.
+# the running game costs, the start-up time against a bare SDL program, and the save
+# record codec against the .NET runtime's BinaryFormatter.
 # Usage: scripts/bench.sh [BUILD_DIR]   (default build/release; `make bench` builds it)
 # The numbers are for reading, not gating: nothing here fails on a slow result.
 set -euo pipefail
@@ -149,9 +150,74 @@ startup_time() {
         "$(awk -v r="$ratio" 'BEGIN { print (r <= 1.5 ? "met" : "NOT met") }')"
 }
 
+# One benchmark's mean wall time in microseconds, and one of its counters, out of Google
+# Benchmark's JSON report (one key a line).
+bench_field() {
+    awk -v name="$2" -v key="$3" '
+        $1 == "\"name\":" { current = $2; gsub(/[",]/, "", current) }
+        current == name && $1 == "\"time_unit\":" { unit = $2; gsub(/[",]/, "", unit) }
+        current == name && $1 == "\"" key "\":" { value = $2; sub(/,$/, "", value) }
+        END {
+            if (value == "") exit 1
+            if (key == "real_time") value /= (unit == "ns" ? 1000 : unit == "ms" ? 0.001 : unit == "s" ? 0.000001 : 1)
+            printf "%.3f\n", value
+        }' "$1"
+}
+# A JSON number field of a one-line object.
+json_number() { sed -n "s/.*\"$2\":\([-0-9.eE+]*\).*/\1/p" "$1"; }
+ratio_of() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a / b }'; }
+
+# Our save record codec beside the .NET runtime's BinaryFormatter (under Mono) on the same
+# record: the peer of the interop tests times its Serialize and Deserialize.
+save_versus_binary_formatter() {
+    section "Save record against the .NET BinaryFormatter (Mono)"
+    local tool=$build/furrow-save bench_bin=$build/bench/furrow_bench
+    local source_dir record=$work/save_record.sav peer=$work/SavePeer.exe
+    source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    if [[ ! -x $tool || ! -x $bench_bin ]]; then fail "no furrow-save or furrow_bench in $build"; return; fi
+    if ! command -v mcs >/dev/null || ! command -v mono >/dev/null; then
+        fail "Mono is not installed (mono-mcs, mono-runtime; scripts/install-deps.sh installs them)"
+        return
+    fi
+    if ! "$tool" from-json "$source_dir/bench/save_record.json" "$record" 2>"$work/save.log"; then
+        fail "furrow-save from-json bench/save_record.json"; show_log "$work/save.log"; return
+    fi
+    if ! mcs -nologo -optimize+ -out:"$peer" "$source_dir/tests/interop/SavePeer.cs" >"$work/save.log" 2>&1; then
+        fail "mcs SavePeer.cs"; show_log "$work/save.log"; return
+    fi
+    if ! mono "$peer" bench "$record" 20000 >"$work/peer.json" 2>"$work/save.log"; then
+        fail "SavePeer.exe bench"; show_log "$work/save.log"; return
+    fi
+    # Medians of a few repetitions, so that a busy moment of the machine does not decide.
+    if ! "$bench_bin" --benchmark_filter='^BM_SaveRecord(Encode|Decode)$' --benchmark_format=json \
+            --benchmark_repetitions=5 --benchmark_report_aggregates_only=true >"$work/ours.json" 2>"$work/save.log"; then
+        fail "furrow_bench (save record)"; show_log "$work/save.log"; return
+    fi
+    local peer_encode peer_decode our_encode our_decode alloc
+    peer_encode=$(awk -v v="$(json_number "$work/peer.json" serializeMicros)" 'BEGIN { printf "%.3f", v }')
+    peer_decode=$(awk -v v="$(json_number "$work/peer.json" deserializeMicros)" 'BEGIN { printf "%.3f", v }')
+    our_encode=$(bench_field "$work/ours.json" BM_SaveRecordEncode_median real_time) &&
+        our_decode=$(bench_field "$work/ours.json" BM_SaveRecordDecode_median real_time) &&
+        alloc=$(bench_field "$work/ours.json" BM_SaveRecordDecode_median allocBytesPerFileByte) ||
+        { fail "the save benchmarks reported no times"; return; }
+    printf '  %-24s %s bytes\n' "record file:" "$(stat -c %s "$record")"
+    printf '  %-24s ours %s us, BinaryFormatter %s us\n' "encode (serialize):" "$our_encode" "$peer_encode"
+    printf '  %-24s ours %s us, BinaryFormatter %s us\n' "decode (deserialize):" "$our_decode" "$peer_decode"
+    local encode_ratio decode_ratio
+    encode_ratio=$(ratio_of "$peer_encode" "$our_encode")
+    decode_ratio=$(ratio_of "$peer_decode" "$our_decode")
+    echo "  decode: ${decode_ratio}x faster than BinaryFormatter"
+    echo "  encode: ${encode_ratio}x faster"
+    printf '  %-24s %s bytes allocated per byte of file\n' "decode allocates:" "$alloc"
+    printf '  %-24s at least 50x faster both ways (%s); decode allocating at most 4x the file (%s)\n' "goal:" \
+        "$(awk -v e="$encode_ratio" -v d="$decode_ratio" 'BEGIN { print (e >= 50 && d >= 50 ? "met" : "NOT met") }')" \
+        "$(awk -v a="$alloc" 'BEGIN { print (a <= 4 ? "met" : "NOT met") }')"
+}
+
 echo "Furrow benchmark report — $(date '+%Y-%m-%d %H:%M'), build $build, $(nproc) cores"
 micro_benchmarks
 frame_tick_cost
 startup_time
+save_versus_binary_formatter
 echo
 exit "$failed"

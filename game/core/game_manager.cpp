@@ -10,7 +10,12 @@
 #include "game/core/bgm_controller.hpp"
 #include "game/core/day_night_cycle_controller.hpp"
 #include "game/core/scene_instance.hpp"
+#include "game/items/bag_data.hpp"
 #include "game/items/tools.hpp"
+#include "game/persistence/farm_data.hpp"
+#include "game/persistence/livestock_data.hpp"
+#include "game/persistence/save_restore.hpp"
+#include "game/persistence/save_system.hpp"
 #include "game/ui/ui_controller.hpp"
 
 namespace furrow {
@@ -44,10 +49,11 @@ GameManager* GameManager::Buat() { return SceneInstance(buat); }
 
 void GameManager::Start() {
     timing = timeSpeed;
-    // farmData and livestockData are taken from this object here once those components exist.
+    farmData = GetComponent<FarmData>();
+    livestockData = GetComponent<LivestockData>();
     uIController = scene().FindObjectOfType<UIController>();
     Loading();
-    // bagData is re-read from this object here once the bag component exists.
+    bagData = GetComponent<BagData>();
 }
 
 void GameManager::Update() {
@@ -176,19 +182,17 @@ void GameManager::NextDayEvent() {
 void GameManager::Faded(const std::string& x) { OnFaded.Invoke(x); }
 
 void GameManager::Saving() {
-    if (!saving) return;
-    // The record is built and written here once the save format exists.
+    if (!saving || !farmData || !livestockData || !storageData || !bagData) return;
+    SaveSystem::SaveGame(*this, *farmData, *livestockData, *storageData, *bagData);
 }
 
 void GameManager::Loading() {
-    // Without a save record the scene's values are the new game and nothing is copied.
-    AskForSaveRecord();
-}
-
-void GameManager::AskForSaveRecord() {
-    // There is no save reader yet, so every start is a first start: the tutorial is due.
-    engine().log.Log("Save file not found in " + engine().platform.files().DataFolder());
-    tutorial = true;
+    const std::optional<SaveData> record = SaveSystem::LoadGame();
+    // No file (or an unreadable one, set aside): the scene's values are the new game.
+    if (tutorial || !record) return;
+    RestoreSave(*record, *this);
+    load = true;
+    if (uIController) uIController->UiUpdate();
 }
 
 }  // namespace furrow

@@ -146,8 +146,6 @@ private:
     void FixMarker();
     void StopMusic();
     void SetTrigger(const char* trigger);
-    // Asks for the save record; sets `tutorial` when there is none.
-    void AskForSaveRecord();
 };
 
 }  // namespace furrow

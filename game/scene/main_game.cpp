@@ -18,7 +18,13 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/light_color_setter.hpp"
 #include "game/core/sound_bank.hpp"
+#include "game/items/bag_data.hpp"
 #include "game/items/item_tool_data_base.hpp"
+#include "game/items/shipping_box_data.hpp"
+#include "game/persistence/farm_data.hpp"
+#include "game/persistence/livestock_data.hpp"
+#include "game/persistence/save_file_writer.hpp"
+#include "game/persistence/storage_save_data.hpp"
 #include "game/items/plant_data_base.hpp"
 #include "game/scene/content.hpp"
 #include "game/scene/scene_kit.hpp"
@@ -81,6 +87,13 @@ private:
         engine::GameObject& object = kit_.Object("GameManager");
         game_ = &object.AddComponent<GameManager>();
         game_->SE = &object.AddComponent<engine::SoundPlayer>();
+        object.AddComponent<FarmData>();
+        object.AddComponent<LivestockData>();
+        game_->bagData = &object.AddComponent<BagData>();
+        object.AddComponent<SaveFileWriter>();
+        engine::GameObject& storage = kit_.Object("Storage");
+        game_->storageData = &storage.AddComponent<StorageSaveData>();
+        game_->shippingBoxData = &storage.AddComponent<ShippingBoxData>();
         game_->dayNightCycleController = dayNight_;
         game_->sunnyColor = {1, 1, 1, 1};
         game_->rainColor = {0.62f, 0.68f, 0.80f, 1};
@@ -184,6 +197,7 @@ private:
         auto& hud = canvas.gameObject().AddComponent<UIController>();
         BuildClock(hud, canvas.gameObject());
         BuildMoney(hud, canvas.gameObject());
+        BuildMessage(hud, canvas.gameObject());
         game_->uIAnimator = &canvas.gameObject().AddComponent<engine::Animator>();
         BuildNextDayScreen(canvas.gameObject());
     }
@@ -235,8 +249,18 @@ private:
         animator.AddTransition(layer, {"Shown", "Closing", "NextDayClose", "", true});
     }
 
+    // A short message to the player along the bottom of the screen.
+    void BuildMessage(UIController& hud, engine::GameObject& canvas) {
+        auto& panel = kit_.Panel("Message Panel", &canvas, {140, 628, 1000, 60}, {0.12f, 0.08f, 0.06f, 0.85f});
+        hud.messagePanel = &panel;
+        hud.messageText = &kit_.Label("Message", &panel.gameObject(), {16, 0, 968, 60}, "", 22, engine::TextAlign::Center,
+                                      {1, 0.96f, 0.85f, 1});
+        panel.gameObject().SetActive(false);
+    }
+
     void ApplyNewGame() {
         const NewGameValues& v = content_.newGame;
+        ApplyNewGameMirrors(v);
         game_->season = v.season;
         game_->date = v.date;
         game_->day = v.day;
@@ -249,6 +273,43 @@ private:
         game_->totalFarm = v.totalFarm;
         game_->timeSpeed = v.timeSpeed;
         game_->saving = v.saving;
+    }
+
+    // The starting contents of the containers, the bag, the barn and coop and the farm.
+    void ApplyNewGameMirrors(const NewGameValues& v) {
+        StorageSaveData& s = *game_->storageData;
+        s.toolsBoxName = v.toolsBoxName;
+        s.toolsBoxSum = v.toolsBoxSum;
+        s.shelfName = v.shelfName;
+        s.shelfSum = v.shelfSum;
+        s.shippingBoxName = v.shippingBoxName;
+        s.shippingBoxSum = v.shippingBoxSum;
+        s.bagToolsName = v.bagToolsName;
+        s.bagToolsSum = v.bagToolsSum;
+        s.bagItemName = v.bagItemName;
+        s.equipName = v.equipName;
+        s.equipSum = v.equipSum;
+
+        engine::GameObject& hub = game_->gameObject();
+        BagData& bag = *hub.GetComponent<BagData>();
+        bag.level = v.bagLevel;
+        bag.itemSlot.assign(v.bagItemSlot.size(), nullptr);
+
+        LivestockData& livestock = *hub.GetComponent<LivestockData>();
+        livestock.cow = v.cow;
+        livestock.chicken = v.chicken;
+        livestock.cowFoodStock = v.cowFoodStock;
+        livestock.chickenFoodStock = v.chickenFoodStock;
+        livestock.cowPlaceFood = v.cowPlaceFood;
+        livestock.chickenPlaceFood = v.chickenPlaceFood;
+
+        FarmData& farm = *hub.GetComponent<FarmData>();
+        for (int block = 0; block < 5; ++block) {
+            const FarmBlockValues& start = v.farm[static_cast<std::size_t>(block)];
+            farm.plantName(block) = start.plantName;
+            farm.dirtStat(block) = start.dirtStat;
+            farm.dayGrow(block) = start.dayGrow;
+        }
     }
 
     SceneKit kit_;

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/ui/icon.hpp"
+#include "engine/scene.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/panel.hpp"
 #include "game/core/game_manager.hpp"
 
 namespace furrow {
@@ -31,6 +33,22 @@ void UIController::Update() {
 }
 
 void UIController::UiUpdate() {}
+
+void UIController::ShowMessage(const std::string& text) {
+    constexpr float kShownSeconds = 8;
+    constexpr float kFadeSeconds = 0.5f;
+    messageText->text = text;
+    messagePanel->gameObject().SetActive(true);
+    messagePanel->alpha = 1;
+    engine::Scene& s = scene();
+    s.sequences().Stop(messageSequence_);
+    messageSequence_ = s.sequences().Start(
+        lifetime(), engine::Sequence()
+                        .Wait(kShownSeconds)
+                        .Then([this, &s] { s.tweens().FadeAlpha(*messagePanel, 0, kFadeSeconds); })
+                        .Wait(kFadeSeconds)
+                        .Then([this] { messagePanel->gameObject().SetActive(false); }));
+}
 
 void UIController::WriteSeasonAndDate() {
     const GameManager& game = *GameManager::Buat();

@@ -21,12 +21,14 @@ public:
     static constexpr float kFrame = 1.0f / 60;
 
     explicit GameFixture(const std::string& firstScene = "MainGame", std::uint64_t seed = 7)
-        : dataDir_(FreshDataDir()), platform_(FURROW_ASSET_DIR, dataDir_) {
-        app_ = std::make_unique<furrow::GameApp>(platform_, seed, false);
-        engine().log.recording = true;
-        engine().mixer.recording = true;
-        app_->LoadFirstScene(firstScene);
-        RunFrame();
+        : dataDir_(FreshDataDir()), platform_(FURROW_ASSET_DIR, dataDir_), firstScene_(firstScene), seed_(seed) {
+        Launch();
+    }
+
+    // Ends the run and starts the game again on the same data folder, as a relaunch does.
+    void Restart() {
+        app_.reset();
+        Launch();
     }
     ~GameFixture() {
         app_.reset();
@@ -49,13 +51,25 @@ public:
     void Tap(const std::string& name) {
         engine::GameObject* object = furrow::FindTappable(scene(), name);
         ASSERT_NE(object, nullptr) << "no tappable object named " << name;
-        platform_.SetPointer(true, furrow::TapPoint(scene(), *object));
+        TapAt(furrow::TapPoint(scene(), *object));
+    }
+    // A finger down at a screen point for one frame, and up on the next.
+    void TapAt(engine::Vec2 screen) {
+        platform_.SetPointer(true, screen);
         RunFrame();
-        platform_.SetPointer(false, platform_.pointer());
+        platform_.SetPointer(false, screen);
         RunFrame();
     }
 
 private:
+    void Launch() {
+        app_ = std::make_unique<furrow::GameApp>(platform_, seed_, false);
+        engine().log.recording = true;
+        engine().mixer.recording = true;
+        app_->LoadFirstScene(firstScene_);
+        RunFrame();
+    }
+
     static std::string FreshDataDir() {
         static int counter = 0;
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -67,6 +81,8 @@ private:
 
     std::string dataDir_;
     engine::NullPlatform platform_;
+    std::string firstScene_;
+    std::uint64_t seed_;
     std::unique_ptr<furrow::GameApp> app_;
 };
 

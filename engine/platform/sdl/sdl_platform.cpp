@@ -50,6 +50,7 @@ SdlPlatform::SdlPlatform(const Options& options)
     SdlRenderer::Options drawing;
     // A hidden window has no display to wait for; frames run as fast as they are made.
     drawing.vsync = !options.hiddenWindow;
+    drawing.captureFrames = options.hiddenWindow;
     drawing.fontPath = ChooseFont(options, *files_);
     renderer_ = std::make_unique<SdlRenderer>(window_.get(), drawing);
 }

@@ -52,11 +52,13 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Window* window, const Options& options) : renderer_(CreateRenderer(window, options.vsync)) {
-    if (!SDL_RenderTargetSupported(renderer_.get())) throw std::runtime_error("the renderer cannot draw into textures");
+SdlRenderer::SdlRenderer(SDL_Window* window, const Options& options)
+    : renderer_(CreateRenderer(window, options.vsync)), capture_(options.captureFrames) {
     if (SDL_RenderSetLogicalSize(renderer_.get(), kLogicalWidth, kLogicalHeight) != 0) throw SdlFailure("cannot letterbox");
-    for (auto& frame : frames_) frame = CreateFrame();
     text_ = std::make_unique<SdlTextCache>(renderer_.get(), options.fontPath, options.textCacheSize);
+    if (!capture_) return;
+    if (!SDL_RenderTargetSupported(renderer_.get())) throw std::runtime_error("the renderer cannot draw into textures");
+    for (auto& frame : frames_) frame = CreateFrame();
     TargetDrawingFrame();
 }
 
@@ -161,6 +163,10 @@ void SdlRenderer::SetClip(std::optional<Rect> clip) {
 
 void SdlRenderer::Present() {
     SDL_Renderer* r = renderer_.get();
+    if (!capture_) {
+        SDL_RenderPresent(r);
+        return;
+    }
     SDL_SetRenderTarget(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);  // the letterbox bars
     SDL_RenderClear(r);
@@ -172,6 +178,10 @@ void SdlRenderer::Present() {
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
+    if (!capture_) {
+        error = "this window is drawn directly; screenshots are taken of hidden-window runs (SDL_VIDEODRIVER=offscreen)";
+        return false;
+    }
     if (!presentedAny_) {
         error = "no frame has been presented yet";
         return false;

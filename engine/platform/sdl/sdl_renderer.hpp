@@ -23,6 +23,10 @@ public:
 
     struct Options {
         bool vsync = true;
+        // Draw each frame into a texture first, so that the last presented frame can be
+        // read back at any time (screenshots of offscreen runs). A window drawn directly
+        // is cheaper, above all on software GL, and takes no screenshots.
+        bool captureFrames = false;
         std::string fontPath;
         std::size_t textCacheSize = 256;
     };
@@ -53,6 +57,7 @@ private:
     std::array<SdlTexturePtr, 2> frames_;
     int drawing_ = 0;
     bool presentedAny_ = false;
+    bool capture_ = false;
     std::optional<Rect> clip_;
     std::vector<SdlTexturePtr> textures_;  // TextureId n is textures_[n - 1]; 0 is no texture
     std::unique_ptr<SdlTextCache> text_;

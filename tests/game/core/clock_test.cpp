@@ -121,7 +121,7 @@ TEST_F(ClockTest, LightShowsTheGradientAndRestartsWhenEnabledAgain) {
 TEST_F(ClockTest, FirstStartIsANewGameAndItsFirstTapRestoresNothing) {
     EXPECT_TRUE(game->tutorial);
     EXPECT_FALSE(game->load);
-    EXPECT_TRUE(Logged("Save file not found in " + dataDir_.string()));
+    EXPECT_TRUE(Logged("Save file not found in " + dataDir_.string() + "/save.sav"));
     EXPECT_FLOAT_EQ(game->timing, game->timeSpeed - kFrame);  // the first frame has counted down
 
     int loadings = 0;

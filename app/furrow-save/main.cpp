@@ -1,0 +1,76 @@
+// furrow-save: reads, writes and checks Furrow save files.
+//   furrow-save to-json FILE          print the record as one JSON object
+//   furrow-save from-json IN.json OUT  write a save file from such an object
+//   furrow-save check FILE            exit 0 when the file is a readable save
+// An unreadable file gives exit 1 and one line on stderr naming the offset and the fault.
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/disk_file_system.hpp"
+#include "game/persistence/save_record_codec.hpp"
+#include "game/persistence/save_record_json.hpp"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: furrow-save to-json FILE\n"
+    "       furrow-save from-json IN.json OUT.sav\n"
+    "       furrow-save check FILE\n";
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "furrow-save: %s\n", message.c_str());
+    return 1;
+}
+
+std::optional<furrow::SaveData> ReadSave(engine::FileSystem& files, const std::string& path, std::string& error) {
+    const auto bytes = files.ReadFile(path);
+    if (!bytes) {
+        error = path + ": cannot read the file";
+        return std::nullopt;
+    }
+    furrow::SaveReadResult read = furrow::DecodeSaveRecord(*bytes);
+    if (!read.record) error = path + ": " + read.error;
+    return std::move(read.record);
+}
+
+int ToJson(engine::FileSystem& files, const std::string& path) {
+    std::string error;
+    const auto record = ReadSave(files, path, error);
+    if (!record) return Fail(error);
+    std::printf("%s\n", furrow::SaveRecordToJson(*record).dump(2).c_str());
+    return 0;
+}
+
+int FromJson(engine::FileSystem& files, const std::string& in, const std::string& out) {
+    const auto text = files.ReadFile(in);
+    if (!text) return Fail(in + ": cannot read the file");
+    furrow::SaveData record;
+    try {
+        record = furrow::SaveRecordFromJson(nlohmann::json::parse(*text));
+    } catch (const std::exception& e) {
+        return Fail(in + ": " + e.what());
+    }
+    std::string error;
+    if (!files.WriteFileAtomic(out, furrow::EncodeSaveRecord(record), error)) return Fail(error);
+    return 0;
+}
+
+int Check(engine::FileSystem& files, const std::string& path) {
+    std::string error;
+    return ReadSave(files, path, error) ? 0 : Fail(error);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    engine::DiskFileSystem files("", "");
+    if (command == "to-json" && argc == 3) return ToJson(files, argv[2]);
+    if (command == "from-json" && argc == 4) return FromJson(files, argv[2], argv[3]);
+    if (command == "check" && argc == 3) return Check(files, argv[2]);
+    std::fputs(kUsage, stderr);
+    return 2;
+}

@@ -1,0 +1,109 @@
+// The cost of a save: encoding and decoding the record, and the whole save of a running
+// game (build the record from the hub and mirrors, encode, write, fsync, rename). The
+// game saves after nearly every tap, so this runs on the main thread many times a day.
+// scripts/bench.sh sets these beside the .NET runtime's BinaryFormatter on the same
+// record (bench/save_record.json).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+#include <nlohmann/json.hpp>
+
+#include "app/furrow/game_app.hpp"
+#include "engine/platform/disk_file_system.hpp"
+#include "engine/platform/null/null_platform.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/persistence/save_data.hpp"
+#include "game/persistence/save_record_codec.hpp"
+#include "game/persistence/save_record_json.hpp"
+#include "game/persistence/save_system.hpp"
+
+namespace {
+
+// Heap traffic of this process, counted by the replaced operator new below so that the
+// decode benchmark can report what it allocates per byte of file.
+struct HeapCounter {
+    std::size_t allocations = 0;
+    std::size_t bytes = 0;
+};
+HeapCounter heap;
+
+void* CountedAllocate(std::size_t size) {
+    ++heap.allocations;
+    heap.bytes += size;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+
+// A late first-season record: a full bag, every block planted, the boxes part full.
+const furrow::SaveData& FullRecord() {
+    static const furrow::SaveData record = [] {
+        engine::DiskFileSystem files(FURROW_BENCH_DIR, "");
+        const auto text = files.ReadAsset("save_record.json");
+        if (!text) throw std::runtime_error("cannot read " FURROW_BENCH_DIR "/save_record.json");
+        return furrow::SaveRecordFromJson(nlohmann::json::parse(*text));
+    }();
+    return record;
+}
+
+void BM_SaveRecordEncode(benchmark::State& state) {
+    const furrow::SaveData& record = FullRecord();
+    std::size_t size = 0;
+    for (auto _ : state) {
+        std::string bytes = furrow::EncodeSaveRecord(record);
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.counters["fileBytes"] = static_cast<double>(size);
+}
+BENCHMARK(BM_SaveRecordEncode);
+
+void BM_SaveRecordDecode(benchmark::State& state) {
+    const std::string bytes = furrow::EncodeSaveRecord(FullRecord());
+    if (!furrow::DecodeSaveRecord(bytes).record) {
+        state.SkipWithError("the full record does not decode");
+        return;
+    }
+    heap = {};
+    for (auto _ : state) {
+        furrow::SaveReadResult read = furrow::DecodeSaveRecord(bytes);
+        benchmark::DoNotOptimize(read.record->money);
+    }
+    const HeapCounter used = heap;
+    const auto decodes = static_cast<double>(state.iterations());
+    state.counters["fileBytes"] = static_cast<double>(bytes.size());
+    state.counters["allocsPerDecode"] = static_cast<double>(used.allocations) / decodes;
+    state.counters["allocBytesPerFileByte"] = static_cast<double>(used.bytes) / decodes / static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_SaveRecordDecode);
+
+// What `Saving` costs in play, on disk, with the real scene's hub and mirrors.
+void BM_SaveGameToDisk(benchmark::State& state) {
+    const auto dataDir = std::filesystem::temp_directory_path() / "furrow-bench-save";
+    std::filesystem::remove_all(dataDir);
+    engine::NullPlatform platform(furrow::GameApp::AssetFolder(), dataDir.string());
+    furrow::GameApp app(platform, 7, false);
+    app.LoadFirstScene("MainGame");
+    for (int i = 0; i < 10; ++i) app.engine().RunFrame(1.0f / 60);
+    const furrow::GameManager& game = *furrow::GameManager::Buat();
+    for (auto _ : state) {
+        const bool saved = furrow::SaveSystem::WriteRecord(
+            app.engine(), furrow::SaveData(game, *game.farmData, *game.livestockData, *game.storageData, *game.bagData));
+        if (!saved) state.SkipWithError("the save could not be written");
+    }
+    std::filesystem::remove_all(dataDir);
+}
+BENCHMARK(BM_SaveGameToDisk)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// Replacing the global allocation functions is what makes the counting above see every
+// allocation the decoder makes, through std::string, std::vector and the rest alike.
+void* operator new(std::size_t size) { return CountedAllocate(size); }
+void* operator new[](std::size_t size) { return CountedAllocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }

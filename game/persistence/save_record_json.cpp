@@ -1,0 +1,93 @@
+#include "game/persistence/save_record_json.hpp"
+
+#include <limits>
+#include <stdexcept>
+
+#include "game/persistence/save_record_layout.hpp"
+
+namespace furrow {
+namespace {
+
+using OptionalString = std::optional<std::string>;
+
+nlohmann::ordered_json ToJson(const OptionalString& value) {
+    return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+}
+nlohmann::ordered_json ToJson(const std::vector<OptionalString>& values) {
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    for (const auto& v : values) array.push_back(ToJson(v));
+    return array;
+}
+template <class T>
+nlohmann::ordered_json ToJson(const T& value) {
+    return value;
+}
+
+[[noreturn]] void Fail(const char* member, const std::string& what) {
+    throw std::runtime_error(std::string("member \"") + member + "\": " + what);
+}
+
+void FromJson(const nlohmann::json& j, const char* member, OptionalString& out) {
+    if (j.is_null()) out.reset();
+    else if (j.is_string()) out = j.get<std::string>();
+    else Fail(member, "expected a string or null");
+}
+void FromJson(const nlohmann::json& j, const char* member, std::int32_t& out) {
+    if (!j.is_number_integer()) Fail(member, "expected a whole number");
+    const auto wide = j.get<std::int64_t>();
+    if (wide < std::numeric_limits<std::int32_t>::min() || wide > std::numeric_limits<std::int32_t>::max())
+        Fail(member, "does not fit in 32 bits");
+    out = static_cast<std::int32_t>(wide);
+}
+void FromJson(const nlohmann::json& j, const char* member, float& out) {
+    if (!j.is_number()) Fail(member, "expected a number");
+    out = j.get<float>();
+}
+void FromJson(const nlohmann::json& j, const char* member, bool& out) {
+    if (!j.is_boolean()) Fail(member, "expected true or false");
+    out = j.get<bool>();
+}
+template <class T>
+void FromJson(const nlohmann::json& j, const char* member, std::vector<T>& out) {
+    if (!j.is_array()) Fail(member, "expected an array");
+    out.clear();
+    for (const auto& entry : j) {
+        T value{};
+        FromJson(entry, member, value);
+        out.push_back(value);
+    }
+}
+}  // namespace
+
+nlohmann::ordered_json SaveRecordToJson(const SaveData& record) {
+    nlohmann::ordered_json ordered;
+    for (const SaveMember& member : SaveRecordLayout()) {
+        std::visit([&](auto field) {
+            if constexpr (std::is_same_v<decltype(field), OptionalString SaveData::*>)
+                if (member.optional && !(record.*field)) return;
+            ordered[member.name] = ToJson(record.*field);
+        }, member.field);
+    }
+    return ordered;
+}
+
+SaveData SaveRecordFromJson(const nlohmann::json& json) {
+    if (!json.is_object()) throw std::runtime_error("expected one JSON object of save members");
+    SaveData record;
+    for (const SaveMember& member : SaveRecordLayout()) {
+        if (!json.contains(member.name)) {
+            if (member.optional) continue;
+            Fail(member.name, "missing");
+        }
+        std::visit([&](auto field) { FromJson(json.at(member.name), member.name, record.*field); }, member.field);
+    }
+    for (const auto& [key, value] : json.items()) {
+        (void)value;
+        bool known = false;
+        for (const SaveMember& member : SaveRecordLayout()) known = known || key == member.name;
+        if (!known) throw std::runtime_error("\"" + key + "\" is not a save member");
+    }
+    return record;
+}
+
+}  // namespace furrow

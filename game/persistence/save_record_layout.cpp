@@ -1,0 +1,65 @@
+#include "game/persistence/save_record_layout.hpp"
+
+namespace furrow {
+
+const std::array<SaveMember, 53>& SaveRecordLayout() {
+    using S = SaveData;
+    static const std::array<SaveMember, 53> layout{{
+        {"season", &S::season},
+        {"date", &S::date},
+        {"day", &S::day},
+        {"timeMinut", &S::timeMinut},
+        {"timeHour", &S::timeHour},
+        {"weather", &S::weather},
+        {"dayNight", &S::dayNight},
+        {"money", &S::money},
+        {"toolEquip", &S::toolEquip},
+        {"equipSum", &S::equipSum},
+        {"waterStock", &S::waterStock},
+        {"houseLevel", &S::houseLevel},
+        {"totalFarm", &S::totalFarm},
+        {"chickenChop", &S::chickenChop},
+        {"barn", &S::barn},
+        {"tutorial", &S::tutorial},
+        {"totalCow", &S::totalCow},
+        {"totalChicken", &S::totalChicken},
+        {"totalCowFood", &S::totalCowFood},
+        {"totalChickenFood", &S::totalChickenFood},
+        {"cowPlaceFood", &S::cowPlaceFood, 3},
+        {"chickenPlaceFood", &S::chickenPlaceFood, 3},
+        {"bagLevel", &S::bagLevel},
+        {"bagItemSlot", &S::bagItemSlot},
+        {"bagToolSlot", &S::bagToolSlot, 6},
+        {"bagToolStock", &S::bagToolStock, 6},
+        {"toolBoxSlot", &S::toolBoxSlot, 15},
+        {"stockToolBoxSlot", &S::stockToolBoxSlot, 15},
+        {"shelfSlot", &S::shelfSlot, 15},
+        {"shelfSlotStock", &S::shelfSlotStock, 15},
+        {"shippingBoxSlot", &S::shippingBoxSlot, 15},
+        {"shippingBoxSlotStock", &S::shippingBoxSlotStock, 15},
+        {"cropSum", &S::cropSum},
+        {"produceSum", &S::produceSum},
+        {"mineSum", &S::mineSum},
+        {"fishingSum", &S::fishingSum},
+        {"otherSum", &S::otherSum},
+        {"plantNameA", &S::plantNameA, 9},
+        {"plantNameB", &S::plantNameB, 9},
+        {"plantNameC", &S::plantNameC, 9},
+        {"plantNameD", &S::plantNameD, 9},
+        {"plantNameE", &S::plantNameE, 9},
+        {"dirtStatA", &S::dirtStatA, 9},
+        {"dirtStatB", &S::dirtStatB, 9},
+        {"dirtStatC", &S::dirtStatC, 9},
+        {"dirtStatD", &S::dirtStatD, 9},
+        {"dirtStatE", &S::dirtStatE, 9},
+        {"dayGrowA", &S::dayGrowA, 9},
+        {"dayGrowB", &S::dayGrowB, 9},
+        {"dayGrowC", &S::dayGrowC, 9},
+        {"dayGrowD", &S::dayGrowD, 9},
+        {"dayGrowE", &S::dayGrowE, 9},
+        {"amPM", &S::amPM, 0, true},
+    }};
+    return layout;
+}
+
+}  // namespace furrow

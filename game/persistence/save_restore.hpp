@@ -1,0 +1,14 @@
+#pragma once
+
+namespace furrow {
+
+class GameManager;
+struct SaveData;
+
+// Copies a saved record into the hub and its mirrors, before the containers and plots
+// rebuild from the mirrors. Three things are brought back that the format always had
+// room for: every saved bag item name (not only those of a level-1 bag), the house
+// level when the file recorded one, and the clock's AM/PM marker when present.
+void RestoreSave(const SaveData& record, GameManager& game);
+
+}  // namespace furrow

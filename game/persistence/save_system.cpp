@@ -1,0 +1,88 @@
+#include "game/persistence/save_system.hpp"
+
+#include <time.h>
+
+#include <chrono>
+
+#include "engine/engine.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/persistence/save_file_writer.hpp"
+#include "game/persistence/save_record_codec.hpp"
+#include "game/ui/ui_controller.hpp"
+
+namespace furrow {
+namespace {
+
+// "20261223-074512": when the unreadable copy was set aside, sortable and file-safe.
+std::string Timestamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+}  // namespace
+
+std::string SaveSystem::SavePath(engine::FileSystem& files) { return files.DataFolder() + "/" + kFileName; }
+
+void SaveSystem::SaveGame(GameManager& game, FarmData& farm, LivestockData& livestock, StorageSaveData& storage,
+                          BagData& bag) {
+    SaveData record(game, farm, livestock, storage, bag);
+    if (auto* writer = game.GetComponent<SaveFileWriter>()) writer->Queue(std::move(record));
+    else WriteRecord(game.engine(), record);
+}
+
+bool SaveSystem::WriteRecord(engine::Engine& engine, const SaveData& record) {
+    engine::FileSystem& files = engine.platform.files();
+    std::string error;
+    if (!files.WriteFileAtomic(SavePath(files), EncodeSaveRecord(record), error)) {
+        engine.log.Log("Save failed, the last save is kept: " + error);
+        return false;
+    }
+    engine.log.Log("Save Success!!");
+    return true;
+}
+
+std::optional<SaveData> SaveSystem::LoadGame() {
+    GameManager& game = *GameManager::Buat();
+    engine::Engine& engine = game.engine();
+    engine::FileSystem& files = engine.platform.files();
+    const std::string path = SavePath(files);
+    if (!files.Exists(path)) {
+        engine.log.Log("Save file not found in " + path);
+        game.tutorial = true;
+        return std::nullopt;
+    }
+    game.tutorial = false;
+    const auto bytes = files.ReadFile(path);
+    SaveReadResult read = bytes ? DecodeSaveRecord(*bytes) : SaveReadResult{std::nullopt, "the file cannot be opened"};
+    if (read.record) return std::move(read.record);
+    SetAside(engine, path, read.error);
+    // Nothing of the file is restored: this is a new game, with its tutorial.
+    game.tutorial = true;
+    return std::nullopt;
+}
+
+void SaveSystem::SetAside(engine::Engine& engine, const std::string& path, const std::string& why) {
+    engine::FileSystem& files = engine.platform.files();
+    const std::string base = path + ".unreadable-" + Timestamp();
+    std::string kept = base;
+    for (int n = 2; files.Exists(kept); ++n) kept = base + "-" + std::to_string(n);
+    GameManager& game = *GameManager::Buat();
+    std::string error;
+    std::string message;
+    if (files.Rename(path, kept, error)) {
+        engine.log.Log("Unreadable save (" + why + ") moved to " + kept);
+        message = "Your save could not be read. A copy is kept at " + kept + "; a new game begins.";
+    } else {
+        // The unreadable file must not be overwritten by the next save.
+        game.saving = false;
+        engine.log.Log("Unreadable save (" + why + ") could not be moved aside: " + error);
+        message = "Your save at " + path + " could not be read, and the game will not save over it.";
+    }
+    if (game.uIController) game.uIController->ShowMessage(message);
+}
+
+}  // namespace furrow

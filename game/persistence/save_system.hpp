@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/persistence/save_data.hpp"
+
+namespace engine {
+class Engine;
+class FileSystem;
+}  // namespace engine
+
+namespace furrow {
+
+class BagData;
+class FarmData;
+class GameManager;
+class LivestockData;
+class StorageSaveData;
+
+// Writes and reads "save.sav" in the platform's data folder.
+class SaveSystem {
+public:
+    static constexpr const char* kFileName = "save.sav";
+
+    // Records the running game. The file is written at the end of the frame (through the
+    // scene's SaveFileWriter), so many saves in one frame cost one write.
+    static void SaveGame(GameManager& game, FarmData& farm, LivestockData& livestock, StorageSaveData& storage,
+                         BagData& bag);
+    // The saved record, or none: none with `tutorial` set when there is no file (a first
+    // start), and none with the file moved aside and the player told when it cannot be read.
+    static std::optional<SaveData> LoadGame();
+
+    // Replaces the file whole and crash-safely; a failure keeps the old file and is logged.
+    static bool WriteRecord(engine::Engine& engine, const SaveData& record);
+    static std::string SavePath(engine::FileSystem& files);
+
+private:
+    static void SetAside(engine::Engine& engine, const std::string& path, const std::string& why);
+};
+
+}  // namespace furrow

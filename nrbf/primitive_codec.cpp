@@ -1,0 +1,204 @@
+#include "nrbf/primitive_codec.hpp"
+
+#include <bit>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "nrbf/failure.hpp"
+#include "nrbf/utf8.hpp"
+
+namespace nrbf {
+
+namespace {
+
+template <class T>
+struct Tag {
+    using type = T;
+};
+
+// Calls f(Tag<T>{}) with the C++ type that holds values of `type`.
+template <class F>
+decltype(auto) WithType(PrimitiveType type, F&& f) {
+    switch (type) {
+        case PrimitiveType::Boolean: return f(Tag<bool>{});
+        case PrimitiveType::Byte: return f(Tag<std::uint8_t>{});
+        case PrimitiveType::Char: return f(Tag<char32_t>{});
+        case PrimitiveType::Decimal: return f(Tag<Decimal>{});
+        case PrimitiveType::Double: return f(Tag<double>{});
+        case PrimitiveType::Int16: return f(Tag<std::int16_t>{});
+        case PrimitiveType::Int32: return f(Tag<std::int32_t>{});
+        case PrimitiveType::Int64: return f(Tag<std::int64_t>{});
+        case PrimitiveType::SByte: return f(Tag<std::int8_t>{});
+        case PrimitiveType::Single: return f(Tag<float>{});
+        case PrimitiveType::TimeSpan: return f(Tag<TimeSpan>{});
+        case PrimitiveType::DateTime: return f(Tag<DateTime>{});
+        case PrimitiveType::UInt16: return f(Tag<std::uint16_t>{});
+        case PrimitiveType::UInt32: return f(Tag<std::uint32_t>{});
+        case PrimitiveType::UInt64: return f(Tag<std::uint64_t>{});
+        case PrimitiveType::Null:
+        case PrimitiveType::String: break;
+    }
+    throw Failure{Error{0, "no raw value of primitive type " + std::string(PrimitiveTypeName(type))}};
+}
+
+bool IsValueType(std::uint8_t b) { return b >= 1 && b <= 16 && b != 4; }
+
+// A char is one UTF-8 sequence; its lead byte says how long.
+char32_t ReadChar(ByteReader& in) {
+    const std::size_t at = in.Offset();
+    const auto lead = in.U8("a Char");
+    const std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 4;
+    std::string bytes(1, static_cast<char>(lead));
+    if (length > 1) bytes += in.Bytes(length - 1, "a Char");
+    const std::optional<CodePoint> cp = FirstCodePoint(bytes);
+    if (!cp) FailAt(at, "a Char is not a valid UTF-8 sequence");
+    return cp->value;
+}
+
+template <class T>
+T ReadOne(ByteReader& in, std::size_t maxStringBytes) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return in.U8("a Boolean") != 0;
+    } else if constexpr (std::is_same_v<T, char32_t>) {
+        return ReadChar(in);
+    } else if constexpr (std::is_same_v<T, Decimal>) {
+        return Decimal{std::string(in.LengthPrefixedString("a Decimal", maxStringBytes))};
+    } else if constexpr (std::is_same_v<T, double>) {
+        return std::bit_cast<double>(in.U64("a Double"));
+    } else if constexpr (std::is_same_v<T, float>) {
+        return std::bit_cast<float>(in.U32("a Single"));
+    } else if constexpr (std::is_same_v<T, TimeSpan>) {
+        return TimeSpan{static_cast<std::int64_t>(in.U64("a TimeSpan"))};
+    } else if constexpr (std::is_same_v<T, DateTime>) {
+        return DateTime{in.U64("a DateTime")};
+    } else if constexpr (sizeof(T) == 1) {
+        return static_cast<T>(in.U8("a byte value"));
+    } else if constexpr (sizeof(T) == 2) {
+        return static_cast<T>(in.U16("a 16-bit value"));
+    } else if constexpr (sizeof(T) == 4) {
+        return static_cast<T>(in.U32("a 32-bit value"));
+    } else {
+        return static_cast<T>(in.U64("a 64-bit value"));
+    }
+}
+
+template <class T>
+std::uint64_t Bits(T v) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return v ? 1 : 0;
+    } else if constexpr (std::is_same_v<T, double>) {
+        return std::bit_cast<std::uint64_t>(v);
+    } else if constexpr (std::is_same_v<T, float>) {
+        return std::bit_cast<std::uint32_t>(v);
+    } else if constexpr (std::is_same_v<T, TimeSpan>) {
+        return static_cast<std::uint64_t>(v.ticks);
+    } else if constexpr (std::is_same_v<T, DateTime>) {
+        return v.raw;
+    } else {
+        return static_cast<std::uint64_t>(static_cast<std::make_unsigned_t<T>>(v));
+    }
+}
+
+void WriteLittle(std::string& out, std::uint64_t bits, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i) out += static_cast<char>((bits >> (8 * i)) & 0xFF);
+}
+
+template <class T>
+void WriteOne(std::string& out, const T& v) {
+    if constexpr (std::is_same_v<T, char32_t>) {
+        AppendUtf8(out, v);
+    } else if constexpr (std::is_same_v<T, Decimal>) {
+        PrimitiveCodec::WriteLengthPrefixed(out, v.text);
+    } else if constexpr (std::is_same_v<T, TimeSpan> || std::is_same_v<T, DateTime>) {
+        WriteLittle(out, Bits(v), 8);
+    } else {
+        WriteLittle(out, Bits(v), sizeof(T));
+    }
+}
+
+}  // namespace
+
+PrimitiveType PrimitiveCodec::ReadType(ByteReader& in, std::string_view what) {
+    const std::size_t at = in.Offset();
+    const std::uint8_t b = in.U8(what);
+    if (!IsValueType(b)) FailAt(at, std::string(what) + " " + std::to_string(b) + " names no primitive value type");
+    return static_cast<PrimitiveType>(b);
+}
+
+Value PrimitiveCodec::Read(ByteReader& in, PrimitiveType type, std::size_t maxStringBytes) {
+    return WithType(type, [&](auto tag) {
+        using T = typename decltype(tag)::type;
+        return Value(ReadOne<T>(in, maxStringBytes));
+    });
+}
+
+PrimitiveArray PrimitiveCodec::ReadArray(ByteReader& in, PrimitiveType type, std::size_t count,
+                                         std::size_t maxStringBytes) {
+    const std::size_t at = in.Offset();
+    const std::size_t least = MinSize(type);
+    if (count > in.Remaining() / least) {
+        FailAt(at, "an array of " + std::to_string(count) + " " + std::string(PrimitiveTypeName(type)) +
+                       " entries needs at least " + std::to_string(count * least) + " bytes but " +
+                       std::to_string(in.Remaining()) + " are left");
+    }
+    return WithType(type, [&](auto tag) {
+        using T = typename decltype(tag)::type;
+        std::vector<T> items;
+        items.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) items.push_back(ReadOne<T>(in, maxStringBytes));
+        return PrimitiveArray(std::move(items));
+    });
+}
+
+PrimitiveType PrimitiveCodec::TypeOf(const Value& value) {
+    // Value's scalar alternatives 1 to 15 follow the enumeration, which skips 4.
+    const std::size_t index = value.data().index();
+    if (index == 0 || index > 15) return PrimitiveType::Null;
+    return static_cast<PrimitiveType>(index < 4 ? index : index + 1);
+}
+
+void PrimitiveCodec::Write(std::string& out, const Value& value) {
+    WithType(TypeOf(value), [&](auto tag) {
+        using T = typename decltype(tag)::type;
+        WriteOne(out, *value.As<T>());
+    });
+}
+
+void PrimitiveCodec::WriteArray(std::string& out, const PrimitiveArray& array) {
+    std::visit(
+        [&](const auto& items) {
+            using T = typename std::decay_t<decltype(items)>::value_type;
+            for (const auto& v : items) WriteOne<T>(out, v);
+        },
+        array.items());
+}
+
+std::size_t PrimitiveCodec::MinSize(PrimitiveType type) {
+    return WithType(type, [](auto tag) -> std::size_t {
+        using T = typename decltype(tag)::type;
+        if constexpr (std::is_same_v<T, char32_t> || std::is_same_v<T, Decimal>) {
+            return 1;
+        } else if constexpr (std::is_same_v<T, TimeSpan> || std::is_same_v<T, DateTime>) {
+            return 8;
+        } else {
+            return sizeof(T);
+        }
+    });
+}
+
+void PrimitiveCodec::WriteLengthPrefixed(std::string& out, std::string_view text) {
+    auto length = static_cast<std::uint32_t>(text.size());
+    while (length >= 0x80) {
+        out += static_cast<char>((length & 0x7F) | 0x80);
+        length >>= 7;
+    }
+    out += static_cast<char>(length);
+    out += text;
+}
+
+void PrimitiveCodec::WriteInt32(std::string& out, std::int32_t value) {
+    WriteLittle(out, static_cast<std::uint32_t>(value), 4);
+}
+
+}  // namespace nrbf

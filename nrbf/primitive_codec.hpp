@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "nrbf/byte_reader.hpp"
+#include "nrbf/primitive_array.hpp"
+#include "nrbf/primitive_type.hpp"
+#include "nrbf/value.hpp"
+
+namespace nrbf {
+
+// Raw primitive values as the stream holds them: in typed members, in
+// MemberPrimitiveTyped records and in primitive arrays.
+class PrimitiveCodec {
+public:
+    // Reads a type byte that names a value type (Null, String and unknown bytes fail).
+    static PrimitiveType ReadType(ByteReader& in, std::string_view what);
+    static Value Read(ByteReader& in, PrimitiveType type, std::size_t maxStringBytes);
+    // `count` entries; fails before allocating when the bytes left cannot hold them.
+    static PrimitiveArray ReadArray(ByteReader& in, PrimitiveType type, std::size_t count,
+                                    std::size_t maxStringBytes);
+
+    // The primitive type a value holds, or Null when it holds none.
+    static PrimitiveType TypeOf(const Value& value);
+    // Writes a value of TypeOf(value) != Null.
+    static void Write(std::string& out, const Value& value);
+    static void WriteArray(std::string& out, const PrimitiveArray& array);
+
+    // The fewest bytes one value of the type takes.
+    static std::size_t MinSize(PrimitiveType type);
+
+    static void WriteLengthPrefixed(std::string& out, std::string_view text);
+    static void WriteInt32(std::string& out, std::int32_t value);
+};
+
+}  // namespace nrbf

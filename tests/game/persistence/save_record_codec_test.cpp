@@ -1,0 +1,125 @@
+#include "game/persistence/save_record_codec.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "game/persistence/save_record_json.hpp"
+#include "nrbf/nrbf.hpp"
+
+namespace {
+
+using furrow::SaveData;
+
+// A record as a new game on the farm writes it.
+SaveData NewGameRecord() {
+    SaveData r;
+    r.season = "Spring";
+    r.date = 1;
+    r.day = "Mon";
+    r.timeHour = 6;
+    r.weather = "Sunny";
+    r.money = 500;
+    r.toolEquip = "Kosong";
+    r.houseLevel = 1;
+    r.totalFarm = 2;
+    r.cowPlaceFood = r.chickenPlaceFood = std::vector<bool>(3);
+    r.bagLevel = 1;
+    r.bagItemSlot = std::vector<std::optional<std::string>>(3, "Kosong");
+    r.bagToolSlot = {"Hoe", "Watering Can", "Sickle", "Hammer", "Turnip Seeds", "Kosong"};
+    r.bagToolStock = {0, 0, 0, 0, 9, 0};
+    for (auto* names : {&r.toolBoxSlot, &r.shelfSlot, &r.shippingBoxSlot}) names->assign(15, "Kosong");
+    for (auto* counts : {&r.stockToolBoxSlot, &r.shelfSlotStock, &r.shippingBoxSlotStock}) counts->assign(15, 0);
+    for (auto* names : {&r.plantNameA, &r.plantNameB, &r.plantNameC, &r.plantNameD, &r.plantNameE}) names->assign(9, "Kosong");
+    for (auto* soil : {&r.dirtStatA, &r.dirtStatB, &r.dirtStatC, &r.dirtStatD, &r.dirtStatE}) soil->assign(9, "Flat");
+    for (auto* days : {&r.dayGrowA, &r.dayGrowB, &r.dayGrowC, &r.dayGrowD, &r.dayGrowE}) days->assign(9, 0);
+    r.amPM = "AM";
+    return r;
+}
+
+nrbf::ClassInstance AsGraph(const SaveData& record) {
+    auto decoded = nrbf::Decode(furrow::EncodeSaveRecord(record));
+    return *decoded->As<nrbf::ClassInstance>();
+}
+
+nrbf::Member* MemberNamed(nrbf::ClassInstance& root, const std::string& name) {
+    for (auto& m : root.members)
+        if (m.name == name) return &m;
+    return nullptr;
+}
+
+TEST(SaveRecordCodecTest, RoundTripsEveryMember) {
+    SaveData record = NewGameRecord();
+    record.bagItemSlot = {"Turnip", std::nullopt, "Café au lait", "Kosong", "Egg", "Diamond"};
+    record.money = INT32_MIN;
+    record.dayNight = 0.333f;
+    const auto read = furrow::DecodeSaveRecord(furrow::EncodeSaveRecord(record));
+    ASSERT_TRUE(read.record) << read.error;
+    EXPECT_EQ(furrow::SaveRecordToJson(*read.record), furrow::SaveRecordToJson(record));
+}
+
+TEST(SaveRecordCodecTest, TheRootCarriesTheClassAndOurLibraryName) {
+    const nrbf::ClassInstance root = AsGraph(NewGameRecord());
+    EXPECT_EQ(root.name, "SaveData");
+    EXPECT_EQ(root.libraryName, furrow::kSaveLibraryName);
+    ASSERT_EQ(root.members.size(), 53u);
+    EXPECT_EQ(root.members[0].name, "season");
+    EXPECT_EQ(root.members[51].name, "dayGrowE");
+    EXPECT_EQ(root.members[52].name, "amPM");
+}
+
+TEST(SaveRecordCodecTest, FilesWithoutTheMarkerStillLoad) {
+    SaveData record = NewGameRecord();
+    record.amPM.reset();
+    nrbf::ClassInstance root = AsGraph(record);
+    EXPECT_EQ(root.members.size(), 52u);
+    const auto read = furrow::DecodeSaveRecord(*nrbf::Encode(root, "Assembly-CSharp"));
+    ASSERT_TRUE(read.record) << read.error;
+    EXPECT_FALSE(read.record->amPM);
+}
+
+struct BadRecord {
+    const char* name;
+    std::function<void(nrbf::ClassInstance&)> damage;
+    const char* errorFragment;
+};
+
+class SaveRecordRejectTest : public ::testing::TestWithParam<BadRecord> {};
+
+TEST_P(SaveRecordRejectTest, RefusesWithAReason) {
+    nrbf::ClassInstance root = AsGraph(NewGameRecord());
+    GetParam().damage(root);
+    const auto encoded = nrbf::Encode(root, "Furrow");
+    ASSERT_TRUE(encoded) << encoded.error().message;
+    const auto read = furrow::DecodeSaveRecord(*encoded);
+    EXPECT_FALSE(read.record);
+    EXPECT_NE(read.error.find(GetParam().errorFragment), std::string::npos) << read.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damaged, SaveRecordRejectTest,
+    ::testing::Values(
+        BadRecord{"OtherRoot", [](nrbf::ClassInstance& r) { r.name = "PlayerPrefs"; }, "\"PlayerPrefs\", not a SaveData"},
+        BadRecord{"MissingMember", [](nrbf::ClassInstance& r) { std::erase_if(r.members, [](auto& m) { return m.name == "money"; }); },
+                  "money"},
+        BadRecord{"WrongType", [](nrbf::ClassInstance& r) { *MemberNamed(r, "date") = nrbf::Member::OfString("date", "1"); },
+                  "date"},
+        BadRecord{"ShortToolBox",
+                  [](nrbf::ClassInstance& r) {
+                      *MemberNamed(r, "toolBoxSlot") = nrbf::Member::OfStringArray("toolBoxSlot", nrbf::StringArray(14, "Kosong"));
+                  },
+                  "\"toolBoxSlot\" has 14 entries, fewer than the 15"},
+        BadRecord{"ShortFlags",
+                  [](nrbf::ClassInstance& r) { *MemberNamed(r, "cowPlaceFood") = nrbf::Member::OfBoolArray("cowPlaceFood", {true}); },
+                  "\"cowPlaceFood\" has 1 entries"},
+        BadRecord{"MarkerOfAnotherKind",
+                  [](nrbf::ClassInstance& r) { *MemberNamed(r, "amPM") = nrbf::Member::OfInt32("amPM", 1); }, "amPM"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(SaveRecordCodecTest, NotAFileOfTheFormat) {
+    const auto read = furrow::DecodeSaveRecord("this is not a save file");
+    EXPECT_FALSE(read.record);
+    EXPECT_NE(read.error.find("offset"), std::string::npos) << read.error;
+}
+
+}  // namespace
