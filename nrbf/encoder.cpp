@@ -169,11 +169,17 @@ void Encoder::WriteObjectValue(const Value& value, std::string_view where) {
 
 void Encoder::WriteString(std::string_view text, std::string_view where) {
     if (const auto it = stringIds_.find(text); it != stringIds_.end()) {
+        // The runtime spends an id on looking up an object it has already written,
+        // unless it is the very object it looked up last; we spend it too so that our
+        // ids match its ids.
+        if (it->second != lastLookedUp_) NextId();
+        lastLookedUp_ = it->second;
         Put(out_, RecordType::MemberReference);
         PrimitiveCodec::WriteInt32(out_, it->second);
         return;
     }
     const std::int32_t id = NextId();
+    lastLookedUp_ = id;
     Put(out_, RecordType::BinaryObjectString);
     PrimitiveCodec::WriteInt32(out_, id);
     PutText(out_, text, where);
@@ -182,6 +188,7 @@ void Encoder::WriteString(std::string_view text, std::string_view where) {
 
 void Encoder::WriteReference(const Value& value) {
     const std::int32_t id = NextId();
+    lastLookedUp_ = id;
     Put(out_, RecordType::MemberReference);
     PrimitiveCodec::WriteInt32(out_, id);
     pending_.push_back(Pending{&value, id});

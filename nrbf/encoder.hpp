@@ -16,7 +16,8 @@ namespace nrbf {
 // (primitives raw, strings as records), arrays and nested objects as references to
 // records written after the root, in the order they were first referenced. Ids are
 // handed out in the order objects and libraries are first met, starting at 1 for the
-// root. A string equal to one already written becomes a reference to it. Works through
+// root, with the runtime's habit of spending one on each lookup of an object already
+// written (see WriteString). A string equal to one already written becomes a reference. Works through
 // a queue, so nesting does not recurse. Faults throw a Failure.
 class Encoder {
 public:
@@ -42,6 +43,7 @@ private:
 
     std::string out_;
     std::int32_t lastId_ = 0;
+    std::int32_t lastLookedUp_ = 0;  // id of the object most recently written or referred to
     std::unordered_map<std::string_view, std::int32_t> stringIds_;
     std::unordered_map<std::string_view, std::int32_t> libraryIds_;
     // Class metadata already written, by a key of its name, library and member types;

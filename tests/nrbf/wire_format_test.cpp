@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "nrbf/nrbf.hpp"
@@ -17,18 +19,20 @@ using nrbf_test::StreamBuilder;
 std::string TinyClassBytes() {
     StreamBuilder s;
     s.Header(1).Library(2, "L");
-    s.Byte(5).I32(1).Str("T").I32(6);                                // ClassWithMembersAndTypes, id 1
-    s.Str("a").Str("s").Str("t").Str("u").Str("b").Str("n");          // member names
-    s.Byte(0).Byte(1).Byte(1).Byte(1).Byte(7).Byte(6);               // Primitive, String x3, PrimitiveArray, StringArray
+    s.Byte(5).I32(1).Str("T").I32(7);                                // ClassWithMembersAndTypes, id 1
+    s.Str("a").Str("s").Str("t").Str("u").Str("b").Str("v").Str("n");  // member names
+    s.Byte(0).Byte(1).Byte(1).Byte(1).Byte(7).Byte(1).Byte(6);       // Primitive, String x3, PrimitiveArray, String, StringArray
     s.Byte(8).Byte(1);                                               // Int32, Boolean
     s.I32(2);                                                        // library id
     s.I32(1);                                                        // a = 1, raw
     s.String(3, "x");                                                // s
     s.Reference(3);                                                  // t: the same text again
     s.Byte(10);                                                      // u: ObjectNull
-    s.Reference(4).Reference(5);                                     // b, n: written below
+    s.Reference(4);                                                  // b: written below
+    s.Reference(3);                                                  // v: "x", not the last object met: id 5 is spent
+    s.Reference(6);                                                  // n: written below
     s.Byte(15).I32(4).I32(2).Byte(1).Byte(1).Byte(0);                // ArraySinglePrimitive of Boolean
-    s.Byte(17).I32(5).I32(4).Byte(10).Reference(3).Byte(13).Byte(2);  // ArraySingleString: null, "x", 2 nulls
+    s.Byte(17).I32(6).I32(4).Byte(10).Reference(3).Byte(13).Byte(2);  // ArraySingleString: null, "x", 2 nulls
     s.End();
     return s.bytes;
 }
@@ -37,7 +41,7 @@ ClassInstance TinyClass() {
     return ClassInstance{"T", "L",
                          {Member::OfInt32("a", 1), Member::OfString("s", "x"), Member::OfString("t", "x"),
                           Member::OfString("u", std::nullopt), Member::OfBoolArray("b", {true, false}),
-                          Member::OfStringArray("n", {std::nullopt, "x", std::nullopt, std::nullopt})}};
+                          Member::OfString("v", "x"), Member::OfStringArray("n", {std::nullopt, "x", std::nullopt, std::nullopt})}};
 }
 
 TEST(NrbfWireFormat, WriterLayoutIsPinnedToHandDerivedBytes) {
@@ -50,6 +54,27 @@ TEST(NrbfWireFormat, ReaderResolvesForwardReferencesToArraysWrittenAfterTheRoot)
     const nrbf::Result<Value> decoded = nrbf::Decode(TinyClassBytes());
     ASSERT_TRUE(decoded) << decoded.error().message;
     EXPECT_EQ(*decoded->As<ClassInstance>(), TinyClass());
+}
+
+// Saves the .NET runtime's BinaryFormatter wrote (by the interop peer): read and written
+// back, they must come out byte for byte, ids and shared strings included.
+TEST(NrbfWireFormat, RuntimeWrittenSavesComeBackByteForByte) {
+    for (const char* name : {"runtime_typical.sav", "runtime_null_runs.sav", "runtime_non_ascii.sav"}) {
+        SCOPED_TRACE(name);
+        std::ifstream file(std::string(FURROW_TEST_DIR) + "/nrbf/corpus/" + name, std::ios::binary);
+        ASSERT_TRUE(file);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        const nrbf::Result<Value> decoded = nrbf::Decode(bytes.str());
+        ASSERT_TRUE(decoded) << decoded.error().message;
+        const ClassInstance* root = decoded->As<ClassInstance>();
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->name, "SaveData");
+        EXPECT_EQ(root->members.size(), 52u);
+        const nrbf::Result<std::string> again = nrbf::Encode(*root, root->libraryName);
+        ASSERT_TRUE(again) << again.error().message;
+        EXPECT_EQ(*again, bytes.str());
+    }
 }
 
 // Members without type information describe themselves; ClassWithId reuses the first
