@@ -10,6 +10,7 @@
 #include "game/scene/content_loader.hpp"
 #include "game/scene/main_game.hpp"
 #include "game/scene/main_menu.hpp"
+#include "game/ui/tutorial_pages.hpp"
 
 namespace furrow {
 
@@ -29,11 +30,12 @@ void GameApp::LoadAssets() {
     const auto text = files.ReadAsset("content.json");
     if (!text) throw std::runtime_error("cannot read " + AssetFolder() + "/content.json");
     content_ = std::make_unique<Content>(LoadContent(*text, "content.json", &engine_.assets));
+    tutorialPages_ = LoadTutorialPages(files, &engine_.assets);
 }
 
 void GameApp::RegisterScenes() {
     engine_.scenes.Register("MainMenu", [this](engine::Scene& scene) { BuildMainMenu(scene); });
-    engine_.scenes.Register("MainGame", [this](engine::Scene& scene) { BuildMainGame(scene, *content_); });
+    engine_.scenes.Register("MainGame", [this](engine::Scene& scene) { BuildMainGame(scene, *content_, tutorialPages_, developerMode_); });
 }
 
 void GameApp::LoadFirstScene(const std::string& name) { engine_.scenes.LoadScene(name); }

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/engine.hpp"
 
 namespace furrow {
 
 struct Content;
+struct TutorialPage;
 
 // One run of the game: the engine on a platform, the assets and content loaded once,
 // and the two scenes registered. A broken asset or content file stops it with a
@@ -33,6 +35,7 @@ private:
 
     engine::Engine engine_;
     std::unique_ptr<Content> content_;
+    std::vector<TutorialPage> tutorialPages_;
     bool developerMode_;
 };
 

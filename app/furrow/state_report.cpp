@@ -6,7 +6,17 @@
 #include "engine/animator.hpp"
 #include "engine/engine.hpp"
 #include "game/core/game_manager.hpp"
+#include "engine/ui/panel.hpp"
+#include "game/farming/dirt_controller.hpp"
+#include "game/items/bag_data.hpp"
+#include "game/items/item.hpp"
+#include "game/items/shelf_data.hpp"
+#include "game/items/shipping_box_data.hpp"
+#include "game/items/tool_box_data.hpp"
 #include "game/items/tools.hpp"
+#include "game/persistence/livestock_data.hpp"
+#include "game/ui/tutorial_script.hpp"
+#include "game/ui/ui_controller.hpp"
 #include "game/ui/hud_layers.hpp"
 
 namespace furrow {
@@ -25,8 +35,46 @@ std::string CurrentLocation(const GameManager& game) {
     return "";
 }
 
+template <class Record>
+nlohmann::json NameOf(const Record* record) {
+    return record ? nlohmann::json(record->name) : nlohmann::json(nullptr);
+}
+
+// A list of slots as [{"name": ..., "count": ...}], empty slots with a null name.
+template <class Slots, class Counts>
+nlohmann::json SlotList(const Slots& slots, const Counts& counts) {
+    nlohmann::json list = nlohmann::json::array();
+    for (std::size_t i = 0; i < slots.size(); ++i) list.push_back({{"name", NameOf(slots[i])}, {"count", counts[i]}});
+    return list;
+}
+
+nlohmann::json Bag(const BagData& bag) {
+    nlohmann::json items = nlohmann::json::array();
+    for (const Item* item : bag.itemSlot) items.push_back(NameOf(item));
+    return {{"level", bag.level}, {"itemSlot", items}, {"toolSlot", SlotList(bag.toolSlot, bag.toolStock)}};
+}
+
+nlohmann::json Farm(const engine::Scene& scene) {
+    nlohmann::json farm = nlohmann::json::object();
+    for (const DirtController* plot : scene.FindObjectsOfType<DirtController>(true)) {
+        nlohmann::json& block = farm[std::string(1, plot->farmID)];
+        if (block.is_null()) block = nlohmann::json::array();
+        while (block.size() <= static_cast<std::size_t>(plot->blockID)) block.push_back(nullptr);
+        block[static_cast<std::size_t>(plot->blockID)] = {
+            {"plantName", plot->plantName}, {"dirtStatus", DirtTypeName(plot->DirtStatus())}, {"dayGrow", plot->dayGrow}};
+    }
+    return farm;
+}
+
 nlohmann::json OpenPanel(const GameManager& game) {
     if (game.uIAnimator && game.uIAnimator->CurrentState(kNextDayLayer) != "Hidden") return "NextDay";
+    if (const UIController* hud = game.uIController) {
+        if (hud->storageCanvas && hud->storageCanvas->gameObject().activeInHierarchy()) return hud->storageType;
+        if (hud->shopCanvas && hud->shopCanvas->gameObject().activeInHierarchy()) return hud->shopType;
+    }
+    if (const auto* tutorial = engine::SceneManager::running()->FindObjectOfType<TutorialScript>();
+        tutorial && tutorial->tutorial && tutorial->tutorial->activeInHierarchy())
+        return "Tutorial";
     return nullptr;
 }
 
@@ -55,6 +103,18 @@ nlohmann::json BuildStateReport(engine::Engine& engine) {
         state["load"] = game->load;
         state["location"] = CurrentLocation(*game);
         state["panel"] = OpenPanel(*game);
+        if (game->bagData) state["bag"] = Bag(*game->bagData);
+        if (game->toolBoxData) state["toolBox"] = SlotList(game->toolBoxData->toolSlot, game->toolBoxData->stockSlot);
+        if (game->shelfData) state["shelf"] = SlotList(game->shelfData->itemSlot, game->shelfData->stockSlot);
+        if (const ShippingBoxData* box = game->shippingBoxData) {
+            state["shippingBox"] = {{"slots", SlotList(box->itemSlot, box->stockSlot)}, {"cropSum", box->cropSum},
+                                    {"produceSum", box->produceSum}, {"mineSum", box->mineSum},
+                                    {"fishingSum", box->fishingSum}, {"otherSum", box->otherSum}, {"allSum", box->allSum}};
+        }
+        if (const LivestockData* l = game->livestockData)
+            state["livestock"] = {{"cow", l->cow}, {"chicken", l->chicken}, {"cowFoodStock", l->cowFoodStock},
+                                  {"chickenFoodStock", l->chickenFoodStock}};
+        state["farm"] = Farm(*engine.scenes.active());
     }
     return state;
 }

@@ -16,6 +16,13 @@ public:
     Color color{1, 1, 1, 1};
     TextAlign align = TextAlign::Left;
     bool shadow = false;  // a dark copy one pixel down-right, for text over busy art
+    // Breaks the text between words so that no line is longer than this many
+    // characters (0: as written). Breaks are kept out of the authored text so it reads
+    // the same in data files and tests.
+    int wrapColumns = 0;
+
+    // The text as drawn: broken into lines when `wrapColumns` is set.
+    static std::string Wrap(const std::string& text, int columns);
 
     void Draw(Renderer& renderer, const Rect& screen, float effectiveAlpha) override;
 };

@@ -1,5 +1,6 @@
 #include "game/core/game_manager.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/animator.hpp"
@@ -11,11 +12,18 @@
 #include "game/core/day_night_cycle_controller.hpp"
 #include "game/core/scene_instance.hpp"
 #include "game/items/bag_data.hpp"
+#include "game/items/collect_anim.hpp"
+#include "game/items/item.hpp"
+#include "game/items/mirror_entry.hpp"
+#include "game/items/shelf_data.hpp"
+#include "game/items/shipping_box_data.hpp"
+#include "game/items/tool_box_data.hpp"
 #include "game/items/tools.hpp"
 #include "game/persistence/farm_data.hpp"
 #include "game/persistence/livestock_data.hpp"
 #include "game/persistence/save_restore.hpp"
 #include "game/persistence/save_system.hpp"
+#include "game/persistence/storage_save_data.hpp"
 #include "game/ui/ui_controller.hpp"
 
 namespace furrow {
@@ -162,7 +170,10 @@ void GameManager::NextDayEvent() {
         dayNightCycleController->time = 0;
         dayNightCycleController->day = true;
     }
-    // The shipping box's mirror is emptied here once the box exists.
+    if (storageData) {
+        std::fill(storageData->shippingBoxName.begin(), storageData->shippingBoxName.end(), kKosong);
+        std::fill(storageData->shippingBoxSum.begin(), storageData->shippingBoxSum.end(), 0);
+    }
     AdvanceInCycle(day, kWeekdays);
     if (date < 30) {
         ++date;
@@ -174,12 +185,94 @@ void GameManager::NextDayEvent() {
     OnNextDay.Invoke();
     timeMinut = 0;
     timeHour = 6;
-    // The shipping box pays out and empties here once the box exists.
+    PayOutShippingBox();
     SetTrigger("NextDayClose");
     Buat()->Saving();
 }
 
+void GameManager::PayOutShippingBox() {
+    if (!shippingBoxData) return;
+    money += shippingBoxData->CashOut();
+    shippingBoxData->EmptySlots();
+}
+
 void GameManager::Faded(const std::string& x) { OnFaded.Invoke(x); }
+
+void GameManager::PlaySound(const ClipRef& clip, float volume) {
+    if (!SE) return;
+    SE->SetVolume(volume);
+    if (clip) SE->PlayOneShot(clip);
+}
+
+void GameManager::StorageClick(std::int32_t i) {
+    if (SE) SE->SetVolume(1);
+    if (toolBoxData && toolBoxData->toolBoxShow) toolBoxData->StoreTool(static_cast<std::size_t>(i));
+    else EquipTool(i);
+}
+
+void GameManager::ItemStorageClick(std::int32_t i) {
+    if (SE) SE->SetVolume(1);
+    const auto slot = static_cast<std::size_t>(i);
+    if (i < 0 || slot >= bagData->itemSlot.size() || !bagData->itemSlot[slot]) return;
+    const Item& item = *bagData->itemSlot[slot];
+    if (shippingBoxData && shippingBoxData->shippingBoxShow) {
+        shippingBoxData->itemType = item.itemType;
+        shippingBoxData->ItemStore(slot);
+        Saving();
+    }
+    // The shelf keeps materials only; anything else stays in the bag without a word.
+    if (shelfData && shelfData->shelfBoxShow && ShelfData::Accepts(item.itemType)) {
+        shelfData->itemName = item.name;
+        shelfData->ItemStore(slot);
+        Saving();
+    }
+}
+
+void GameManager::EquipTool(std::int32_t i) {
+    if (SE) SE->SetVolume(1);
+    const auto slot = static_cast<std::size_t>(i);
+    if (i >= 0 && slot < BagData::kToolSlots && bagData->toolSlot[slot]) {
+        // Both counts are read before either moves: the slot and the hand may hold the same record.
+        Tools* held = toolEquip;
+        const std::int32_t heldCount = held ? held->seedStock : 0;
+        toolEquip = bagData->toolSlot[slot];
+        toolEquip->seedStock = bagData->toolStock[slot];
+        bagData->SetToolSlot(slot, held, heldCount);
+        PlaySound(equipSound);
+        OnUiUpdate.Invoke();
+        storageData->equipName = toolEquip->name;
+        storageData->equipSum = toolEquip->seedStock;
+    }
+    Saving();
+}
+
+void GameManager::UnEquipTool() {
+    auto& slots = bagData->toolSlot;
+    auto empty = std::find(slots.begin(), slots.end(), nullptr);
+    if (toolEquip && empty != slots.end()) {
+        bagData->SetToolSlot(static_cast<std::size_t>(empty - slots.begin()), toolEquip, toolEquip->seedStock);
+        toolEquip = nullptr;
+        storageData->equipName = kKosong;
+        storageData->equipSum = 0;
+        OnUiUpdate.Invoke();
+        Saving();
+    }
+    PlaySound(equipSound);
+    OnUiUpdate.Invoke();
+}
+
+void GameManager::ReStockWater() {
+    PlaySound(waterRestockSound);
+    if (toolEquip) toolEquip->waterStock = kFullCan;
+    Saving();
+}
+
+void GameManager::ItemCollect(const engine::Sprite* sprite) {
+    if (!itemCollect) return;
+    const engine::Vec2 where = scene().ScreenToWorld(engine().input.pointerPosition);
+    engine::GameObject& copy = scene().Instantiate(itemCollect, where, scene().FindWithTag("Canvas"));
+    if (auto* anim = copy.GetComponent<CollectAnim>()) anim->image = sprite;
+}
 
 void GameManager::Saving() {
     if (!saving || !farmData || !livestockData || !storageData || !bagData) return;

@@ -8,6 +8,7 @@
 #include "engine/color.hpp"
 #include "engine/component.hpp"
 #include "engine/instance_ref.hpp"
+#include "engine/scene.hpp"
 #include "game/core/game_event.hpp"
 #include "game/core/game_manager_event.hpp"
 #include "game/core/game_manager_ui_event.hpp"
@@ -17,6 +18,7 @@ class Animator;
 class GameObject;
 class SoundPlayer;
 class SpriteRenderer;
+struct Sprite;
 }  // namespace engine
 
 namespace furrow {
@@ -51,7 +53,7 @@ public:
     engine::Animator* uIAnimator = nullptr;
     UIController* uIController = nullptr;
     bool tutorial = false;
-    engine::GameObject* itemCollect = nullptr;
+    engine::Prefab itemCollect;  // builds the collect-animation icon (it carries a CollectAnim)
     engine::GameObject* bag = nullptr;
     StorageSaveData* storageData = nullptr;
     std::int32_t money = 0;
@@ -133,6 +135,27 @@ public:
     // A fade reached its dark point on the way to location `x`.
     void Faded(const std::string& x);
 
+    // A bag tool slot was tapped: into the tool box while it is shown, else into the hand.
+    void StorageClick(std::int32_t i);
+    // A bag item slot was tapped: into the shipping box or the shelf while one is shown.
+    void ItemStorageClick(std::int32_t i);
+    // Swaps bag tool slot `i` with the hand; an empty slot changes nothing.
+    void EquipTool(std::int32_t i);
+    // Puts the tool in hand into the first empty bag tool slot; a full bag keeps it.
+    void UnEquipTool();
+    // Refills the tool in hand with a full can of water.
+    void ReStockWater();
+    // Flies `sprite` from the pointer to the bag icon.
+    void ItemCollect(const engine::Sprite* sprite);
+
+    // Plays an effect at `volume`. Some places turn SE down (doors, storage places), so
+    // every effect sets the volume it needs rather than inheriting the last one.
+    void PlaySound(const ClipRef& clip, float volume = 1);
+    // Sets a trigger on the HUD animator.
+    void SetTrigger(const char* trigger);
+
+    static constexpr std::int32_t kFullCan = 10;
+
     // The weather a roll of `r` in [0, 1] gives in `season`.
     static std::string WeatherFor(float r, const std::string& season);
 
@@ -145,7 +168,7 @@ private:
     void EndOfLight();
     void FixMarker();
     void StopMusic();
-    void SetTrigger(const char* trigger);
+    void PayOutShippingBox();
 };
 
 }  // namespace furrow

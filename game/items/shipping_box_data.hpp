@@ -2,22 +2,18 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "engine/component.hpp"
+#include "game/items/item_container.hpp"
 
 namespace furrow {
-
-struct Item;
 
 // The box that sells what is put in it: the day's sale value per category, paid out
 // when the next day begins. Its slots' mirrors are the shipping-box lists of
 // StorageSaveData; the five sums go into the save record directly.
-class ShippingBoxData : public engine::Component {
+class ShippingBoxData : public ItemContainer {
 public:
     bool shippingBoxShow = false;
-    std::string itemType;
-    std::vector<Item*> itemSlot = std::vector<Item*>(15);
+    std::string itemType;  // category of the item being shipped, set by the tap handler
     std::int32_t cropSum = 0;
     std::int32_t produceSum = 0;
     std::int32_t mineSum = 0;
@@ -25,7 +21,19 @@ public:
     std::int32_t otherSum = 0;
     std::int32_t allSum = 0;  // the five added up, kept current every frame
 
-    void Update() override { allSum = cropSum + produceSum + mineSum + fishingSum + otherSum; }
+    void Update() override;
+    // The morning's pay-out: the five sums as they stand now; every sum back to 0.
+    std::int32_t CashOut();
+    // Empties every slot and its count (the mirrors are cleared by the caller).
+    void EmptySlots();
+
+protected:
+    std::vector<std::string>& NameMirror() override;
+    std::vector<std::int32_t>& CountMirror() override;
+    void Stored(const Item& item, std::size_t slot) override;
+
+private:
+    std::int32_t Sum() const { return cropSum + produceSum + mineSum + fishingSum + otherSum; }
 };
 
 }  // namespace furrow

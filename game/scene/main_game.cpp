@@ -18,43 +18,48 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/light_color_setter.hpp"
 #include "game/core/sound_bank.hpp"
+#include "game/farming/farm_developer_keys.hpp"
 #include "game/items/bag_data.hpp"
 #include "game/items/item_tool_data_base.hpp"
+#include "game/items/plant_data_base.hpp"
+#include "game/items/shelf_data.hpp"
 #include "game/items/shipping_box_data.hpp"
+#include "game/items/tool_box_data.hpp"
 #include "game/persistence/farm_data.hpp"
 #include "game/persistence/livestock_data.hpp"
 #include "game/persistence/save_file_writer.hpp"
 #include "game/persistence/storage_save_data.hpp"
-#include "game/items/plant_data_base.hpp"
 #include "game/scene/content.hpp"
+#include "game/scene/hud_builder.hpp"
+#include "game/scene/location_builder.hpp"
 #include "game/scene/scene_kit.hpp"
-#include "game/ui/hud_layers.hpp"
-#include "game/ui/ui_controller.hpp"
+#include "game/ui/tutorial_pages.hpp"
 
 namespace furrow {
 namespace {
 
-constexpr engine::Vec2 kWorldSize{20, 11.25f};  // the camera's view in world units
-constexpr float kPanelFade = 0.5f;
-constexpr float kSleepSeconds = 2.5f;  // the next-day screen stays this long before the day ends
+// The view: 48 screen pixels a world unit, three per pixel of the art, so it stays crisp.
+constexpr float kViewHalfHeight = 7.5f;
+constexpr engine::Vec2 kWorldSize{26.7f, 15};
 
-// Sorting orders of the world, back to front.
-enum Layer : int { kGround = -100, kGroundDetail = -90, kProps = 0, kBuildings = 10, kWeather = 100, kClouds = 110 };
+// Sorting orders of the world's background and weather (the locations have their own).
+enum Layer : int { kGround = -100, kWeather = 100, kClouds = 110 };
 
 class MainGameBuilder {
 public:
-    MainGameBuilder(engine::Scene& scene, const Content& content) : kit_(scene), content_(content) {}
+    MainGameBuilder(engine::Scene& scene, const Content& content, const std::vector<TutorialPage>& tutorialPages,
+                    bool developerMode)
+        : kit_(scene), content_(content), tutorialPages_(tutorialPages), developerMode_(developerMode) {}
 
     void Build() {
         BuildCatalogue();
-        kit_.Object("Main Camera").AddComponent<engine::Camera>();
+        kit_.Object("Main Camera").AddComponent<engine::Camera>().orthographicSize = kViewHalfHeight;
         BuildLight();
         BuildHub();
         BuildBackground();
-        BuildLocations();
+        BuildWorld();
         BuildWeather();
         BuildMusic();
-        BuildHud();
         ApplyNewGame();
     }
 
@@ -87,13 +92,15 @@ private:
         engine::GameObject& object = kit_.Object("GameManager");
         game_ = &object.AddComponent<GameManager>();
         game_->SE = &object.AddComponent<engine::SoundPlayer>();
-        object.AddComponent<FarmData>();
-        object.AddComponent<LivestockData>();
+        game_->farmData = &object.AddComponent<FarmData>();
+        game_->livestockData = &object.AddComponent<LivestockData>();
         game_->bagData = &object.AddComponent<BagData>();
         object.AddComponent<SaveFileWriter>();
         engine::GameObject& storage = kit_.Object("Storage");
         game_->storageData = &storage.AddComponent<StorageSaveData>();
         game_->shippingBoxData = &storage.AddComponent<ShippingBoxData>();
+        game_->toolBoxData = &storage.AddComponent<ToolBoxData>();
+        game_->shelfData = &storage.AddComponent<ShelfData>();
         game_->dayNightCycleController = dayNight_;
         game_->sunnyColor = {1, 1, 1, 1};
         game_->rainColor = {0.62f, 0.68f, 0.80f, 1};
@@ -104,62 +111,17 @@ private:
     }
 
     // The ground under every outdoor place; the hub tints it for the weather and indoors.
+    // The ground under every outdoor place; the hub tints it for the weather and indoors.
     void BuildBackground() {
         auto& ground = kit_.Object("Background").AddComponent<engine::TileMap>();
         ground.sortingOrder = kGround;
-        FillTiles(ground, "tile/grass");
+        ground.columns = static_cast<int>(kWorldSize.x) + 2;
+        ground.tiles.assign(static_cast<std::size_t>(ground.columns * (static_cast<int>(kWorldSize.y) + 2)), SpriteNamed("tile/grass"));
         game_->bgController = &ground;
     }
 
-    void FillTiles(engine::TileMap& map, const std::string& tile) const {
-        map.columns = static_cast<int>(kWorldSize.x) + 1;
-        map.tiles.assign(static_cast<std::size_t>(map.columns * (static_cast<int>(kWorldSize.y) + 1)), SpriteNamed(tile));
-    }
-
-    engine::GameObject& LocationRoot(const std::string& name, engine::GameObject*& field, bool shown) {
-        engine::GameObject& root = kit_.Object(name);
-        root.SetActive(shown);
-        field = &root;
-        return root;
-    }
-
-    void BuildLocations() {
-        BuildFarm(LocationRoot("Farm", game_->farmContent, true));
-        LocationRoot("Town", game_->townContent, false);
-        LocationRoot("Forest", game_->forestContent, false);
-        LocationRoot("Beach", game_->beachContent, false);
-        LocationRoot("Cave", game_->caveContent, false);
-        LocationRoot("House", game_->houseContent, false);
-        LocationRoot("Chop", game_->chopContent, false);
-        LocationRoot("Barn", game_->barnContent, false);
-        LocationRoot("Shed", game_->shedContent, false);
-    }
-
-    void BuildFarm(engine::GameObject& farm) {
-        auto& path = kit_.Object("Farm Path", &farm).AddComponent<engine::TileMap>();
-        path.sortingOrder = kGroundDetail;
-        path.columns = 21;
-        path.tiles.assign(static_cast<std::size_t>(path.columns * 12), nullptr);
-        // A path from the house door east to the town road, and one south to the pond.
-        for (int column = 4; column < 21; ++column) path.tiles[static_cast<std::size_t>(5 * 21 + column)] = SpriteNamed("tile/dirt_path");
-        for (int row = 5; row < 10; ++row) path.tiles[static_cast<std::size_t>(row * 21 + 4)] = SpriteNamed("tile/dirt_path");
-        // Wild flowers here and there in the grass, the same on every start.
-        for (int i = 7; i < static_cast<int>(path.tiles.size()); i += 23)
-            if (!path.tiles[static_cast<std::size_t>(i)]) path.tiles[static_cast<std::size_t>(i)] = SpriteNamed("tile/grass_flowers");
-
-        kit_.Sprite("Farm House", &farm, {-6.5f, 2.0f}, "building/house_small_spring", kBuildings);
-        kit_.Sprite("Shipping Box", &farm, {-3.9f, 1.2f}, "prop/shipping_box", kProps);
-        kit_.Sprite("Farm Pond", &farm, {-6.8f, -3.6f}, "prop/pool", kProps);
-        kit_.Sprite("Farm Signpost", &farm, {8.8f, 0.9f}, "prop/signpost", kProps);
-        for (int i = 0; i < 6; ++i)
-            kit_.Sprite("Farm Tree " + std::to_string(i + 1), &farm, {-1.0f + 2.2f * static_cast<float>(i), 4.6f},
-                        "prop/tree_spring", kBuildings + 1);
-        for (int i = 0; i < 9; ++i)
-            kit_.Sprite("Farm Fence " + std::to_string(i + 1), &farm, {-1.5f + static_cast<float>(i), -4.9f}, "prop/fence", kProps);
-    }
-
     void BuildWeather() {
-        engine::GameObject& rain = kit_.Object("Rain", nullptr, {0, 6.2f});
+        engine::GameObject& rain = kit_.Object("Rain", nullptr, {0, kViewHalfHeight + 0.6f});
         auto& drops = rain.AddComponent<engine::ParticleSystem>();
         drops.sortingOrder = kWeather;
         drops.emissionArea = {kWorldSize.x + 2, 0.2f};
@@ -176,7 +138,7 @@ private:
         engine::GameObject& clouds = kit_.Object("Clouds");
         for (int i = 0; i < 3; ++i) {
             auto& cloud = kit_.Sprite("Cloud " + std::to_string(i + 1), &clouds,
-                                      {-7.0f + 6.5f * static_cast<float>(i), 4.2f - 0.9f * static_cast<float>(i % 2)},
+                                      {-9.0f + 8.5f * static_cast<float>(i), 5.8f - 1.2f * static_cast<float>(i % 2)},
                                       "prop/cloud", kClouds);
             cloud.color = {1, 1, 1, 0.7f};
         }
@@ -192,70 +154,15 @@ private:
         SoundBank::Wire(bgm, kit_.assets());
     }
 
-    void BuildHud() {
-        auto& canvas = kit_.Panel("HUD", nullptr, {0, 0, 1280, 720}, {0, 0, 0, 0});
-        auto& hud = canvas.gameObject().AddComponent<UIController>();
-        BuildClock(hud, canvas.gameObject());
-        BuildMoney(hud, canvas.gameObject());
-        BuildMessage(hud, canvas.gameObject());
-        game_->uIAnimator = &canvas.gameObject().AddComponent<engine::Animator>();
-        BuildNextDayScreen(canvas.gameObject());
-    }
-
-    void BuildClock(UIController& hud, engine::GameObject& canvas) {
-        auto& panel = kit_.Panel("Clock Panel", &canvas, {16, 16, 300, 108}, {1, 1, 1, 1}, "ui/panel");
-        engine::GameObject* p = &panel.gameObject();
-        const engine::Color ink{0.28f, 0.17f, 0.10f, 1};
-        hud.seasonText = &kit_.Label("Season", p, {18, 10, 120, 38}, "", 26);
-        hud.seasonText->shadow = true;
-        hud.dateText = &kit_.Label("Date", p, {136, 10, 150, 38}, "", 24, engine::TextAlign::Left, ink);
-        hud.hourText = &kit_.Label("Hour", p, {18, 56, 44, 40}, "", 32, engine::TextAlign::Right, ink);
-        kit_.Label("Clock Separator", p, {62, 54, 14, 40}, ":", 32, engine::TextAlign::Center, ink);
-        hud.minutText = &kit_.Label("Minute", p, {76, 56, 44, 40}, "", 32, engine::TextAlign::Left, ink);
-        hud.amPmText = &kit_.Label("AM PM", p, {126, 58, 56, 38}, "", 26, engine::TextAlign::Left, ink);
-        hud.weather = &kit_.Icon("Weather", p, {234, 54, 44, 44}, "");
-        hud.sunnyIcon = SpriteNamed("icon/sunny");
-        hud.rainyIcon = SpriteNamed("icon/rainy");
-        hud.snowyIcon = SpriteNamed("icon/snowy");
-    }
-
-    void BuildMoney(UIController& hud, engine::GameObject& canvas) {
-        auto& panel = kit_.Panel("Money Panel", &canvas, {1040, 16, 224, 64}, {1, 1, 1, 1}, "ui/panel");
-        kit_.Icon("Coin", &panel.gameObject(), {14, 14, 36, 36}, "icon/money");
-        hud.moneyText = &kit_.Label("Money", &panel.gameObject(), {56, 12, 150, 40}, "", 30, engine::TextAlign::Right,
-                                    {0.28f, 0.17f, 0.10f, 1});
-    }
-
-    // The night between two days. "NextDay" opens it (a request while it is open is
-    // dropped, so a day never passes twice); after a short sleep it ends the day once,
-    // and the "NextDayClose" that the new day sets closes it.
-    void BuildNextDayScreen(engine::GameObject& canvas) {
-        auto& screen = kit_.Panel("Next Day Screen", &canvas, {0, 0, 1280, 720}, {0.05f, 0.06f, 0.15f, 1});
-        screen.alpha = 0;
-        screen.raycastTarget = true;
-        kit_.Label("Next Day Title", &screen.gameObject(), {0, 250, 1280, 70}, "Good night...", 52, engine::TextAlign::Center);
-        kit_.Label("Next Day Subtitle", &screen.gameObject(), {0, 340, 1280, 40}, "Resting until six in the morning",
-                   28, engine::TextAlign::Center, {0.8f, 0.82f, 0.95f, 1});
-
-        engine::Animator& animator = *game_->uIAnimator;
-        const int layer = animator.AddLayer("Hidden");
-        const auto fadeTo = [&screen](float from, float to) {
-            return [&screen, from, to](float t) { screen.alpha = from + (to - from) * t; };
-        };
-        animator.AddState(layer, {"Opening", kPanelFade, fadeTo(0, 1), {}, "Shown"});
-        animator.AddState(layer, {"Shown", 0, {}, {{kSleepSeconds, [] { GameManager::Buat()->NextDayEvent(); }}}, ""});
-        animator.AddState(layer, {"Closing", kPanelFade, fadeTo(1, 0), {}, "Hidden"});
-        animator.AddTransition(layer, {"Hidden", "Opening", "NextDay", "", true});
-        animator.AddTransition(layer, {"Shown", "Closing", "NextDayClose", "", true});
-    }
-
-    // A short message to the player along the bottom of the screen.
-    void BuildMessage(UIController& hud, engine::GameObject& canvas) {
-        auto& panel = kit_.Panel("Message Panel", &canvas, {140, 628, 1000, 60}, {0.12f, 0.08f, 0.06f, 0.85f});
-        hud.messagePanel = &panel;
-        hud.messageText = &kit_.Label("Message", &panel.gameObject(), {16, 0, 968, 60}, "", 22, engine::TextAlign::Center,
-                                      {1, 0.96f, 0.85f, 1});
-        panel.gameObject().SetActive(false);
+    void BuildWorld() {
+        HudBuilder hud(kit_, *game_, tutorialPages_);
+        hud.Build();
+        LocationBuilder locations(kit_, *game_, hud.fader(), hud.animator());
+        locations.Build();
+        if (developerMode_) {
+            auto& keys = kit_.Object("Developer Keys").AddComponent<FarmDeveloperKeys>();
+            keys.developerMode = true;
+        }
     }
 
     void ApplyNewGame() {
@@ -314,14 +221,17 @@ private:
 
     SceneKit kit_;
     const Content& content_;
+    const std::vector<TutorialPage>& tutorialPages_;
+    bool developerMode_;
     GameManager* game_ = nullptr;
     DayNightCycleController* dayNight_ = nullptr;
 };
 
 }  // namespace
 
-void BuildMainGame(engine::Scene& scene, const Content& content) {
-    MainGameBuilder(scene, content).Build();
+void BuildMainGame(engine::Scene& scene, const Content& content, const std::vector<TutorialPage>& tutorialPages,
+                   bool developerMode) {
+    MainGameBuilder(scene, content, tutorialPages, developerMode).Build();
 }
 
 }  // namespace furrow

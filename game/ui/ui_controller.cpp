@@ -1,17 +1,74 @@
 #include "game/ui/ui_controller.hpp"
 
+#include <algorithm>
 #include <string>
 
-#include "engine/ui/icon.hpp"
+#include "engine/game_object.hpp"
 #include "engine/scene.hpp"
+#include "engine/ui/icon.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
+#include "engine/ui/scroll_list.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/items/bag_data.hpp"
+#include "game/items/item.hpp"
+#include "game/items/shelf_data.hpp"
+#include "game/items/shipping_box_data.hpp"
+#include "game/items/tool_box_data.hpp"
+#include "game/items/tools.hpp"
 
 namespace furrow {
 namespace {
 
 std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+// The widgets below are wired by the scene; one the scene has not built yet is skipped
+// so the HUD can grow piece by piece.
+void ShowIcon(engine::Icon* icon, const engine::Sprite* sprite) {
+    if (!icon) return;
+    icon->sprite = sprite;
+    icon->SetEnabled(true);
+}
+
+void HideWidget(engine::Component* widget) {
+    if (widget) widget->SetEnabled(false);
+}
+
+void ShowCount(engine::Label* label, int count) {
+    if (!label) return;
+    label->text = std::to_string(count);
+    label->SetEnabled(true);
+}
+
+// A tool's picture, with the count shown only for a seed bag; nothing for an empty slot.
+void PaintTool(engine::Icon* icon, engine::Label* count, const Tools* tool, int seeds) {
+    if (!tool) {
+        HideWidget(icon);
+        HideWidget(count);
+        return;
+    }
+    ShowIcon(icon, tool->Icon);
+    if (tool->toolType == "Seed") ShowCount(count, seeds);
+    else HideWidget(count);
+}
+
+// An item's picture and its stored count; nothing for an empty slot.
+void PaintStoredItem(engine::Icon* icon, engine::Label* count, const Item* item, int pieces) {
+    if (!item) {
+        HideWidget(icon);
+        HideWidget(count);
+        return;
+    }
+    ShowIcon(icon, item->Icon);
+    ShowCount(count, pieces);
+}
+
+// Alpha of item slot group `group` (0..2) at bag `level`, or a negative value to
+// leave it as it is.
+float ItemGroupAlpha(int level, int group) {
+    if (level < 1 || level > 3) return -1;
+    return group < level ? 1.0f : 0.0f;
+}
 
 }  // namespace
 
@@ -20,11 +77,15 @@ void UIController::Start() {
     // Coloured once: a season that changes during play keeps its colour until the next start.
     ColourSeason();
     UiUpdate();
-    GameManager::Buat()->OnUiUpdate.AddListener(lifetime(), [this] { UiUpdate(); });
+    GameManager& game = *GameManager::Buat();
+    game.OnShowStorage.AddListener(lifetime(), [this](bool on) { showStorage(on); });
+    game.OnShowShop.AddListener(lifetime(), [this](bool on) { showShop(on); });
+    game.OnUiUpdate.AddListener(lifetime(), [this] { UiUpdate(); });
 }
 
 void UIController::Update() {
     const GameManager& game = *GameManager::Buat();
+    FadeItemSlotGroups();
     moneyText->text = std::to_string(game.money) + " G";
     WriteSeasonAndDate();
     amPmText->text = game.amPM;
@@ -32,10 +93,54 @@ void UIController::Update() {
     ShowWeather();
 }
 
-void UIController::UiUpdate() {}
+void UIController::UiUpdate() {
+    PaintHand();
+    PaintBagItems();
+    if (BagData* bag = GameManager::Buat()->bagData) bag->CapacityStep();
+    PaintBagTools();
+    PaintOpenStorage();
+}
 
-void UIController::ShowMessage(const std::string& text) {
-    constexpr float kShownSeconds = 8;
+void UIController::showStorage(bool on) {
+    storageCanvas->gameObject().SetActive(on);
+    FadePanel(*storageCanvas, on);
+    GameManager& game = *GameManager::Buat();
+    if (storageType == "Tool Box") {
+        game.toolBoxData->toolBoxShow = on;
+        storageTittleText->text = "Tools Box";
+    } else if (storageType == "Shipping Box") {
+        game.shippingBoxData->shippingBoxShow = on;
+        storageTittleText->text = "Shipping Box";
+    } else if (storageType == "Shelf") {
+        game.shelfData->shelfBoxShow = on;
+        storageTittleText->text = "Shelf";
+    }
+    shopCanvas->gameObject().SetActive(false);
+    UiUpdate();
+}
+
+void UIController::showShop(bool on) {
+    shopCanvas->gameObject().SetActive(on);
+    FadeShop(on);
+    // The other shops keep whatever title the panel last showed.
+    if (shopType == "General Store") shopTittleText->text = shopType;
+    storageCanvas->gameObject().SetActive(false);
+    UiUpdate();
+}
+
+void UIController::hideStorage(bool on) {
+    FadeShop(on);
+    FadePanel(*storageCanvas, on);
+    OnUIBack.Invoke();
+    GameManager& game = *GameManager::Buat();
+    game.toolBoxData->toolBoxShow = on;
+    game.shippingBoxData->shippingBoxShow = on;
+    game.shelfData->shelfBoxShow = on;
+    storageCanvas->gameObject().SetActive(on);
+    shopCanvas->gameObject().SetActive(on);
+}
+
+void UIController::ShowMessage(const std::string& text, float seconds) {
     constexpr float kFadeSeconds = 0.5f;
     messageText->text = text;
     messagePanel->gameObject().SetActive(true);
@@ -44,7 +149,7 @@ void UIController::ShowMessage(const std::string& text) {
     s.sequences().Stop(messageSequence_);
     messageSequence_ = s.sequences().Start(
         lifetime(), engine::Sequence()
-                        .Wait(kShownSeconds)
+                        .Wait(seconds)
                         .Then([this, &s] { s.tweens().FadeAlpha(*messagePanel, 0, kFadeSeconds); })
                         .Wait(kFadeSeconds)
                         .Then([this] { messagePanel->gameObject().SetActive(false); }));
@@ -75,6 +180,74 @@ void UIController::ShowWeather() {
     if (now == "Sunny") weather->sprite = sunnyIcon;
     else if (now == "Rainy") weather->sprite = rainyIcon;
     else if (now == "Snowy") weather->sprite = snowyIcon;
+}
+
+// Restarted every tick: a fade started again begins from the current alpha, so a level
+// change slides the rows in or out and a steady level keeps them where they are.
+void UIController::FadeItemSlotGroups() {
+    const BagData* bag = GameManager::Buat()->bagData;
+    if (!bag) return;
+    engine::Panel* groups[] = {itemSlotCanvas1, itemSlotCanvas2, itemSlotCanvas3};
+    for (int g = 0; g < 3; ++g) {
+        const float to = ItemGroupAlpha(bag->level, g);
+        if (groups[g] && to >= 0) scene().tweens().FadeAlpha(*groups[g], to, kPanelFade);
+    }
+}
+
+void UIController::PaintHand() {
+    const Tools* hand = GameManager::Buat()->toolEquip;
+    PaintTool(equipToolIcon, stockText, hand, hand ? hand->seedStock : 0);
+}
+
+void UIController::PaintBagItems() {
+    const BagData* bag = GameManager::Buat()->bagData;
+    if (!bag) return;
+    const std::size_t shown = std::min(bag->itemSlot.size(), itemSlotIcon.size());
+    for (std::size_t i = 0; i < shown; ++i) {
+        if (const Item* item = bag->itemSlot[i]) ShowIcon(itemSlotIcon[i], item->Icon);
+        else HideWidget(itemSlotIcon[i]);
+    }
+}
+
+void UIController::PaintBagTools() {
+    const BagData* bag = GameManager::Buat()->bagData;
+    if (!bag) return;
+    for (std::size_t i = 0; i < bag->toolSlot.size(); ++i) {
+        PaintTool(toolSlotIcon[i], sumToolText[i], bag->toolSlot[i], bag->toolStock[i]);
+    }
+}
+
+// Only the storage that is open is painted: the first of the three flags that is set.
+void UIController::PaintOpenStorage() {
+    const GameManager& game = *GameManager::Buat();
+    const std::size_t slots = toolSlotStorageIcon.size();
+    if (game.toolBoxData && game.toolBoxData->toolBoxShow) {
+        const ToolBoxData& box = *game.toolBoxData;
+        for (std::size_t i = 0; i < std::min(slots, box.toolSlot.size()); ++i)
+            PaintTool(toolSlotStorageIcon[i], sumToolStorageText[i], box.toolSlot[i], box.stockSlot[i]);
+        return;
+    }
+    const ItemContainer* items = nullptr;
+    if (game.shippingBoxData && game.shippingBoxData->shippingBoxShow) items = game.shippingBoxData;
+    else if (game.shelfData && game.shelfData->shelfBoxShow) items = game.shelfData;
+    if (!items) return;
+    for (std::size_t i = 0; i < std::min(slots, items->itemSlot.size()); ++i)
+        PaintStoredItem(toolSlotStorageIcon[i], sumToolStorageText[i], items->itemSlot[i], items->stockSlot[i]);
+}
+
+void UIController::FadePanel(engine::Panel& panel, bool on) {
+    scene().tweens().FadeAlpha(panel, on ? 1.0f : 0.0f, kPanelFade);
+    panel.interactable = on;
+}
+
+void UIController::FadeShop(bool on) {
+    FadePanel(*shopCanvas, on);
+    if (engine::ScrollList* list = ShopList()) list->scrollEnabled = on;
+}
+
+engine::ScrollList* UIController::ShopList() const {
+    const auto& children = shopCanvas->gameObject().transform.children;
+    return children.size() > 2 ? children[2]->GetComponent<engine::ScrollList>() : nullptr;
 }
 
 }  // namespace furrow

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/component.hpp"
+
+namespace engine {
+class SpriteRenderer;
+struct Sprite;
+}  // namespace engine
+
+namespace furrow {
+
+// Scenery that follows the season: its own sprite renderer shows the season's picture.
+class SeasonChanger : public engine::Component {
+public:
+    const engine::Sprite* spring = nullptr;
+    const engine::Sprite* summer = nullptr;
+    const engine::Sprite* fall = nullptr;
+    const engine::Sprite* winter = nullptr;
+
+    void Update() override;
+};
+
+// Puts the picture of `season` on `renderer`; a season outside the calendar leaves the
+// picture it has. Shared by every piece of scenery that changes with the seasons.
+void ShowSeasonPicture(engine::SpriteRenderer& renderer, const std::string& season, const engine::Sprite* spring,
+                       const engine::Sprite* summer, const engine::Sprite* fall, const engine::Sprite* winter);
+
+}  // namespace furrow

@@ -1,0 +1,231 @@
+#include "game/scene/location_builder.hpp"
+
+#include "engine/box_collider.hpp"
+#include "engine/engine.hpp"
+#include "engine/sprite_renderer.hpp"
+#include "engine/tile_map.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/house_controller.hpp"
+#include "game/core/season_changer.hpp"
+#include "game/farming/dirt_controller.hpp"
+#include "game/farming/unlock_farm.hpp"
+#include "game/persistence/farm_data.hpp"
+#include "game/ui/content_controller.hpp"
+#include "game/ui/fader_controller.hpp"
+#include "game/ui/place_controller.hpp"
+
+namespace furrow {
+namespace {
+
+// Sorting orders of the world, back to front.
+enum Layer : int { kFloor = -80, kFloorDetail = -70, kSoil = -60, kPlants = -50, kProps = 0, kBuildings = 10, kLocks = 20 };
+
+constexpr int kWorldColumns = 28;  // tiles across the view, and a little more
+constexpr int kWorldRows = 16;
+
+}  // namespace
+
+LocationBuilder::LocationBuilder(SceneKit& kit, GameManager& game, FaderController& fader, engine::Animator& hudAnimator)
+    : kit_(kit), game_(game), fader_(fader), hudAnimator_(hudAnimator) {}
+
+void LocationBuilder::Build() {
+    BuildFarm(Root("Farm", game_.farmContent, true));
+    BuildTown(Root("Town", game_.townContent, false));
+    BuildForest(Root("Forest", game_.forestContent, false));
+    BuildBeach(Root("Beach", game_.beachContent, false));
+    Root("Cave", game_.caveContent, false);
+    BuildHouse(Root("House", game_.houseContent, false));
+    BuildCoop(Root("Chop", game_.chopContent, false));
+    BuildBarn(Root("Barn", game_.barnContent, false));
+    Root("Shed", game_.shedContent, false);
+}
+
+engine::GameObject& LocationBuilder::Root(const std::string& name, engine::GameObject*& field, bool shown) {
+    engine::GameObject& root = kit_.Object(name);
+    root.SetActive(shown);
+    field = &root;
+    return root;
+}
+
+engine::TileMap& LocationBuilder::Ground(const std::string& name, engine::GameObject& root, int columns, int rows,
+                                         const std::string& tile, int sortingOrder) {
+    auto& map = kit_.Object(name, &root).AddComponent<engine::TileMap>();
+    map.sortingOrder = sortingOrder;
+    map.columns = columns;
+    map.tiles.assign(static_cast<std::size_t>(columns * rows), tile.empty() ? nullptr : &kit_.assets().GetSprite(tile));
+    return map;
+}
+
+PlaceController& LocationBuilder::Place(const std::string& name, engine::GameObject& root, engine::Vec2 position,
+                                        const std::string& sprite, const std::string& status, const std::string& names,
+                                        engine::Vec2 size) {
+    engine::SpriteRenderer& look = kit_.Sprite(name, &root, position, sprite, kProps);
+    engine::GameObject& object = look.gameObject();
+    object.AddComponent<engine::BoxCollider>().size = size;
+    auto& place = object.AddComponent<PlaceController>();
+    place.faderController = &fader_;
+    place.uIAnimator = &hudAnimator_;
+    place.status = status;
+    place.names = names;
+    return place;
+}
+
+void LocationBuilder::Trees(engine::GameObject& root, const std::string& prefix, const std::vector<engine::Vec2>& spots,
+                            const std::string& sprite) {
+    const engine::Assets& a = kit_.assets();
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        auto& tree = kit_.Sprite(prefix + " " + std::to_string(i + 1), &root, spots[i], sprite, kBuildings + 1);
+        auto& seasons = tree.gameObject().AddComponent<SeasonChanger>();
+        seasons.spring = &a.GetSprite("prop/tree_spring");
+        seasons.summer = &a.GetSprite("prop/tree_summer");
+        seasons.fall = &a.GetSprite("prop/tree_autumn");
+        seasons.winter = &a.GetSprite("prop/tree_winter");
+    }
+}
+
+// ---- the farm -------------------------------------------------------------------------------
+
+void LocationBuilder::BuildFarm(engine::GameObject& farm) {
+    engine::TileMap& paths = Ground("Farm Paths", farm, kWorldColumns, kWorldRows, "", kFloorDetail);
+    const engine::Sprite* path = &kit_.assets().GetSprite("tile/dirt_path");
+    const engine::Sprite* flowers = &kit_.assets().GetSprite("tile/grass_flowers");
+    auto at = [&](int column, int row) -> const engine::Sprite*& {
+        return paths.tiles[static_cast<std::size_t>(row * kWorldColumns + column)];
+    };
+    // Wild flowers scattered over the grass, the same on every start.
+    for (int i = 0; i < kWorldColumns * kWorldRows; ++i)
+        if ((i * 7919 + 13) % 97 < 4) paths.tiles[static_cast<std::size_t>(i)] = flowers;
+    for (int column = 4; column < kWorldColumns; ++column) at(column, 6) = path;  // the road east to town
+    for (int row = 0; row < 6; ++row) at(23, row) = path;                         // the lane north to the forest
+
+    auto& house = kit_.Sprite("Farm House", &farm, {-9, 3.3f}, "building/house_small_spring", kBuildings);
+    auto& looks = house.gameObject().AddComponent<HouseController>();
+    const engine::Assets& a = kit_.assets();
+    looks.springSmall = &a.GetSprite("building/house_small_spring");
+    looks.summerSmall = &a.GetSprite("building/house_small_summer");
+    looks.fallSmall = &a.GetSprite("building/house_small_autumn");
+    looks.winterSmall = &a.GetSprite("building/house_small_winter");
+    looks.springBig = &a.GetSprite("building/house_big_spring");
+    looks.summerBig = &a.GetSprite("building/house_big_summer");
+    looks.fallBig = &a.GetSprite("building/house_big_autumn");
+    looks.winterBig = &a.GetSprite("building/house_big_winter");
+    Place("Farm House Door", farm, {-9, 1.2f}, "prop/door_mat", "Transfer", "House", {1.4f, 1});
+    Place("Shipping Box", farm, {-6.2f, 2.3f}, "prop/shipping_box", "Fungsi", "Shipping Box");
+    Place("Farm Pond", farm, {-9.5f, -2.5f}, "prop/pool", "Fungsi", "Pool", {2, 1.5f});
+    Place("Road To Town", farm, {12.6f, 1.9f}, "prop/signpost", "Transfer", "Town");
+    Place("Lane To Forest", farm, {10, 6.3f}, "prop/signpost", "Transfer", "Forest");
+    kit_.Sprite("Coop", &farm, {6.8f, -3.9f}, "building/coop", kBuildings);
+    Place("Coop Door", farm, {6.8f, -5.5f}, "prop/door_mat", "Transfer", "Chop", {1.4f, 1});
+    kit_.Sprite("Barn", &farm, {10.8f, -3.6f}, "building/barn", kBuildings);
+    Place("Barn Door", farm, {10.8f, -5.5f}, "prop/door_mat", "Transfer", "Barn", {1.4f, 1});
+    std::vector<engine::Vec2> trees;
+    for (float x = -5; x < 9; x += 2.3f) trees.push_back({x, 6.3f});
+    Trees(farm, "Farm Tree", trees, "prop/tree_spring");
+
+    // Blocks A and B come with the farm; each farm upgrade opens the next.
+    BuildFarmBlock(farm, 'A', {-3.5f, -1.0f}, 1);
+    BuildFarmBlock(farm, 'B', {0.5f, -1.0f}, 2);
+    BuildFarmBlock(farm, 'C', {4.5f, -1.0f}, 3);
+    BuildFarmBlock(farm, 'D', {-3.5f, -4.5f}, 4);
+    BuildFarmBlock(farm, 'E', {0.5f, -4.5f}, 5);
+}
+
+void LocationBuilder::BuildFarmBlock(engine::GameObject& farm, char letter, engine::Vec2 centre, int opensAt) {
+    const std::string block = std::string("Block ") + letter;
+    engine::GameObject& root = kit_.Object(block, &farm, centre);
+    const engine::Assets& assets = kit_.assets();
+    for (int i = 0; i < 9; ++i) {
+        const engine::Vec2 offset{static_cast<float>(i % 3 - 1), static_cast<float>(1 - i / 3)};
+        auto& soil = kit_.Sprite(block + " Plot " + std::to_string(i + 1), &root, offset, "soil/flat", kSoil);
+        engine::GameObject& plot = soil.gameObject();
+        plot.AddComponent<engine::BoxCollider>();
+        auto& plant = kit_.Object(plot.name + " Plant", &plot, {0, 0.25f}).AddComponent<engine::SpriteRenderer>();
+        plant.sortingOrder = kPlants;
+        auto& dirt = plot.AddComponent<DirtController>();
+        dirt.farmData = game_.farmData;
+        dirt.farmID = letter;
+        dirt.blockID = i;
+        dirt.spriteComponent = &soil;
+        dirt.plantSprite = &plant;
+        dirt.flatDirt = &assets.GetSprite("soil/flat");
+        dirt.dryDirt = &assets.GetSprite("soil/dry");
+        dirt.wetDirt = &assets.GetSprite("soil/wet");
+        plots_.push_back(&dirt);
+    }
+    // Until the block is bought a fence closes it and catches the taps meant for its plots.
+    engine::GameObject& lock = kit_.Object(block + " Lock", &farm, centre);
+    lock.AddComponent<engine::BoxCollider>().size = {3, 3};
+    lock.GetComponent<engine::BoxCollider>()->sortingOrder = kLocks;
+    for (int i = 0; i < 3; ++i)
+        kit_.Sprite(block + " Fence " + std::to_string(i + 1), &lock, {static_cast<float>(i - 1), 0}, "prop/fence", kLocks);
+    auto& unlock = kit_.Object(block + " Unlock", &farm).AddComponent<UnlockFarm>();
+    unlock.farmIndex = opensAt;
+    unlock.thisObject = &lock;
+}
+
+// ---- the other outdoor places -------------------------------------------------------------------
+
+void LocationBuilder::BuildTown(engine::GameObject& town) {
+    engine::TileMap& road = Ground("Town Road", town, kWorldColumns, 2, "tile/stone_path", kFloorDetail);
+    road.gameObject().transform.localPosition = {0, -1};
+    kit_.Sprite("General Store", &town, {-7, 2.5f}, "building/general_store", kBuildings);
+    kit_.Sprite("Poultry Shop", &town, {0, 2.5f}, "building/poultry_shop", kBuildings);
+    kit_.Sprite("Carpenter", &town, {7, 2.5f}, "building/carpenter", kBuildings);
+    Place("Road Home", town, {-12.6f, -1}, "prop/signpost", "Transfer", "Farm");
+}
+
+void LocationBuilder::BuildForest(engine::GameObject& forest) {
+    Ground("Forest Floor", forest, kWorldColumns, kWorldRows, "tile/grass_summer", kFloor);
+    Trees(forest, "Forest Tree",
+          {{-11, 4}, {-8, 5.5f}, {-5, 3.5f}, {-2, 5.8f}, {3, 4.5f}, {6, 5.8f}, {9, 3.8f}, {-9, -3}, {-4, -4.5f}, {4, -3.5f}, {9, -4.5f}},
+          "prop/tree_summer");
+    kit_.Sprite("Forest Log", &forest, {0, 0}, "prop/log", kProps);
+    kit_.Sprite("Forest Rock", &forest, {-6, -0.5f}, "prop/rock_big", kProps);
+    Place("Path To Farm", forest, {0, -6}, "prop/signpost", "Transfer", "Farm");
+    Place("Path To Beach", forest, {12.6f, 0}, "prop/signpost", "Transfer", "Beach");
+}
+
+void LocationBuilder::BuildBeach(engine::GameObject& beach) {
+    engine::TileMap& sand = Ground("Beach Sand", beach, kWorldColumns, kWorldRows, "tile/sand", kFloor);
+    const engine::Sprite* sea = &kit_.assets().GetSprite("tile/sea");
+    for (std::size_t i = 0; i < sand.tiles.size(); ++i)
+        if (static_cast<int>(i) / kWorldColumns < 6) sand.tiles[i] = sea;
+    kit_.Sprite("Pier", &beach, {3, 2.2f}, "prop/pier", kProps);
+    kit_.Sprite("Beach Shell Rock", &beach, {-7, -3}, "prop/rock", kProps);
+    Place("Path To Forest", beach, {-12.6f, -1}, "prop/signpost", "Transfer", "Forest");
+}
+
+// ---- interiors ------------------------------------------------------------------------------------
+
+void LocationBuilder::BuildInterior(engine::GameObject& root, const std::string& name, int columns, int rows) {
+    Ground(name + " Floor", root, columns, rows, "tile/wood_floor", kFloor);
+    engine::TileMap& wall = Ground(name + " Wall", root, columns, 1, "tile/wall_wood", kFloorDetail);
+    wall.gameObject().transform.localPosition = {0, static_cast<float>(rows) * 0.5f - 0.5f};
+    Place(name + " Exit", root, {0, -static_cast<float>(rows) * 0.5f + 0.5f}, "prop/door_mat", "Transfer", "Farm", {1.4f, 1});
+}
+
+void LocationBuilder::BuildHouse(engine::GameObject& house) {
+    BuildInterior(house, "House", 14, 8);
+    Place("Bed", house, {-5, 1}, "prop/bed", "Fungsi", "Bed", {1.5f, 2});
+    Place("Tool Box", house, {-2, 2.5f}, "prop/tool_box", "Fungsi", "Tools Box");
+    Place("Shelf", house, {1, 2.5f}, "prop/shelf", "Fungsi", "Shelf", {1, 1.5f});
+    auto& kitchen = kit_.Sprite("Kitchen", &house, {5, 2.2f}, "prop/kitchen", kProps);
+    auto& content = house.AddComponent<ContentController>();
+    content.kitchen = &kitchen.gameObject();
+    house.AddComponent<engine::BoxCollider>();
+}
+
+void LocationBuilder::BuildCoop(engine::GameObject& coop) {
+    BuildInterior(coop, "Coop", 12, 7);
+    for (int i = 0; i < 3; ++i)
+        kit_.Sprite("Coop Nest " + std::to_string(i + 1), &coop, {-3.0f + 3.0f * static_cast<float>(i), 1.5f}, "prop/nest", kProps);
+}
+
+void LocationBuilder::BuildBarn(engine::GameObject& barn) {
+    BuildInterior(barn, "Barn", 14, 8);
+    for (int i = 0; i < 3; ++i)
+        kit_.Sprite("Barn Trough " + std::to_string(i + 1), &barn, {-4.0f + 4.0f * static_cast<float>(i), 2.4f},
+                    "prop/trough_empty", kProps);
+}
+
+}  // namespace furrow

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/vec2.hpp"
+#include "game/scene/scene_kit.hpp"
+
+namespace engine {
+class Animator;
+class GameObject;
+class Scene;
+class TileMap;
+}  // namespace engine
+
+namespace furrow {
+
+class DirtController;
+class FaderController;
+class GameManager;
+class PlaceController;
+
+// Lays out every location of the game world: its ground, buildings and props, its
+// places (doors and exits to the neighbouring locations, the storage places, the pool,
+// the bed) and, on the farm, the five blocks of nine plots with their locks.
+class LocationBuilder {
+public:
+    LocationBuilder(SceneKit& kit, GameManager& game, FaderController& fader, engine::Animator& hudAnimator);
+
+    void Build();
+    const std::vector<DirtController*>& plots() const { return plots_; }
+
+private:
+    engine::GameObject& Root(const std::string& name, engine::GameObject*& field, bool shown);
+    engine::TileMap& Ground(const std::string& name, engine::GameObject& root, int columns, int rows,
+                            const std::string& tile, int sortingOrder);
+    // A tappable place: a sprite with a box collider and a PlaceController.
+    PlaceController& Place(const std::string& name, engine::GameObject& root, engine::Vec2 position,
+                           const std::string& sprite, const std::string& status, const std::string& names,
+                           engine::Vec2 size = {1, 1});
+
+    void BuildFarm(engine::GameObject& farm);
+    void BuildFarmBlock(engine::GameObject& farm, char letter, engine::Vec2 centre, int opensAt);
+    void BuildTown(engine::GameObject& town);
+    void BuildForest(engine::GameObject& forest);
+    void BuildBeach(engine::GameObject& beach);
+    void BuildHouse(engine::GameObject& house);
+    void BuildInterior(engine::GameObject& root, const std::string& name, int columns, int rows);
+    void BuildCoop(engine::GameObject& coop);
+    void BuildBarn(engine::GameObject& barn);
+    void Trees(engine::GameObject& root, const std::string& prefix, const std::vector<engine::Vec2>& spots,
+               const std::string& sprite);
+
+    SceneKit& kit_;
+    GameManager& game_;
+    FaderController& fader_;
+    engine::Animator& hudAnimator_;
+    std::vector<DirtController*> plots_;
+};
+
+}  // namespace furrow

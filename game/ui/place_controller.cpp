@@ -1,0 +1,121 @@
+#include "game/ui/place_controller.hpp"
+
+#include "engine/animator.hpp"
+#include "engine/audio/sound_player.hpp"
+#include "engine/color.hpp"
+#include "engine/game_object.hpp"
+#include "engine/scene.hpp"
+#include "engine/sprite_renderer.hpp"
+#include "game/core/bgm_controller.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/ui/fader_controller.hpp"
+#include "game/ui/ui_controller.hpp"
+
+namespace furrow {
+namespace {
+
+// Storage places open with the door sound at half volume; interiors with a soft one.
+constexpr float kStorageDoorVolume = 0.5f;
+constexpr float kInteriorDoorVolume = 0.08f;
+
+void Hide(std::initializer_list<engine::GameObject*> contents) {
+    for (engine::GameObject* content : contents) content->SetActive(false);
+}
+
+}  // namespace
+
+void PlaceController::Start() {
+    uIController = scene().FindObjectOfType<UIController>();
+    GameManager& game = *GameManager::Buat();
+    game.OnFaded.AddListener(lifetime(), [this](const std::string& x) { Faded(x); });
+    uIController->OnUIBack.AddListener(lifetime(), [this] { interactable = true; });
+    game.OnShowStorage.AddListener(lifetime(), [this](bool x) {
+        if (x) interactable = false;
+    });
+}
+
+void PlaceController::OnPointerUp() {
+    if (interactable) Tap();
+}
+
+void PlaceController::Back() { interactable = true; }
+
+void PlaceController::Tap() {
+    if (status == "Transfer") {
+        uIAnimator->SetTrigger("Fader");
+        faderController->names = names;
+    } else if (status == "Fungsi") {
+        Function();
+    }
+}
+
+void PlaceController::Function() {
+    if (names == "Tools Box") OpenStorage("Tool Box");
+    else if (names == "Shipping Box") OpenStorage("Shipping Box");
+    else if (names == "Shelf") OpenStorage("Shelf");
+    else if (names == "Pool") GameManager::Buat()->ReStockWater();
+    else if (names == "Bed") GoToBed();
+}
+
+void PlaceController::OpenStorage(const char* storageType) {
+    PlayDoor(kStorageDoorVolume);
+    uIController->storageType = storageType;
+    GameManager::Buat()->OnShowStorage.Invoke(true);
+}
+
+// The player may end the day at any hour: the next-day screen opens as it does at dawn.
+void PlaceController::GoToBed() {
+    if (BGMController* music = BGMController::Buat()) music->audioSource->Stop();
+    uIAnimator->SetTrigger("NextDay");
+}
+
+void PlaceController::Faded(const std::string& x) {
+    GameManager& game = *GameManager::Buat();
+    if (x == "Farm") {
+        Hide({game.houseContent, game.townContent, game.forestContent, game.chopContent, game.barnContent,
+              game.shedContent});
+        game.farmContent->SetActive(true);
+        game.indoor = false;
+        game.bgController->color = game.bgColor;  // at once, not on the next frame
+    } else if (x == "Town") {
+        Hide({game.farmContent});
+        game.townContent->SetActive(true);
+    } else if (x == "Forest") {
+        Hide({game.farmContent, game.caveContent, game.beachContent});
+        game.forestContent->SetActive(true);
+    } else if (x == "Beach") {
+        Hide({game.forestContent});
+        game.beachContent->SetActive(true);
+    } else if (x == "Cave") {
+        Hide({game.forestContent});
+        game.caveContent->SetActive(true);
+    } else if (x == "House") {
+        EnterInterior(game.houseContent);
+    } else if (x == "Chop") {
+        EnterInterior(game.chopContent);
+    } else if (x == "Barn") {
+        EnterInterior(game.barnContent);
+    }
+}
+
+void PlaceController::EnterInterior(engine::GameObject* content) {
+    GameManager& game = *GameManager::Buat();
+    PlayDoor(kInteriorDoorVolume);
+    Hide({game.farmContent});
+    content->SetActive(true);
+    game.indoor = true;
+    game.bgColor = engine::Color::FromHSV(0.6f, 0.5f, 0.7f);
+}
+
+// A one-shot keeps the volume it started with, so the door plays at its own level and
+// the effects player goes back to where it was; leaving the door's volume on it would
+// make every later effect that does not set its own nearly silent.
+void PlaceController::PlayDoor(float volume) {
+    GameManager& game = *GameManager::Buat();
+    const float before = game.SE->volume();
+    game.SE->SetVolume(volume);
+    game.SE->PlayOneShot(game.doorSound);
+    game.SE->SetVolume(before);
+}
+
+}  // namespace furrow

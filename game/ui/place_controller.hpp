@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "engine/component.hpp"
+
+namespace engine {
+class Animator;
+class GameObject;
+}  // namespace engine
+
+namespace furrow {
+
+class FaderController;
+class GameManager;
+class UIController;
+
+// A tappable place: a "Transfer" place leads through a fade to the location `names`; a
+// "Fungsi" place does the function `names` on the spot (a storage panel, the pond, the
+// bed). Every started place also applies each location change, so the world shows
+// exactly one location whichever place led there.
+class PlaceController : public engine::Component {
+public:
+    UIController* uIController = nullptr;
+    FaderController* faderController = nullptr;
+    bool interactable = true;
+    std::string names;
+    std::string status;
+    engine::Animator* uIAnimator = nullptr;
+
+    // Takes the scene's HUD and listens for fades, panel closes and storage openings.
+    void Start() override;
+    // A release over the place is the tap.
+    void OnPointerUp() override;
+
+    // Bound to a control in the scene: the place reacts to taps again.
+    void Back();
+    // Shows the contents of location `x` and hides those it is reached from.
+    void Faded(const std::string& x);
+
+private:
+    void Tap();
+    void Function();
+    void OpenStorage(const char* storageType);
+    void GoToBed();
+    void EnterInterior(engine::GameObject* content);
+    void PlayDoor(float volume);
+};
+
+}  // namespace furrow

@@ -1,0 +1,80 @@
+#include "game/ui/tutorial_pages.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets.hpp"
+#include "engine/pixel_art.hpp"
+#include "game/scene/content_loader.hpp"
+#include "tests/support/engine_fixture.hpp"
+
+namespace furrow::test {
+namespace {
+
+using furrow_test::EngineTest;
+
+// The shipped pages load against the shipped art, each with a picture and a line.
+TEST_F(EngineTest, TheShippedTutorialPagesAllHaveArtAndText) {
+    engine::LoadPixelArtFolder(platform.files(), "sprites/index.txt", nullptr, engine.assets);
+    ASSERT_GT(engine.assets.spriteCount(), 0u);
+    const std::vector<TutorialPage> pages = LoadTutorialPages(platform.files(), &engine.assets);
+    ASSERT_GE(pages.size(), 8u);
+    for (const TutorialPage& page : pages) {
+        SCOPED_TRACE(page.picture);
+        ASSERT_NE(page.sprite, nullptr);
+        EXPECT_EQ(page.sprite->name, page.picture);
+        EXPECT_FALSE(page.text.empty());
+    }
+}
+
+TEST(TutorialPages, WithoutArtPicturesStayUnresolvedAndUnchecked) {
+    const auto pages = ParseTutorialPages(R"({"pages": [{"picture": "no/such", "text": "Hello."}]})", "t.json",
+                                          nullptr);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].picture, "no/such");
+    EXPECT_EQ(pages[0].text, "Hello.");
+    EXPECT_EQ(pages[0].sprite, nullptr);
+}
+
+TEST(TutorialPages, FaultsNameTheFileTheEntryAndTheField) {
+    engine::Assets assets;
+    assets.AddSprite({"tool/hoe", 1, 16, 16, 16});
+    const struct {
+        const char* json;
+        const char* message;
+    } cases[] = {
+        {"{\"pages\": [", "t.json: JSON syntax error"},
+        {"[]", "t.json: must be a JSON object with the field \"pages\""},
+        {"{\"pages\": []}", "t.json: field \"pages\": must be a non-empty list, found []"},
+        {"{\"pages\": {}}", "t.json: field \"pages\": must be a non-empty list, found {}"},
+        {"{\"pages\": [{\"picture\": \"tool/hoe\", \"text\": \"a\"}, 3]}", "t.json: pages[1]: must be a JSON object"},
+        {"{\"pages\": [{\"picture\": \"tool/hoe\"}]}", "t.json: pages[0]: field \"text\": missing"},
+        {"{\"pages\": [{\"picture\": \"tool/hoe\", \"text\": \"\"}]}",
+         "t.json: pages[0]: field \"text\": must be a non-empty string, found \"\""},
+        {"{\"pages\": [{\"picture\": 7, \"text\": \"a\"}]}",
+         "t.json: pages[0]: field \"picture\": must be a non-empty string, found 7"},
+        {"{\"pages\": [{\"picture\": \"tool/hoe\", \"txt\": \"a\"}]}", "t.json: pages[0]: unknown field \"txt\""},
+        {"{\"pages\": [{\"picture\": \"tool/hoe\", \"text\": \"a\"}, {\"picture\": \"tool/hooe\", \"text\": \"b\"}]}",
+         "t.json: pages[1]: field \"picture\": no sprite named \"tool/hooe\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        try {
+            ParseTutorialPages(c.json, "t.json", &assets);
+            ADD_FAILURE() << "accepted";
+        } catch (const ContentError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();
+        }
+    }
+}
+
+TEST_F(EngineTest, AMissingPagesFileIsAClearError) {
+    try {
+        LoadTutorialPages(platform.files(), nullptr, "no_tutorial.json");
+        ADD_FAILURE() << "accepted";
+    } catch (const ContentError& error) {
+        EXPECT_STREQ(error.what(), "no_tutorial.json: cannot be read from the assets folder");
+    }
+}
+
+}  // namespace
+}  // namespace furrow::test
