@@ -202,8 +202,8 @@ void LoadPixelArt(const std::string& text, const std::string& fileName, Renderer
     Parser parser(fileName, palettes, assets);
     parser.Parse(text);
     for (ParsedSprite& parsed : parser.sprites) {
-        Sprite sprite{parsed.name, 0, parsed.width, parsed.height(), parsed.pixelsPerUnit};
-        if (renderer) sprite.texture = renderer->CreateTexture(sprite.width, sprite.height, parsed.pixels.data());
+        Sprite sprite{parsed.name, 0, parsed.width, parsed.height(), parsed.pixelsPerUnit, std::move(parsed.pixels)};
+        if (renderer) sprite.texture = renderer->CreateTexture(sprite.width, sprite.height, sprite.pixels.data());
         assets.AddSprite(std::move(sprite));
     }
     palettes.merge(parser.palettes);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -14,6 +15,9 @@ struct Sprite {
     int width = 0;
     int height = 0;
     float pixelsPerUnit = 16;
+    // The picture itself (0xRRGGBBAA, rows from the top), kept so that pictures can be
+    // composed into larger ones, such as a whole tile map baked into one texture.
+    std::vector<std::uint32_t> pixels{};
 };
 
 }  // namespace engine
