@@ -1,5 +1,7 @@
 #include "game/ui/place_controller.hpp"
 
+#include <initializer_list>
+
 #include "engine/animator.hpp"
 #include "engine/audio/sound_player.hpp"
 #include "engine/color.hpp"
