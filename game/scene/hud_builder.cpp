@@ -8,7 +8,9 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/scroll_list.hpp"
 #include "game/core/game_manager.hpp"
+#include "engine/sprite_renderer.hpp"
 #include "game/items/button_controller.hpp"
+#include "game/items/collect_anim.hpp"
 #include "game/items/tool_box_data.hpp"
 #include "game/shop/income_counter_controller.hpp"
 #include "game/ui/fader_controller.hpp"
@@ -94,6 +96,16 @@ void HudBuilder::BuildMessage(engine::GameObject& canvas) {
 void HudBuilder::BuildBagPage(engine::GameObject& canvas) {
     auto& page = kit_.Panel("Bag Page", &canvas, {16, 628, 1040, 88}, {1, 1, 1, 1}, "ui/panel");
     hud_->bagCanvas = &page;
+    game_.bag = &page.gameObject();
+    // What a harvest or a find flies to the bag as: its icon, over the world.
+    game_.itemCollect = [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
+        engine::GameObject& flying = scene.CreateObject("Collected Item", parent);
+        auto& look = flying.AddComponent<engine::SpriteRenderer>();
+        look.sortingOrder = 200;
+        look.unlit = true;
+        flying.AddComponent<CollectAnim>();
+        return flying;
+    };
     engine::GameObject* p = &page.gameObject();
 
     auto& hand = kit_.Button("Hand Slot", p, {12, 10, 68, 68}, "", "ui/slot");
