@@ -301,12 +301,17 @@ void ReadThresholds(Entry& entry, Plant& plant) {
     std::int32_t previousDay = 0;
     for (const auto& [key, field] : stages) {
         plant.*field = entry.Int(key, 0);
+        if (field == &Plant::harvestAge) break;
         if (previous && plant.*field <= previousDay) {
             entry.Fail(key, "must be above " + std::string(previous) + " (" + std::to_string(previousDay) + ")");
         }
         previous = key;
         previousDay = plant.*field;
     }
+    // The ripe look comes with the harvest: a crop is picked on or after the day its last
+    // look begins (youthGrow for crops that do not regrow, youth1Grow for those that do).
+    if (plant.harvestAge < plant.youthGrow)
+        entry.Fail("harvestAge", "must be at or above youthGrow (" + std::to_string(plant.youthGrow) + ")");
 }
 
 void ReadPlants(Entry& root, const std::string& file, const SpriteBook& sprites, Catalogue& catalogue) {
@@ -323,7 +328,9 @@ void ReadPlants(Entry& root, const std::string& file, const SpriteBook& sprites,
         plant.seedImage = sprites.Get(entry, "seedImage", art + "seed");
         plant.spourtImage = sprites.Get(entry, "spourtImage", art + "sprout");
         plant.youthImage = sprites.Get(entry, "youthImage", art + "youth");
-        plant.youth1Image = sprites.Get(entry, "youth1Image", art + "youth1");
+        // A crop that does not regrow keeps its youth1 look when ripe, so that look is its
+        // ripe picture; one that regrows shows its ripe picture as the adult look.
+        plant.youth1Image = sprites.Get(entry, "youth1Image", art + (plant.reGrow ? "youth1" : "adult"));
         plant.adultImage = sprites.Get(entry, "adultImage", art + "adult");
         plant.dryImage = sprites.Get(entry, "dryImage", art + "dry");
         catalogue.AddPlant(std::move(plant));

@@ -398,8 +398,8 @@ const BadCase kBadCases[] = {
     {"negative feed", [](Json& f) { f["newGame"]["livestock"]["cowFoodStock"] = -1; }, R"(field "cowFoodStock")"},
     {"thresholds standing still", [](Json& f) { f["plants"][0]["youthGrow"] = 2; },
      R"(plants[0] "Turnip Seeds": field "youthGrow": must be above spourtGrow (2))"},
-    {"harvest before the last look", [](Json& f) { f["plants"][0]["harvestAge"] = 3; },
-     R"(field "harvestAge": must be above youth1Grow (4))"},
+    {"harvest before the last look", [](Json& f) { f["plants"][0]["harvestAge"] = 2; },
+     R"(field "harvestAge": must be at or above youthGrow (3))"},
     // mirror lists
     {"short tool box", [](Json& f) { Storage(f)["toolsBoxName"].erase(0); },
      R"(newGame.storage: field "toolsBoxName": must list 15 entries, not 14)"},
@@ -498,7 +498,8 @@ TEST(ContentLoader, ResolvesEverySpriteWhenArtIsLoaded) {
     const furrow::Plant* plant = furrow::FindPlant(catalogue.plants(), "Turnip Seeds");
     EXPECT_EQ(plant->seedImage, assets.FindSprite("plant/turnip_seeds/seed"));
     EXPECT_EQ(plant->spourtImage, assets.FindSprite("plant/turnip_seeds/sprout"));
-    EXPECT_EQ(plant->youth1Image, assets.FindSprite("plant/turnip_seeds/youth1"));
+    // The turnip does not regrow: the look it keeps when ripe is its ripe picture.
+    EXPECT_EQ(plant->youth1Image, assets.FindSprite("plant/turnip_seeds/adult"));
     EXPECT_EQ(plant->dryImage, assets.FindSprite("plant/turnip_seeds/dry"));
 }
 
@@ -510,7 +511,8 @@ TEST(ContentLoader, MissingSpriteIsRefusedOnlyWhenArtIsLoaded) {
     const Case cases[] = {
         {"item/stone", R"(items[2] "Stone": field "Icon": no sprite "item/stone")"},
         {"tool/turnip_seeds", R"(tools[1] "Turnip Seeds": field "Icon": no sprite "tool/turnip_seeds")"},
-        {"plant/turnip_seeds/youth1", R"(plants[0] "Turnip Seeds": field "youth1Image")"},
+        {"plant/turnip_seeds/adult", R"(plants[0] "Turnip Seeds": field "youth1Image")"},
+        {"plant/turnip_seeds/dry", R"(plants[0] "Turnip Seeds": field "dryImage")"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> names = BaseSpriteNames();
