@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/test_clip.hpp"
 #include "engine/animator.hpp"
 #include "engine/audio/sound_player.hpp"
 #include "engine/box_collider.hpp"
@@ -117,13 +118,7 @@ protected:
     const engine::Sprite* SoilLook(const DirtController* plot) const { return plot->spriteComponent->sprite; }
     const engine::Sprite* PlantLook(const DirtController* plot) const { return plot->plantSprite->sprite; }
 
-    static std::shared_ptr<const engine::AudioClip> Clip(const std::string& name) {
-        auto clip = std::make_shared<engine::AudioClip>();
-        clip->name = name;
-        clip->sampleRate = 22050;
-        clip->samples.assign(220, 0.1f);
-        return clip;
-    }
+    static std::shared_ptr<const engine::AudioClip> Clip(const std::string& name) { return furrow_test::TestClip(name); }
 
     void MakeCatalogue() {
         for (const char* name : {"flat", "dry", "wet", "turnip/seed", "turnip/spourt", "turnip/youth", "turnip/youth1",

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/test_clip.hpp"
 #include "engine/animator.hpp"
 #include "engine/audio/sound_player.hpp"
 #include "engine/engine.hpp"
@@ -106,13 +107,7 @@ private:
         return it == list.end() ? nullptr : *it;
     }
 
-    static std::shared_ptr<const engine::AudioClip> Clip(const std::string& name) {
-        auto clip = std::make_shared<engine::AudioClip>();
-        clip->name = name;
-        clip->sampleRate = 22050;
-        clip->samples.assign(220, 0.1f);
-        return clip;
-    }
+    static std::shared_ptr<const engine::AudioClip> Clip(const std::string& name) { return furrow_test::TestClip(name); }
 
     void FillCatalogue() {
         // Records of earlier builds stay alive: the scene they belonged to may not be gone yet.

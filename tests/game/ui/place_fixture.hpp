@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/test_clip.hpp"
 #include "engine/animator.hpp"
 #include "engine/audio/sound_player.hpp"
 #include "engine/box_collider.hpp"
@@ -25,11 +26,7 @@ namespace furrow::test {
 class PlaceFixture : public ::testing::Test, public furrow_test::EngineFixture {
 protected:
     static std::shared_ptr<const engine::AudioClip> Clip(const std::string& name, float sample) {
-        auto clip = std::make_shared<engine::AudioClip>();
-        clip->name = name;
-        clip->sampleRate = 44100;
-        clip->samples.assign(441, sample);
-        return clip;
+        return furrow_test::TestClip(name, sample, 44100, 441);
     }
 
     // Builds the scene with places at x = 0, 2, 4, ... of the given status and name.
