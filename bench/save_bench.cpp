@@ -19,6 +19,7 @@
 #include "game/persistence/save_record_codec.hpp"
 #include "game/persistence/save_record_json.hpp"
 #include "game/persistence/save_system.hpp"
+#include "nrbf/nrbf.hpp"
 
 namespace {
 
@@ -78,6 +79,31 @@ void BM_SaveRecordDecode(benchmark::State& state) {
     state.counters["allocBytesPerFileByte"] = static_cast<double>(used.bytes) / decodes / static_cast<double>(bytes.size());
 }
 BENCHMARK(BM_SaveRecordDecode);
+
+// The generic graph reader and writer on the same record: the tree that the save tool,
+// the fuzzer and the tests use, built on the same flat reading and record writing.
+void BM_SaveGraphDecode(benchmark::State& state) {
+    const std::string bytes = furrow::EncodeSaveRecord(FullRecord());
+    for (auto _ : state) {
+        nrbf::Result<nrbf::Value> tree = nrbf::Decode(bytes);
+        benchmark::DoNotOptimize(tree.has_value());
+    }
+}
+BENCHMARK(BM_SaveGraphDecode);
+
+void BM_SaveGraphEncode(benchmark::State& state) {
+    const nrbf::Result<nrbf::Value> tree = nrbf::Decode(furrow::EncodeSaveRecord(FullRecord()));
+    const nrbf::ClassInstance* root = tree ? tree->As<nrbf::ClassInstance>() : nullptr;
+    if (!root) {
+        state.SkipWithError("the full record does not decode as a graph");
+        return;
+    }
+    for (auto _ : state) {
+        nrbf::Result<std::string> bytes = nrbf::Encode(*root, furrow::kSaveLibraryName);
+        benchmark::DoNotOptimize(bytes.has_value());
+    }
+}
+BENCHMARK(BM_SaveGraphEncode);
 
 // What `Saving` costs in play, on disk, with the real scene's hub and mirrors.
 void BM_SaveGameToDisk(benchmark::State& state) {

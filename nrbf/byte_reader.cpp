@@ -3,48 +3,19 @@
 #include <string>
 
 #include "nrbf/failure.hpp"
-#include "nrbf/utf8.hpp"
 
 namespace nrbf {
 
-void ByteReader::Need(std::size_t count, std::string_view what) const {
-    if (count > Remaining()) {
-        FailAt(pos_, "truncated: " + std::string(what) + " needs " + std::to_string(count) + " bytes but " +
-                         std::to_string(Remaining()) + " are left");
-    }
+void ByteReader::FailTruncated(std::size_t count, std::string_view what) const {
+    FailAt(pos_, "truncated: " + std::string(what) + " needs " + std::to_string(count) + " bytes but " +
+                     std::to_string(Remaining()) + " are left");
 }
 
-template <class T>
-T ByteReader::Little(std::string_view what) {
-    Need(sizeof(T), what);
-    T value = 0;
-    for (std::size_t i = 0; i < sizeof(T); ++i) {
-        value |= static_cast<T>(static_cast<std::uint8_t>(bytes_[pos_ + i])) << (8 * i);
-    }
-    pos_ += sizeof(T);
-    return value;
+void ByteReader::FailNegative(std::string_view what, std::int32_t value) const {
+    FailAt(pos_ - 4, std::string(what) + " " + std::to_string(value) + " is negative");
 }
 
-std::uint8_t ByteReader::U8(std::string_view what) { return Little<std::uint8_t>(what); }
-std::uint16_t ByteReader::U16(std::string_view what) { return Little<std::uint16_t>(what); }
-std::uint32_t ByteReader::U32(std::string_view what) { return Little<std::uint32_t>(what); }
-std::uint64_t ByteReader::U64(std::string_view what) { return Little<std::uint64_t>(what); }
-
-std::int32_t ByteReader::Count(std::string_view what) {
-    const std::size_t at = pos_;
-    const std::int32_t value = I32(what);
-    if (value < 0) FailAt(at, std::string(what) + " " + std::to_string(value) + " is negative");
-    return value;
-}
-
-std::string_view ByteReader::Bytes(std::size_t count, std::string_view what) {
-    Need(count, what);
-    const std::string_view out = bytes_.substr(pos_, count);
-    pos_ += count;
-    return out;
-}
-
-std::string_view ByteReader::LengthPrefixedString(std::string_view what, std::size_t maxBytes) {
+std::string_view ByteReader::AnyLengthPrefixedString(std::string_view what, std::size_t maxBytes) {
     const std::size_t at = pos_;
     // Seven bits a byte, low first; the high bit says another byte follows. An int32
     // length needs at most five bytes, the fifth carrying only three bits.

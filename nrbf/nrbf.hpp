@@ -15,17 +15,26 @@
 // Decode treats its input as hostile: it runs nothing from the stream, never recurses on
 // its structure, checks every length against the bytes left and the Limits, and turns
 // any fault into an Error naming the byte offset.
+//
+// Where the tree is not wanted, the same reading is there without it: a Document is the
+// stream's flat record table with views into the input, and a ClassView reads typed
+// members out of it (document.hpp, class_view.hpp). RecordWriter streams a flat record
+// straight into its bytes, the same bytes Encode writes (record_writer.hpp). The game's
+// save codec uses these two; they allocate next to nothing for a save.
 
 #include <string>
 #include <string_view>
 
 #include "nrbf/binary_type.hpp"
 #include "nrbf/class_instance.hpp"
+#include "nrbf/class_view.hpp"
+#include "nrbf/document.hpp"
 #include "nrbf/error.hpp"
 #include "nrbf/limits.hpp"
 #include "nrbf/member.hpp"
 #include "nrbf/primitive_array.hpp"
 #include "nrbf/primitive_type.hpp"
+#include "nrbf/record_writer.hpp"
 #include "nrbf/result.hpp"
 #include "nrbf/value.hpp"
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "nrbf/failure.hpp"
+#include "nrbf/stream_writer.hpp"
 #include "nrbf/utf8.hpp"
 
 namespace nrbf {
@@ -100,20 +101,18 @@ std::uint64_t Bits(T v) {
     }
 }
 
-void WriteLittle(std::string& out, std::uint64_t bits, std::size_t size) {
-    for (std::size_t i = 0; i < size; ++i) out += static_cast<char>((bits >> (8 * i)) & 0xFF);
-}
-
 template <class T>
-void WriteOne(std::string& out, const T& v) {
+void WriteOne(StreamWriter& out, const T& v) {
     if constexpr (std::is_same_v<T, char32_t>) {
-        AppendUtf8(out, v);
+        std::string bytes;
+        AppendUtf8(bytes, v);
+        out.Raw(bytes);
     } else if constexpr (std::is_same_v<T, Decimal>) {
-        PrimitiveCodec::WriteLengthPrefixed(out, v.text);
+        out.Text(v.text, "a Decimal");
     } else if constexpr (std::is_same_v<T, TimeSpan> || std::is_same_v<T, DateTime>) {
-        WriteLittle(out, Bits(v), 8);
+        out.Little(Bits(v), 8);
     } else {
-        WriteLittle(out, Bits(v), sizeof(T));
+        out.Little(Bits(v), sizeof(T));
     }
 }
 
@@ -133,15 +132,48 @@ Value PrimitiveCodec::Read(ByteReader& in, PrimitiveType type, std::size_t maxSt
     });
 }
 
+namespace {
+
+// Fails before anything is allocated when the bytes left cannot hold `count` values.
+void CheckArrayFits(const ByteReader& in, PrimitiveType type, std::size_t count) {
+    const std::size_t least = PrimitiveCodec::MinSize(type);
+    if (count > in.Remaining() / least) {
+        FailAt(in.Offset(), "an array of " + std::to_string(count) + " " + std::string(PrimitiveTypeName(type)) +
+                                " entries needs at least " + std::to_string(count * least) + " bytes but " +
+                                std::to_string(in.Remaining()) + " are left");
+    }
+}
+
+bool HasFixedSize(PrimitiveType type) { return type != PrimitiveType::Char && type != PrimitiveType::Decimal; }
+
+}  // namespace
+
+std::string_view PrimitiveCodec::Skip(ByteReader& in, PrimitiveType type, std::size_t maxStringBytes) {
+    const std::size_t at = in.Offset();
+    WithType(type, [&](auto tag) {
+        using T = typename decltype(tag)::type;
+        // A Decimal's text is checked where it lies instead of copied out.
+        if constexpr (std::is_same_v<T, Decimal>) {
+            in.LengthPrefixedString("a Decimal", maxStringBytes);
+        } else {
+            ReadOne<T>(in, maxStringBytes);
+        }
+    });
+    return in.Consumed(at);
+}
+
+std::string_view PrimitiveCodec::SkipArray(ByteReader& in, PrimitiveType type, std::size_t count,
+                                           std::size_t maxStringBytes) {
+    CheckArrayFits(in, type, count);
+    const std::size_t at = in.Offset();
+    if (HasFixedSize(type)) return in.Bytes(count * MinSize(type), "the array's values");
+    for (std::size_t i = 0; i < count; ++i) Skip(in, type, maxStringBytes);
+    return in.Consumed(at);
+}
+
 PrimitiveArray PrimitiveCodec::ReadArray(ByteReader& in, PrimitiveType type, std::size_t count,
                                          std::size_t maxStringBytes) {
-    const std::size_t at = in.Offset();
-    const std::size_t least = MinSize(type);
-    if (count > in.Remaining() / least) {
-        FailAt(at, "an array of " + std::to_string(count) + " " + std::string(PrimitiveTypeName(type)) +
-                       " entries needs at least " + std::to_string(count * least) + " bytes but " +
-                       std::to_string(in.Remaining()) + " are left");
-    }
+    CheckArrayFits(in, type, count);
     return WithType(type, [&](auto tag) {
         using T = typename decltype(tag)::type;
         std::vector<T> items;
@@ -158,14 +190,14 @@ PrimitiveType PrimitiveCodec::TypeOf(const Value& value) {
     return static_cast<PrimitiveType>(index < 4 ? index : index + 1);
 }
 
-void PrimitiveCodec::Write(std::string& out, const Value& value) {
+void PrimitiveCodec::Write(StreamWriter& out, const Value& value) {
     WithType(TypeOf(value), [&](auto tag) {
         using T = typename decltype(tag)::type;
         WriteOne(out, *value.As<T>());
     });
 }
 
-void PrimitiveCodec::WriteArray(std::string& out, const PrimitiveArray& array) {
+void PrimitiveCodec::WriteArray(StreamWriter& out, const PrimitiveArray& array) {
     std::visit(
         [&](const auto& items) {
             using T = typename std::decay_t<decltype(items)>::value_type;
@@ -185,20 +217,6 @@ std::size_t PrimitiveCodec::MinSize(PrimitiveType type) {
             return sizeof(T);
         }
     });
-}
-
-void PrimitiveCodec::WriteLengthPrefixed(std::string& out, std::string_view text) {
-    auto length = static_cast<std::uint32_t>(text.size());
-    while (length >= 0x80) {
-        out += static_cast<char>((length & 0x7F) | 0x80);
-        length >>= 7;
-    }
-    out += static_cast<char>(length);
-    out += text;
-}
-
-void PrimitiveCodec::WriteInt32(std::string& out, std::int32_t value) {
-    WriteLittle(out, static_cast<std::uint32_t>(value), 4);
 }
 
 }  // namespace nrbf

@@ -12,6 +12,8 @@
 
 namespace nrbf {
 
+class StreamWriter;
+
 // Raw primitive values as the stream holds them: in typed members, in
 // MemberPrimitiveTyped records and in primitive arrays.
 class PrimitiveCodec {
@@ -22,18 +24,19 @@ public:
     // `count` entries; fails before allocating when the bytes left cannot hold them.
     static PrimitiveArray ReadArray(ByteReader& in, PrimitiveType type, std::size_t count,
                                     std::size_t maxStringBytes);
+    // Checks what Read and ReadArray would read and returns its bytes, decoding nothing.
+    static std::string_view Skip(ByteReader& in, PrimitiveType type, std::size_t maxStringBytes);
+    static std::string_view SkipArray(ByteReader& in, PrimitiveType type, std::size_t count,
+                                      std::size_t maxStringBytes);
 
     // The primitive type a value holds, or Null when it holds none.
     static PrimitiveType TypeOf(const Value& value);
     // Writes a value of TypeOf(value) != Null.
-    static void Write(std::string& out, const Value& value);
-    static void WriteArray(std::string& out, const PrimitiveArray& array);
+    static void Write(StreamWriter& out, const Value& value);
+    static void WriteArray(StreamWriter& out, const PrimitiveArray& array);
 
     // The fewest bytes one value of the type takes.
     static std::size_t MinSize(PrimitiveType type);
-
-    static void WriteLengthPrefixed(std::string& out, std::string_view text);
-    static void WriteInt32(std::string& out, std::int32_t value);
 };
 
 }  // namespace nrbf

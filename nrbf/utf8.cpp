@@ -31,6 +31,7 @@ std::optional<CodePoint> FirstCodePoint(std::string_view text) {
 }
 
 bool IsValidUtf8(std::string_view text) {
+    if (IsAscii(text)) return true;
     while (!text.empty()) {
         // Runs of ASCII are the common case in saves; skip them without decoding.
         if (static_cast<std::uint8_t>(text[0]) < 0x80) {

@@ -1,11 +1,28 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace nrbf {
+
+// True when every byte is below 0x80, tested eight at a time: save strings are ASCII.
+inline bool IsAscii(std::string_view text) {
+    const char* p = text.data();
+    std::size_t left = text.size();
+    for (; left >= 8; p += 8, left -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        if (word & 0x8080808080808080ull) return false;
+    }
+    for (; left > 0; ++p, --left) {
+        if (static_cast<std::uint8_t>(*p) >= 0x80) return false;
+    }
+    return true;
+}
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsValidUtf8(std::string_view text);

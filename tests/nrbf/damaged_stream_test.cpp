@@ -77,6 +77,15 @@ std::vector<Case> DamagedStreams() {
             "entry 0 of object id 1 is declared String but object id 2 is an Int32 array", at);
     }
     {
+        // The same fault with the array read first, which the reader checks as it goes.
+        StreamBuilder s;
+        s.Header().Byte(15).I32(2).I32(0).Byte(8).Byte(17).I32(1).I32(1);
+        const std::size_t at = s.Here();
+        s.Reference(2).End();
+        add("string array entry referencing an earlier Int32 array", s,
+            "entry 0 of object id 1 is declared String but object id 2 is an Int32 array", at);
+    }
+    {
         StreamBuilder s;
         s.Header().Byte(6).I32(1);
         const std::size_t at = s.Here();

@@ -100,15 +100,14 @@ TEST_F(TutorialScriptTest, PagingWrapsAroundAtBothEnds) {
     Build(true);
     const struct {
         int from;
-        void (TutorialScript::*move)();
+        bool next;  // else back
         int to;
-    } moves[] = {{0, &TutorialScript::NextTutorial, 1}, {3, &TutorialScript::NextTutorial, 4},
-                 {4, &TutorialScript::NextTutorial, 0}, {4, &TutorialScript::BackTutorial, 3},
-                 {1, &TutorialScript::BackTutorial, 0}, {0, &TutorialScript::BackTutorial, 4}};
+    } moves[] = {{0, true, 1}, {3, true, 4}, {4, true, 0}, {4, false, 3}, {1, false, 0}, {0, false, 4}};
     for (const auto& m : moves) {
-        SCOPED_TRACE(m.from);
+        SCOPED_TRACE(std::to_string(m.from) + (m.next ? " next" : " back"));
         script->index = m.from;
-        (script->*m.move)();
+        if (m.next) script->NextTutorial();
+        else script->BackTutorial();
         ExpectPage(m.to);
     }
 }

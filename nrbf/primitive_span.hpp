@@ -1,0 +1,46 @@
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+namespace nrbf {
+
+// The entries of a primitive array of fixed-size values, decoded from the stream's
+// little-endian bytes as they are asked for: Boolean (bool), the integers, Single
+// (float) and Double (double).
+template <class T>
+class PrimitiveSpan {
+    static_assert(std::is_arithmetic_v<T>);
+
+public:
+    PrimitiveSpan() = default;
+    // `raw` holds exactly size() values.
+    explicit PrimitiveSpan(std::string_view raw) : raw_(raw) {}
+
+    std::size_t size() const { return raw_.size() / sizeof(T); }
+
+    T operator[](std::size_t i) const {
+        if constexpr (std::is_same_v<T, bool>) {
+            return raw_[i] != 0;
+        } else {
+            using Bits = std::conditional_t<sizeof(T) == 8, std::uint64_t,
+                                            std::conditional_t<sizeof(T) == 4, std::uint32_t,
+                                                               std::conditional_t<sizeof(T) == 2, std::uint16_t,
+                                                                                  std::uint8_t>>>;
+            Bits bits = 0;
+            for (std::size_t b = 0; b < sizeof(T); ++b) {
+                bits |= static_cast<Bits>(static_cast<Bits>(static_cast<std::uint8_t>(raw_[i * sizeof(T) + b]))
+                                          << (8 * b));
+            }
+            return std::bit_cast<T>(bits);
+        }
+    }
+
+private:
+    std::string_view raw_;
+};
+
+}  // namespace nrbf

@@ -1,0 +1,124 @@
+#include "nrbf/record_writer.hpp"
+
+#include <bit>
+#include <exception>
+
+#include "nrbf/failure.hpp"
+#include "nrbf/wording.hpp"
+
+namespace nrbf {
+
+namespace {
+
+// Runs `f`, turning a fault into the Error kept in `error`.
+template <class F>
+void Guarded(std::optional<Error>& error, F&& f) {
+    try {
+        f();
+    } catch (const Failure& failure) {
+        error = failure.error;
+    } catch (const std::exception& e) {
+        error = Error{0, std::string("cannot encode: ") + e.what()};
+    }
+}
+
+}  // namespace
+
+RecordWriter::RecordWriter(std::string_view className, std::string_view libraryName,
+                           std::span<const MemberType> members, std::size_t reserveBytes)
+    : members_(members), out_(reserveBytes) {
+    Guarded(error_, [&] {
+        const std::int32_t rootId = out_.NextId();
+        out_.Header(rootId);
+        out_.Class(rootId, className, libraryName, members);
+    });
+}
+
+void RecordWriter::Int32(std::int32_t value) {
+    Next(BinaryType::Primitive, PrimitiveType::Int32, [&] { out_.Int32(value); });
+}
+
+void RecordWriter::Single(float value) {
+    Next(BinaryType::Primitive, PrimitiveType::Single, [&] { out_.Little(std::bit_cast<std::uint32_t>(value), 4); });
+}
+
+void RecordWriter::Boolean(bool value) {
+    Next(BinaryType::Primitive, PrimitiveType::Boolean, [&] { out_.Byte(value ? 1 : 0); });
+}
+
+void RecordWriter::String(std::optional<std::string_view> text) {
+    Next(BinaryType::String, PrimitiveType::Null, [&] {
+        if (text) {
+            out_.String(*text, StreamWriter::Place{members_[next_].name});
+        } else {
+            out_.Null();
+        }
+    });
+}
+
+void RecordWriter::Int32Array(std::span<const std::int32_t> values) {
+    Next(BinaryType::PrimitiveArray, PrimitiveType::Int32, [&] { Defer(values); });
+}
+
+void RecordWriter::BooleanArray(const std::vector<bool>& values) {
+    Next(BinaryType::PrimitiveArray, PrimitiveType::Boolean, [&] { Defer(&values); });
+}
+
+void RecordWriter::StringArray(std::span<const std::optional<std::string>> values) {
+    Next(BinaryType::StringArray, PrimitiveType::Null, [&] { Defer(values); });
+}
+
+Result<std::string> RecordWriter::Finish() {
+    if (!error_ && next_ != members_.size()) {
+        error_ = Error{0, "member " + Quoted(members_[next_].name) + " has no value"};
+    }
+    if (!error_) {
+        Guarded(error_, [&] {
+            for (const Deferred& array : deferred_) WriteDeferred(array);
+        });
+    }
+    if (error_) return *error_;
+    return out_.Finish();
+}
+
+template <class F>
+void RecordWriter::Next(BinaryType type, PrimitiveType primitive, F&& write) {
+    if (error_) return;
+    if (next_ == members_.size()) {
+        error_ = Error{0, "the class has " + std::to_string(members_.size()) + " members, and this value is one more"};
+        return;
+    }
+    const MemberType& member = members_[next_];
+    if (member.binaryType != type || member.primitiveType != primitive) {
+        error_ = Error{0, "member " + Quoted(member.name) + " is declared " +
+                              DeclaredTypeName(member.binaryType, member.primitiveType) + " but is given " +
+                              WithArticle(DeclaredTypeName(type, primitive))};
+        return;
+    }
+    Guarded(error_, write);
+    ++next_;
+}
+
+void RecordWriter::Defer(Array values) {
+    const std::int32_t id = out_.NewReference();
+    Deferred& array = deferred_.emplace_back();
+    array.values = values;
+    array.id = id;
+}
+
+void RecordWriter::WriteDeferred(const Deferred& array) {
+    const StreamWriter::Place where{{}, array.id};
+    if (const auto* ints = std::get_if<std::span<const std::int32_t>>(&array.values)) {
+        out_.PrimitiveArrayHeader(array.id, ints->size(), PrimitiveType::Int32, where);
+        for (const std::int32_t v : *ints) out_.Int32(v);
+    } else if (const auto* flags = std::get_if<const std::vector<bool>*>(&array.values)) {
+        out_.PrimitiveArrayHeader(array.id, (*flags)->size(), PrimitiveType::Boolean, where);
+        for (const bool v : **flags) out_.Byte(v ? 1 : 0);
+    } else {
+        const auto& strings = std::get<std::span<const std::optional<std::string>>>(array.values);
+        out_.ArrayHeader(RecordType::ArraySingleString, array.id, strings.size(), where);
+        out_.StringEntries(strings, where);
+    }
+}
+
+}  // namespace nrbf

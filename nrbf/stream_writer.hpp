@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "nrbf/member_type.hpp"
+#include "nrbf/primitive_type.hpp"
+#include "nrbf/probe_table.hpp"
+#include "nrbf/record_type.hpp"
+
+namespace nrbf {
+
+// Appends records to one growing buffer, keeping the bookkeeping that makes our bytes
+// the runtime's: ids handed out in the order objects and libraries are first met,
+// strings written once and referred to after, and the id that BinaryFormatter spends on
+// looking up an object it has already written (see String). Both the graph encoder and
+// RecordWriter write through this. Faults (text that is not UTF-8, more objects than
+// ids) throw a Failure whose message names the place.
+class StreamWriter {
+public:
+    // Names a value for messages, `member "name"` or `array id 7`, without building the
+    // text unless a fault needs it.
+    struct Place {
+        std::string_view member;
+        std::int32_t arrayId = 0;
+        std::string Text() const;
+    };
+
+    explicit StreamWriter(std::size_t reserveBytes);
+
+    std::int32_t NextId();
+    // The SerializationHeader of a stream whose root has `rootId`.
+    void Header(std::int32_t rootId);
+    // The library's id, writing its BinaryLibrary record on first use.
+    std::int32_t Library(std::string_view name);
+    // A class record with its member types; a system class when `library` is empty.
+    // Libraries it names come first.
+    void Class(std::int32_t id, std::string_view name, std::string_view library, std::span<const MemberType> members);
+    void ClassWithId(std::int32_t id, std::int32_t metadataId);
+    // A string value: its record the first time, a reference to that record after.
+    void String(std::string_view text, const Place& where);
+    // A string array's entries: strings as String writes them, nulls in runs.
+    void StringEntries(std::span<const std::optional<std::string>> entries, const Place& where);
+    // A reference to an object written later under the returned (new) id.
+    std::int32_t NewReference();
+    void Null() { Byte(static_cast<std::uint8_t>(RecordType::ObjectNull)); }
+    // `count` > 0 null entries in the fewest bytes.
+    void Nulls(std::size_t count);
+    // The start of an array record; its entries follow.
+    void ArrayHeader(RecordType type, std::int32_t id, std::size_t length, const Place& where);
+    void PrimitiveArrayHeader(std::int32_t id, std::size_t length, PrimitiveType type, const Place& where);
+
+    void Byte(std::uint8_t b) { *Room(1) = static_cast<char>(b); }
+    void Int32(std::int32_t value) { Little(static_cast<std::uint32_t>(value), 4); }
+    void Little(std::uint64_t bits, std::size_t size) {
+        char* at = Room(size);
+        for (std::size_t i = 0; i < size; ++i) at[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+    }
+    void Raw(std::string_view bytes) { std::memcpy(Room(bytes.size()), bytes.data(), bytes.size()); }
+    // Text behind its 7-bit length prefix, checked for UTF-8; `where` names it in the
+    // message of a fault, as in "<where> is not valid UTF-8".
+    void Text(std::string_view text, std::string_view where);
+
+    // MessageEnd, and the stream.
+    std::string Finish();
+
+private:
+    char* Room(std::size_t count) {
+        if (count > buffer_.size() - used_) Grow(count);
+        char* at = buffer_.data() + used_;
+        used_ += count;
+        return at;
+    }
+    void Grow(std::size_t count);
+    // Text for which `where` is built only on a fault.
+    template <class Where>
+    void CheckedText(std::string_view text, const Where& where);
+    void Length(std::size_t length, const Place& where);
+
+    std::string buffer_;
+    std::size_t used_ = 0;
+    std::int32_t lastId_ = 0;
+    std::int32_t lastLookedUp_ = 0;  // id of the object most recently written or referred to
+    ProbeTable<std::string_view, 128> stringIds_;
+    ProbeTable<std::string_view, 4> libraryIds_;
+};
+
+}  // namespace nrbf
