@@ -150,7 +150,6 @@ void LocationBuilder::BuildFarmBlock(engine::GameObject& farm, char letter, engi
         dirt.flatDirt = &assets.GetSprite("soil/flat");
         dirt.dryDirt = &assets.GetSprite("soil/dry");
         dirt.wetDirt = &assets.GetSprite("soil/wet");
-        plots_.push_back(&dirt);
     }
     // Until the block is bought a fence closes it and catches the taps meant for its plots.
     engine::GameObject& lock = kit_.Object(block + " Lock", &farm, centre);

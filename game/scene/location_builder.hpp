@@ -15,7 +15,6 @@ class TileMap;
 
 namespace furrow {
 
-class DirtController;
 class FaderController;
 class GameManager;
 class PlaceController;
@@ -28,7 +27,6 @@ public:
     LocationBuilder(SceneKit& kit, GameManager& game, FaderController& fader, engine::Animator& hudAnimator);
 
     void Build();
-    const std::vector<DirtController*>& plots() const { return plots_; }
 
 private:
     engine::GameObject& Root(const std::string& name, engine::GameObject*& field, bool shown);
@@ -55,7 +53,6 @@ private:
     GameManager& game_;
     FaderController& fader_;
     engine::Animator& hudAnimator_;
-    std::vector<DirtController*> plots_;
 };
 
 }  // namespace furrow

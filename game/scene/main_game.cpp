@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/animator.hpp"
 #include "engine/audio/sound_player.hpp"
 #include "engine/camera.hpp"
 #include "engine/engine.hpp"
@@ -10,9 +9,6 @@
 #include "engine/particle_system.hpp"
 #include "engine/sprite_renderer.hpp"
 #include "engine/tile_map.hpp"
-#include "engine/ui/icon.hpp"
-#include "engine/ui/label.hpp"
-#include "engine/ui/panel.hpp"
 #include "game/core/bgm_controller.hpp"
 #include "game/core/day_night_cycle_controller.hpp"
 #include "game/core/game_manager.hpp"

@@ -5,7 +5,6 @@ namespace furrow {
 // The layers of the HUD animator: each part of the screen that animates on its own.
 enum HudLayer : int {
     kNextDayLayer = 0,  // the next-day screen: "NextDay" opens it, "NextDayClose" closes it
-    kFaderLayer = 1,    // the fade between locations: "Fader" starts it
 };
 
 }  // namespace furrow
