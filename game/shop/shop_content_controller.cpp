@@ -1,0 +1,252 @@
+#include "game/shop/shop_content_controller.hpp"
+
+#include <algorithm>
+
+#include "engine/engine.hpp"
+#include "engine/scene.hpp"
+#include "engine/ui/icon.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/panel.hpp"
+#include "engine/ui/scroll_list.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/items/bag_data.hpp"
+#include "game/items/item.hpp"
+#include "game/items/shelf_data.hpp"
+#include "game/items/tools.hpp"
+#include "game/persistence/livestock_data.hpp"
+#include "game/ui/ui_controller.hpp"
+
+namespace furrow {
+namespace {
+
+constexpr float kFadeSeconds = UIController::kPanelFade;
+constexpr std::int32_t kMaxAnimals = 3;
+
+}  // namespace
+
+void ShopContentController::Update() {
+    GameManager* game = GameManager::Buat();
+    if (!game) return;
+    item1HaveText->text = std::to_string(game->shelfData->lumberSum);
+    item2HaveText->text = std::to_string(game->shelfData->stoneSum);
+    if (shopType == ShopType::GeneralStore) FollowSeason(game->season);
+}
+
+void ShopContentController::FollowSeason(const std::string& season) {
+    if (season == "Spring") toolList = springToolList;
+    else if (season == "Summer") toolList = summerToolList;
+    else if (season == "Autumn") toolList = fallToolList;
+    // No seeds grow in winter: empty entries hide every seed row.
+    else if (season == "Winter") toolList.assign(kWinterSeedRows, nullptr);
+}
+
+void ShopContentController::ClearSelection() {
+    buySeeds = nullptr;
+    buyItems = nullptr;
+    buyTools = nullptr;
+    buyAnimal.clear();
+    upgrade.clear();
+    sumBuy = 0;
+    buyPrice = 0;
+    WriteAmounts();
+    buyIcon->gameObject().SetActive(false);
+    buyNameText->text = "-";
+}
+
+void ShopContentController::WriteAmounts() {
+    sumBuyText->text = std::to_string(sumBuy);
+    buyPriceText->text = std::to_string(buyPrice);
+}
+
+void ShopContentController::FadeRequirement(float alpha) {
+    scene().tweens().FadeAlpha(*itemRequire, alpha, kFadeSeconds);
+}
+
+void ShopContentController::Shrink() {
+    contentRectTransform->contentHeight -= kRowHeight;
+}
+
+void ShopContentController::onButtonClick(bool i) {
+    // At a limit the press does nothing at all: a cow's total is not a unit price times one.
+    if (i ? sumBuy >= maxBuy : sumBuy < 2) return;
+    sumBuy += i ? 1 : -1;
+    // Tools and upgrades come one at a time, so their total never follows the quantity.
+    if (buySeeds) buyPrice = buySeeds->price * sumBuy;
+    else if (buyItems) buyPrice = buyItems->price * sumBuy;
+    else if (!buyAnimal.empty()) buyPrice = price * sumBuy;
+    WriteAmounts();
+}
+
+void ShopContentController::onBuyButtonClick() {
+    GameManager& game = *GameManager::Buat();
+    if (CanPay(game)) {
+        if (buySeeds) BuySeeds(game);
+        if (buyItems) BuyItems(game);
+        if (buyTools) BuyTool();
+        if (!buyAnimal.empty()) BuyAnimal(game);
+        if (!upgrade.empty()) BuyUpgrade(game);
+    }
+    game.Saving();
+}
+
+bool ShopContentController::CanPay(GameManager& game) {
+    if (game.money >= buyPrice) return true;
+    Refuse(game, "Not enough cash", "NotEnoughCash");
+    return false;
+}
+
+void ShopContentController::Pay(GameManager& game) { game.money -= buyPrice; }
+
+void ShopContentController::Refuse(GameManager& game, const char* logLine, const char* trigger) {
+    game.PlaySound(game.alertSound);
+    if (trigger) game.SetTrigger(trigger);
+    engine().log.Log(logLine);
+}
+
+void ShopContentController::KeepSelectionAtOne(std::int32_t unitPrice) {
+    sumBuy = 1;
+    buyPrice = unitPrice;
+    WriteAmounts();
+}
+
+void ShopContentController::BuySeeds(GameManager& game) {
+    BagData& bag = *game.bagData;
+    for (std::size_t i = 0; i < BagData::kToolSlots; ++i) {
+        Tools* tool = bag.toolSlot[i];
+        if (!tool || tool->name != buySeeds->name) continue;
+        game.PlaySound(game.buySound);
+        bag.SetToolSlot(i, tool, bag.toolStock[i] + sumBuy);
+        Pay(game);
+        game.OnUiUpdate.Invoke();
+        KeepSelectionAtOne(buySeeds->price);
+        return;
+    }
+    onNameNotFound();
+}
+
+void ShopContentController::BuyItems(GameManager& game) {
+    BagData& bag = *game.bagData;
+    nullSlot.clear();
+    for (std::size_t i = 0; i < bag.itemSlot.size() && nullSlot.size() < static_cast<std::size_t>(sumBuy); ++i)
+        if (!bag.itemSlot[i]) nullSlot.push_back(i);
+    if (nullSlot.size() < static_cast<std::size_t>(sumBuy)) {
+        Refuse(game, "Bag is Full", "BagFull");
+        return;
+    }
+    // AddItem fills the first empty slot, which is each found slot in turn.
+    for (std::size_t n = 0; n < nullSlot.size(); ++n) {
+        game.PlaySound(game.buySound);
+        bag.AddItem(*buyItems);
+    }
+    Pay(game);
+    game.OnUiUpdate.Invoke();
+    KeepSelectionAtOne(buyItems->price);
+    nullSlot.clear();
+}
+
+void ShopContentController::BuyTool() {
+    buyPrice = buyTools->price;
+    onNameNotFound();
+}
+
+void ShopContentController::onNameNotFound() {
+    GameManager& game = *GameManager::Buat();
+    BagData& bag = *game.bagData;
+    auto empty = std::find(bag.toolSlot.begin(), bag.toolSlot.end(), nullptr);
+    if (empty == bag.toolSlot.end()) {
+        Refuse(game, "Bag is Full", "BagFull");
+    } else {
+        const auto slotIndex = static_cast<std::size_t>(empty - bag.toolSlot.begin());
+        game.PlaySound(game.buySound);
+        if (buySeeds) {
+            // The labels stay, so the next press adds to the seeds now in the bag.
+            bag.SetToolSlot(slotIndex, buySeeds, sumBuy);
+            Pay(game);
+        } else if (buyTools) {
+            Tools& tool = *buyTools;
+            bag.SetToolSlot(slotIndex, &tool, tool.seedStock);
+            onShopButtonUpdate.Invoke(tool.name);
+            // The price label keeps showing what was paid.
+            buyTools = nullptr;
+            sumBuy = 0;
+            price = 0;
+            WriteAmounts();
+            buyIcon->gameObject().SetActive(false);
+            buyNameText->text = "-";
+            Pay(game);
+            buyPrice = 0;
+        }
+    }
+    game.OnUiUpdate.Invoke();
+    game.Saving();
+}
+
+void ShopContentController::BuyAnimal(GameManager& game) {
+    LivestockData& livestock = *game.livestockData;
+    auto buyAnimalInto = [&](std::int32_t& count, const char* fullLog) {
+        if (count >= kMaxAnimals) {
+            Refuse(game, fullLog);
+            return;
+        }
+        game.PlaySound(game.buySound);
+        count += sumBuy;
+        Pay(game);
+        game.OnUiUpdate.Invoke();
+    };
+    auto buyFeedInto = [&](std::int32_t& stock) {
+        game.PlaySound(game.buySound);
+        stock += sumBuy;
+        Pay(game);
+        KeepSelectionAtOne(price);
+        game.OnUiUpdate.Invoke();
+    };
+    if (buyAnimal == "Cow") buyAnimalInto(livestock.cow, "Barn Full!!");
+    else if (buyAnimal == "Chicken") buyAnimalInto(livestock.chicken, "Chop Full!!");
+    else if (buyAnimal == "Foder") buyFeedInto(livestock.chickenFoodStock);
+    else if (buyAnimal == "Grass") buyFeedInto(livestock.cowFoodStock);
+}
+
+void ShopContentController::BuyUpgrade(GameManager& game) {
+    if (upgrade == "House Upgrade") UpgradeHouse(game);
+    else if (upgrade == "Bag Upgrade") UpgradeBag(game);
+    else if (upgrade == "Farm Upgrade") UpgradeFarm(game);
+}
+
+void ShopContentController::UpgradeHouse(GameManager& game) {
+    ShelfData& shelf = *game.shelfData;
+    if (shelf.lumberSum < sumRequire1 || shelf.stoneSum < sumRequire2) {
+        Refuse(game, "Not Enought Material!!!");
+        return;
+    }
+    game.PlaySound(game.buySound);
+    ++game.houseLevel;
+    Pay(game);
+    onShopButtonUpdate.Invoke("House Upgrade");
+    shelf.lumberSum -= sumRequire1;
+    shelf.stoneSum -= sumRequire2;
+    ClearSelection();
+    game.OnUiUpdate.Invoke();
+}
+
+void ShopContentController::UpgradeBag(GameManager& game) {
+    BagData& bag = *game.bagData;
+    game.PlaySound(game.buySound);
+    ++bag.level;
+    Pay(game);
+    ClearSelection();
+    if (bag.level == 2) onShopButtonUpdate.Invoke("Bag Update");
+    if (bag.level == 3) onShopButtonUpdate.Invoke("Bag Upgrade");
+    game.OnUiUpdate.Invoke();
+}
+
+void ShopContentController::UpgradeFarm(GameManager& game) {
+    game.PlaySound(game.buySound);
+    ++game.totalFarm;
+    Pay(game);
+    ClearSelection();
+    if (game.totalFarm == 3 || game.totalFarm == 4) onShopButtonUpdate.Invoke("Farm Update");
+    if (game.totalFarm == 5) onShopButtonUpdate.Invoke("Farm Upgrade");
+    game.OnUiUpdate.Invoke();
+}
+
+}  // namespace furrow

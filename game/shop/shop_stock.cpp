@@ -1,0 +1,100 @@
+#include "game/shop/shop_stock.hpp"
+
+#include <utility>
+
+#include "engine/ui/label.hpp"
+#include "game/shop/shop_button_controller.hpp"
+#include "game/shop/shop_content_controller.hpp"
+
+namespace furrow {
+namespace {
+
+ShopRow Goods(ItemType type, ShopGoods goods, std::string name, std::string price) {
+    ShopRow row;
+    row.itemType = type;
+    row.goods = goods;
+    row.name = std::move(name);
+    row.price = std::move(price);
+    return row;
+}
+
+ShopRow Listed(ItemType type, std::int32_t slot) {
+    ShopRow row;
+    row.itemType = type;
+    row.slot = slot;
+    return row;
+}
+
+}  // namespace
+
+float ShopStock::ContentHeight() const {
+    return static_cast<float>(rows.size()) * ShopContentController::kRowHeight;
+}
+
+ShopStock ShopStock::GeneralStore() {
+    ShopStock stock;
+    stock.shopType = ShopType::GeneralStore;
+    stock.place = "General Store";
+    stock.items = {"Egg", "Milk", "Mushroom", "Chestnut", "Wild Berry"};
+    stock.springSeeds = {"Turnip Seeds", "Potato Seeds", "Radish Seeds", "Cauliflower Seeds", "Strawberry Seeds", "Pea Seeds"};
+    stock.summerSeeds = {"Tomato Seeds", "Corn Seeds", "Melon Seeds", "Onion Seeds", "Chili Seeds", "Blueberry Seeds"};
+    stock.fallSeeds = {"Pumpkin Seeds", "Carrot Seeds", "Sweet Potato Seeds", "Cabbage Seeds", "Eggplant Seeds", "Grape Seeds"};
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(stock.items.size()); ++i)
+        stock.rows.push_back(Listed(ItemType::Items, i));
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(stock.springSeeds.size()); ++i)
+        stock.rows.push_back(Listed(ItemType::Tools, i));
+    stock.rows.push_back(Goods(ItemType::Upgrade, ShopGoods::BagUpgrade, "Bag Lvl 2", "2000G"));
+    return stock;
+}
+
+ShopStock ShopStock::Poultry() {
+    ShopStock stock;
+    stock.shopType = ShopType::Livestocks;
+    stock.place = "Poultry";
+    stock.rows = {
+        Goods(ItemType::Livestock, ShopGoods::Cow, "Cow", "5000 G"),
+        Goods(ItemType::Livestock, ShopGoods::Chicken, "Chicken", "2000 G"),
+        Goods(ItemType::Livestock, ShopGoods::Foder, "Foder", "30 G"),
+        Goods(ItemType::Livestock, ShopGoods::Grass, "Grass", "30 G"),
+        Goods(ItemType::Livestock, ShopGoods::Milker, "Milker", "1000 G"),
+        Goods(ItemType::Livestock, ShopGoods::Brush, "Brush", "500 G"),
+    };
+    return stock;
+}
+
+ShopStock ShopStock::Carpenter() {
+    ShopStock stock;
+    stock.shopType = ShopType::Carpenter;
+    stock.place = "Carpenter";
+    stock.items = {"Lumber", "Stone"};
+    stock.rows = {Listed(ItemType::Items, 0), Listed(ItemType::Items, 1)};
+    ShopRow house = Goods(ItemType::Upgrade, ShopGoods::HouseUpgrade, "House Lvl 2", "100000 G");
+    house.require1 = "Lumber";
+    house.sumRequire1 = 50;
+    house.require2 = "Stone";
+    house.sumRequire2 = 30;
+    stock.rows.push_back(house);
+    // A new farm has two blocks, so the first block bought is the 2000 one.
+    stock.rows.push_back(Goods(ItemType::Upgrade, ShopGoods::FarmUpgrade, "Farm Block", "2000 G"));
+    return stock;
+}
+
+void ConfigureRow(const ShopRow& row, ShopButtonController& button) {
+    button.itemType = row.itemType;
+    button.slot = row.slot;
+    button.cow = row.goods == ShopGoods::Cow;
+    button.chicken = row.goods == ShopGoods::Chicken;
+    button.foder = row.goods == ShopGoods::Foder;
+    button.grass = row.goods == ShopGoods::Grass;
+    button.milker = row.goods == ShopGoods::Milker;
+    button.brush = row.goods == ShopGoods::Brush;
+    button.houseUpgrade = row.goods == ShopGoods::HouseUpgrade;
+    button.bagUpgrade = row.goods == ShopGoods::BagUpgrade;
+    button.farmUpgrade = row.goods == ShopGoods::FarmUpgrade;
+    button.sumRequire1 = row.sumRequire1;
+    button.sumRequire2 = row.sumRequire2;
+    if (button.nameText && !row.name.empty()) button.nameText->text = row.name;
+    if (button.priceText && !row.price.empty()) button.priceText->text = row.price;
+}
+
+}  // namespace furrow
