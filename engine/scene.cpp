@@ -1,6 +1,7 @@
 #include "engine/scene.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animator.hpp"
 #include "engine/camera.hpp"
@@ -271,17 +272,37 @@ void Scene::DispatchUI(const Input& input, UIElement* hit, Vec2 delta) {
     if (input.pointerDown) {
         pressBeganOnUI_ = hit != nullptr;
         pressedUI_ = hit;
+        pressTravel_ = 0;
         if (hit) {
             pressedUIWatch_ = hit->lifetime().watch();
             hit->OnUIPress();
         }
     }
-    if (pressedUI_ && input.pointerHeld && !input.pointerDown && !(delta == Vec2{})) pressedUI_->OnUIDrag(delta);
+    if (pressedUI_ && input.pointerHeld && !input.pointerDown && !(delta == Vec2{})) {
+        pressTravel_ += std::hypot(delta.x, delta.y);
+        HandDragToCatcher();
+        pressedUI_->OnUIDrag(delta);
+    }
     if (input.pointerUp && pressedUI_) {
         UIElement* pressed = std::exchange(pressedUI_, nullptr);
         Lifetime::Watch watch = pressedUIWatch_;
         pressed->OnUIRelease();
         if (!watch.expired() && hit == pressed) pressed->OnUIClick();
+    }
+}
+
+// A finger that travels from a row of a scroll view scrolls the view: the row lets go
+// (it will not be clicked) and the view takes the rest of the gesture. Below the
+// threshold the jitter of a tap stays a tap.
+void Scene::HandDragToCatcher() {
+    constexpr float kDragThreshold = 8;
+    if (pressTravel_ < kDragThreshold || pressedUI_->CatchesDrags()) return;
+    for (GameObject* o = pressedUI_->gameObject().transform.parent; o; o = o->transform.parent) {
+        if (!o->ui_ || !o->ui_->CatchesDrags()) continue;
+        UIElement* released = std::exchange(pressedUI_, o->ui_);
+        pressedUIWatch_ = pressedUI_->lifetime().watch();
+        released->OnUIRelease();
+        return;
     }
 }
 

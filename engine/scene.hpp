@@ -135,6 +135,7 @@ private:
                 const std::function<void(UIElement&, const UIFrame&)>& visit) const;
     UIFrame RootFrame() const;
     void DispatchUI(const Input& input, UIElement* hit, Vec2 delta);
+    void HandDragToCatcher();
     void DispatchWorld(const Input& input, Collider* hit);
     template <class Fn>
     static void CallOnObject(GameObject& object, Fn fn);
@@ -171,6 +172,7 @@ private:
     Collider* hovered_ = nullptr;
     Lifetime::Watch pressedUIWatch_;
     UIElement* pressedUI_ = nullptr;
+    float pressTravel_ = 0;  // how far the pointer moved since the press, in pixels
     Lifetime::Watch uiUnderPointerWatch_;
     UIElement* uiUnderPointer_ = nullptr;
     Vec2 lastPointer_{-1, -1};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/game_object.hpp"
+
 namespace engine {
 
 float ScrollList::MaxScroll() const {
@@ -17,6 +19,21 @@ void ScrollList::OnUIDrag(Vec2 delta) {
     if (!scrollEnabled || unitScale <= 0) return;
     // Content follows the finger: dragging down shows what is above.
     ScrollBy(-delta.y / unitScale);
+}
+
+void ScrollList::Update() {
+    if (stackChildren) StackChildren();
+}
+
+void ScrollList::StackChildren() {
+    float top = 0;
+    for (GameObject* child : gameObject().transform.children) {
+        if (!child->activeSelf()) continue;
+        auto* element = child->GetComponent<UIElement>();
+        if (!element) continue;
+        element->rect.y = top;
+        top += element->rect.h;
+    }
 }
 
 }  // namespace engine

@@ -32,6 +32,8 @@ public:
     virtual void OnUIRelease() {}  // the press that began here ended, wherever
     virtual void OnUIClick() {}    // ...and it ended over this element
     virtual void OnUIDrag(Vec2 delta) { (void)delta; }
+    // Takes drags that begin on the widgets inside it (a scroll view under its rows).
+    virtual bool CatchesDrags() const { return false; }
 };
 
 }  // namespace engine

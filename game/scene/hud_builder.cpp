@@ -217,8 +217,8 @@ void HudBuilder::BuildStoragePanel(engine::GameObject& canvas) {
     panel.gameObject().SetActive(false);
 }
 
-// The shop panel's frame; the shops' listings arrive with the shops. The scrolling list
-// is its third child.
+// The shop panel's frame; the shop builder furnishes it. The scrolling list is its third
+// child.
 void HudBuilder::BuildShopPanel(engine::GameObject& canvas) {
     auto& panel = kit_.Panel("Shop Panel", &canvas, {240, 100, 800, 500}, {1, 1, 1, 1}, "ui/panel");
     hud_->shopCanvas = &panel;
@@ -227,8 +227,11 @@ void HudBuilder::BuildShopPanel(engine::GameObject& canvas) {
     CloseButton("Shop Close", *p, 736);
     auto& list = kit_.Object("Shop List", p).AddComponent<engine::ScrollList>();
     list.rect = {30, 70, 740, 410};
+    // It starts shown but clear and closed: the listing rows inside must start with the
+    // scene to hear the first opening. A clear panel catches no taps.
     panel.alpha = 0;
-    panel.gameObject().SetActive(false);
+    panel.interactable = false;
+    list.scrollEnabled = false;
 }
 
 // The night between two days. "NextDay" opens it (a request while it is open is dropped,

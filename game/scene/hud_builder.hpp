@@ -31,6 +31,7 @@ public:
     void Build();
     FaderController& fader() const { return *fader_; }
     engine::Animator& animator() const { return *animator_; }
+    UIController& hud() const { return *hud_; }
 
 private:
     void BuildClock(engine::GameObject& canvas);

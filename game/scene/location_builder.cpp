@@ -1,5 +1,7 @@
 #include "game/scene/location_builder.hpp"
 
+#include <utility>
+
 #include "engine/box_collider.hpp"
 #include "engine/engine.hpp"
 #include "engine/sprite_renderer.hpp"
@@ -39,6 +41,8 @@ void LocationBuilder::Build() {
     BuildBarn(Root("Barn", game_.barnContent, false));
     Root("Shed", game_.shedContent, false);
 }
+
+engine::GameObject& LocationBuilder::ShopPlace(const std::string& names) const { return *shopPlaces_.at(names); }
 
 engine::GameObject& LocationBuilder::Root(const std::string& name, engine::GameObject*& field, bool shown) {
     engine::GameObject& root = kit_.Object(name);
@@ -167,9 +171,12 @@ void LocationBuilder::BuildFarmBlock(engine::GameObject& farm, char letter, engi
 void LocationBuilder::BuildTown(engine::GameObject& town) {
     engine::TileMap& road = Ground("Town Road", town, kWorldColumns, 2, "tile/stone_path", kFloorDetail);
     road.gameObject().transform.localPosition = {0, -1};
+    // Each shop opens from its own door; the shop builder puts its purchase panel there.
     kit_.Sprite("General Store", &town, {-7, 2.5f}, "building/general_store", kBuildings);
     kit_.Sprite("Poultry Shop", &town, {0, 2.5f}, "building/poultry_shop", kBuildings);
     kit_.Sprite("Carpenter", &town, {7, 2.5f}, "building/carpenter", kBuildings);
+    for (const auto& [name, x] : {std::pair{"General Store", -7.0f}, {"Poultry", 0.0f}, {"Carpenter", 7.0f}})
+        shopPlaces_[name] = &Place(std::string(name) + " Door", town, {x, 0.3f}, "prop/door_mat", "Fungsi", name, {1.4f, 1}).gameObject();
     Place("Road Home", town, {-12.6f, -1}, "prop/signpost", "Transfer", "Farm");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     LocationBuilder(SceneKit& kit, GameManager& game, FaderController& fader, engine::Animator& hudAnimator);
 
     void Build();
+    // The place that opens the shop of this name ("General Store", "Poultry", "Carpenter").
+    engine::GameObject& ShopPlace(const std::string& names) const;
 
 private:
     engine::GameObject& Root(const std::string& name, engine::GameObject*& field, bool shown);
@@ -53,6 +56,7 @@ private:
     GameManager& game_;
     FaderController& fader_;
     engine::Animator& hudAnimator_;
+    std::map<std::string, engine::GameObject*> shopPlaces_;
 };
 
 }  // namespace furrow

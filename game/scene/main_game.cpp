@@ -29,6 +29,8 @@
 #include "game/scene/hud_builder.hpp"
 #include "game/scene/location_builder.hpp"
 #include "game/scene/scene_kit.hpp"
+#include "game/scene/shop_builder.hpp"
+#include "game/shop/shop_stock.hpp"
 #include "game/ui/tutorial_pages.hpp"
 
 namespace furrow {
@@ -155,6 +157,10 @@ private:
         hud.Build();
         LocationBuilder locations(kit_, *game_, hud.fader(), hud.animator());
         locations.Build();
+        ShopBuilder shops(kit_, hud.hud(), content_.catalogue);
+        shops.BuildPurchaseArea();
+        for (const ShopStock& stock : {ShopStock::GeneralStore(), ShopStock::Poultry(), ShopStock::Carpenter()})
+            shops.BuildShop(stock, locations.ShopPlace(stock.place));
         if (developerMode_) {
             auto& keys = kit_.Object("Developer Keys").AddComponent<FarmDeveloperKeys>();
             keys.developerMode = true;

@@ -60,6 +60,7 @@ void ShopButtonController::showShop(ShopContentController& panel) {
 }
 
 void ShopButtonController::Refresh(ShopContentController& panel) {
+    if (listedBy && listedBy != &panel) return Show(false);
     switch (panel.shopType) {
         case ShopType::GeneralStore: RefreshGeneralStore(panel); break;
         case ShopType::Livestocks: RefreshPoultry(panel); break;

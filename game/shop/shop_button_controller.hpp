@@ -29,6 +29,9 @@ public:
     // Where the HUD keeps the open shop's panel (its shopContentController field). The
     // place that opens a shop sets it before OnShowShop fires.
     ShopContentController* const* openShop = nullptr;
+    // The shop whose list this row is in. The general store and the carpenter both list
+    // Items rows, so without it each would also show the other's item rows.
+    const ShopContentController* listedBy = nullptr;
 
     engine::Icon* icon = nullptr;
     engine::Label* nameText = nullptr;

@@ -32,6 +32,7 @@ public:
     static constexpr std::size_t kWinterSeedRows = 6;
 
     engine::ScrollList* contentRectTransform = nullptr;  // the list holding this shop's rows
+    float fullContentHeight = 0;  // the list with every row of this shop shown; set at each opening
     ShopType shopType = ShopType::GeneralStore;
     ShopEvent onShopButtonUpdate;  // tells the rows what changed after a purchase
 

@@ -8,8 +8,10 @@
 #include "engine/game_object.hpp"
 #include "engine/scene.hpp"
 #include "engine/sprite_renderer.hpp"
+#include "engine/ui/scroll_list.hpp"
 #include "game/core/bgm_controller.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/shop/shop_content_controller.hpp"
 #include "game/ui/fader_controller.hpp"
 #include "game/ui/ui_controller.hpp"
 
@@ -55,6 +57,7 @@ void PlaceController::Function() {
     if (names == "Tools Box") OpenStorage("Tool Box");
     else if (names == "Shipping Box") OpenStorage("Shipping Box");
     else if (names == "Shelf") OpenStorage("Shelf");
+    else if (names == "General Store" || names == "Carpenter" || names == "Poultry") OpenShop();
     else if (names == "Pool") GameManager::Buat()->ReStockWater();
     else if (names == "Bed") GoToBed();
 }
@@ -63,6 +66,16 @@ void PlaceController::OpenStorage(const char* storageType) {
     PlayDoor(kStorageDoorVolume);
     uIController->storageType = storageType;
     GameManager::Buat()->OnShowStorage.Invoke(true);
+}
+
+// A shop disables only its own place; the shop's panel sits on the place's object.
+void PlaceController::OpenShop() {
+    interactable = false;
+    uIController->shopType = names;
+    auto* shop = GetComponent<ShopContentController>();
+    uIController->shopContentController = shop;
+    shop->contentRectTransform->contentHeight = shop->fullContentHeight;
+    GameManager::Buat()->OnShowShop.Invoke(true);
 }
 
 // The player may end the day at any hour: the next-day screen opens as it does at dawn.

@@ -16,8 +16,8 @@ class GameManager;
 class UIController;
 
 // A tappable place: a "Transfer" place leads through a fade to the location `names`; a
-// "Fungsi" place does the function `names` on the spot (a storage panel, the pond, the
-// bed). Every started place also applies each location change, so the world shows
+// "Fungsi" place does the function `names` on the spot (a storage panel, a shop, the
+// pond, the bed). Every started place also applies each location change, so the world shows
 // exactly one location whichever place led there.
 class PlaceController : public engine::Component {
 public:
@@ -42,6 +42,7 @@ private:
     void Tap();
     void Function();
     void OpenStorage(const char* storageType);
+    void OpenShop();
     void GoToBed();
     void EnterInterior(engine::GameObject* content);
     void PlayDoor(float volume);

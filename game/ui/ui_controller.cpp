@@ -16,6 +16,7 @@
 #include "game/items/shipping_box_data.hpp"
 #include "game/items/tool_box_data.hpp"
 #include "game/items/tools.hpp"
+#include "game/shop/shop_content_controller.hpp"
 
 namespace furrow {
 namespace {
@@ -122,8 +123,9 @@ void UIController::showStorage(bool on) {
 void UIController::showShop(bool on) {
     shopCanvas->gameObject().SetActive(on);
     FadeShop(on);
-    // The other shops keep whatever title the panel last showed.
-    if (shopType == "General Store") shopTittleText->text = shopType;
+    // Every shop names itself: the poultry shop or the carpenter must not open under the
+    // title of the shop visited before.
+    shopTittleText->text = shopType;
     storageCanvas->gameObject().SetActive(false);
     UiUpdate();
 }
@@ -138,6 +140,16 @@ void UIController::hideStorage(bool on) {
     game.shelfData->shelfBoxShow = on;
     storageCanvas->gameObject().SetActive(on);
     shopCanvas->gameObject().SetActive(on);
+    // The rows subscribe afresh at the next opening, so each hears a purchase once.
+    if (shopContentController) shopContentController->onShopButtonUpdate.RemoveAllListeners();
+}
+
+void UIController::onButtonClick(bool i) {
+    if (shopContentController) shopContentController->onButtonClick(i);
+}
+
+void UIController::onBuyButtonClick() {
+    if (shopContentController) shopContentController->onBuyButtonClick();
 }
 
 void UIController::ShowMessage(const std::string& text, float seconds) {

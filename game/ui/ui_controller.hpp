@@ -18,6 +18,7 @@ struct Sprite;
 
 namespace furrow {
 
+class ShopContentController;
 
 // The HUD: the clock, the date and season, the money and the weather icon; the bag's
 // slots and the tool in hand; the storage panel (tool box, shipping box, shelf) and the
@@ -32,6 +33,7 @@ public:
     GameEvent OnUIBack;  // the panels were closed
     std::string storageType;  // "Tool Box", "Shipping Box" or "Shelf"; set before OnShowStorage
     std::string shopType;  // the open shop's place name
+    ShopContentController* shopContentController = nullptr;  // the open shop's purchase panel
 
     engine::Label* seasonText = nullptr;
     engine::Label* minutText = nullptr;
@@ -82,6 +84,10 @@ public:
     void showShop(bool on);
     // The panels' close button (with false): closes both panels and fires OnUIBack.
     void hideStorage(bool on);
+    // The shop panel's plus (true) and minus (false) buttons, for the open shop.
+    void onButtonClick(bool i);
+    // The shop panel's Buy button, for the open shop.
+    void onBuyButtonClick();
     // Shows the player one short message for `seconds`, then fades it out.
     void ShowMessage(const std::string& text, float seconds = 8);
 

@@ -129,6 +129,44 @@ TEST_F(Widgets, ScrollListDragsInListUnitsClampedAndMovesItsChildren) {
     EXPECT_FLOAT_EQ(list.scrollOffset, 0);
 }
 
+// A finger that moves off a row scrolls its list and does not click the row; the small
+// wobble of a tap is still a tap.
+TEST_F(Widgets, DraggingFromARowScrollsTheListInsteadOfClickingIt) {
+    auto& list = Widget<engine::ScrollList>("list", {0, 0, 300, 200});
+    list.contentHeight = 600;
+    auto& row = Widget<engine::Button>("row", {0, 0, 300, 100}, &list.gameObject());
+    int clicks = 0;
+    row.onClick.AddListener(row.lifetime(), [&] { ++clicks; });
+
+    Press({150, 50});
+    DragTo({152, 46});
+    Release();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FLOAT_EQ(list.scrollOffset, 0);
+
+    Press({150, 90});
+    DragTo({150, 50});
+    EXPECT_FALSE(row.held());
+    Release();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FLOAT_EQ(list.scrollOffset, 40);
+}
+
+TEST_F(Widgets, StackingListClosesTheGapOfAHiddenRow) {
+    auto& list = Widget<engine::ScrollList>("list", {0, 0, 300, 400});
+    list.stackChildren = true;
+    std::vector<engine::Panel*> rows;
+    for (int i = 0; i < 3; ++i) rows.push_back(&Widget<engine::Panel>("row" + std::to_string(i), {0, 0, 300, 40}, &list.gameObject()));
+
+    list.StackChildren();
+    EXPECT_FLOAT_EQ(rows[1]->rect.y, 40);
+    EXPECT_FLOAT_EQ(rows[2]->rect.y, 80);
+    rows[1]->gameObject().SetActive(false);
+    list.StackChildren();
+    EXPECT_FLOAT_EQ(rows[0]->rect.y, 0);
+    EXPECT_FLOAT_EQ(rows[2]->rect.y, 40);
+}
+
 TEST_F(Widgets, LabelDrawsTextWithAlphaAndOptionalShadow) {
     auto& label = Widget<engine::Label>("label", {10, 20, 200, 30});
     label.text = "Spring 1";

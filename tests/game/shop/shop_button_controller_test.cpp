@@ -109,6 +109,24 @@ TEST_F(ShopListingTest, ListRowsShowTheirEntryAndTheBagRowItsNextLevel) {
     EXPECT_EQ(general.rows[5]->nameText->text, "Tomato Seeds");
 }
 
+// In the game each row knows the shop that lists it: the store's item rows stay out of
+// the carpenter and the carpenter's out of the store, and the heights are the same.
+TEST_F(ShopListingTest, RowsListedByAShopShowOnlyInThatShop) {
+    for (Shop* shop : {&general, &poultry, &carpenter})
+        for (ShopButtonController* row : shop->rows) row->listedBy = shop->panel;
+    auto shown = [](const Shop& shop) {
+        std::string marks;
+        for (const ShopButtonController* row : shop.rows) marks += Shown(*row) ? '+' : '-';
+        return marks;
+    };
+    Open(carpenter);
+    EXPECT_EQ(shown(general) + shown(carpenter), "------------++++");
+    EXPECT_FLOAT_EQ(Height(carpenter), 4 * kRow);
+    Open(general);
+    EXPECT_EQ(shown(general) + shown(carpenter), "++++++++++++----");
+    EXPECT_FLOAT_EQ(Height(general), 12 * kRow);
+}
+
 // A selection always replaces the previous one and sets the limits of its goods.
 TEST_F(ShopListingTest, TappingARowSelectsOnlyItsGoods) {
     Open(general);

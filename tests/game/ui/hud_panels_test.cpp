@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/shop/shop_content_controller.hpp"
 #include "tests/game/ui/hud_fixture.hpp"
 
 namespace furrow::test {
@@ -188,13 +189,13 @@ TEST_F(HudStorageTest, CloseButtonHidesBothPanelsFiresBackAndClearsEveryFlag) {
     EXPECT_FLOAT_EQ(hud->shopCanvas->alpha, 0);
 }
 
-TEST_F(HudStorageTest, ShopPanelOpensWithItsListAndTitlesOnlyTheGeneralStore) {
+TEST_F(HudStorageTest, ShopPanelOpensWithItsListUnderTheOpenShopsTitle) {
     hud->storageType = "Tool Box";
     hud->showStorage(true);
     hud->shopTittleText->text = "Carpenter";
     hud->shopType = "Poultry";
     game->OnShowShop.Invoke(true);
-    EXPECT_EQ(hud->shopTittleText->text, "Carpenter");
+    EXPECT_EQ(hud->shopTittleText->text, "Poultry");
     EXPECT_TRUE(hud->shopCanvas->gameObject().activeSelf());
     EXPECT_TRUE(hud->shopCanvas->interactable);
     EXPECT_TRUE(shopList->scrollEnabled);
@@ -209,6 +210,18 @@ TEST_F(HudStorageTest, ShopPanelOpensWithItsListAndTitlesOnlyTheGeneralStore) {
     hud->showShop(false);
     EXPECT_FALSE(hud->shopCanvas->gameObject().activeSelf());
     EXPECT_FALSE(shopList->scrollEnabled);
+}
+
+// Closing the panel drops the rows' subscriptions to the open shop, so the next opening
+// subscribes them once again instead of twice.
+TEST_F(HudStorageTest, ClosingTheShopForgetsTheRowsListeningToIt) {
+    auto& shop = hud->scene().CreateObject("Shop").AddComponent<ShopContentController>();
+    hud->shopContentController = &shop;
+    int heard = 0;
+    shop.onShopButtonUpdate.AddListener(hud->lifetime(), [&](const std::string&) { ++heard; });
+    hud->hideStorage(false);
+    shop.onShopButtonUpdate.Invoke("Milker");
+    EXPECT_EQ(heard, 0);
 }
 
 }  // namespace
