@@ -70,7 +70,9 @@ nlohmann::json OpenPanel(const GameManager& game) {
     if (game.uIAnimator && game.uIAnimator->CurrentState(kNextDayLayer) != "Hidden") return "NextDay";
     if (const UIController* hud = game.uIController) {
         if (hud->storageCanvas && hud->storageCanvas->gameObject().activeInHierarchy()) return hud->storageType;
-        if (hud->shopCanvas && hud->shopCanvas->gameObject().activeInHierarchy()) return hud->shopType;
+        // The shop panel rests shown but closed (clear and not interactable) until opened.
+        if (hud->shopCanvas && hud->shopCanvas->gameObject().activeInHierarchy() && hud->shopCanvas->interactable)
+            return hud->shopType;
     }
     if (const auto* tutorial = engine::SceneManager::running()->FindObjectOfType<TutorialScript>();
         tutorial && tutorial->tutorial && tutorial->tutorial->activeInHierarchy())
