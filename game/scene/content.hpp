@@ -2,13 +2,16 @@
 
 #include "game/items/catalogue.hpp"
 #include "game/scene/new_game_values.hpp"
+#include "game/shop/shop_stock.hpp"
 
 namespace furrow {
 
-// Everything assets/content.json holds: the catalogue records and the new game's values.
+// Everything assets/content.json holds: the catalogue records, the new game's values and
+// what the shops sell.
 struct Content {
     Catalogue catalogue;
     NewGameValues newGame;
+    ShopLists shops;
 };
 
 }  // namespace furrow

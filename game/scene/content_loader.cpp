@@ -14,6 +14,7 @@
 
 #include "engine/assets.hpp"
 #include "game/items/catalogue_lookup.hpp"
+#include "game/shop/shop_content_controller.hpp"
 
 namespace furrow {
 namespace {
@@ -100,6 +101,12 @@ public:
         return static_cast<float>(number);
     }
 
+    // The length a list has, for lists of any length (0 when it is not a list: reading it
+    // then names the fault).
+    std::size_t Length(const std::string& key) const {
+        auto found = object_.find(key);
+        return found != object_.end() && found->is_array() ? found->size() : 0;
+    }
     Words Strings(const std::string& key, std::size_t length) {
         return Each<std::string>(key, length, [&](const Json& v, const std::string& at) { return AsString(v, at); });
     }
@@ -451,6 +458,46 @@ NewGameValues ReadNewGame(Entry entry, const Catalogue& catalogue) {
     return game;
 }
 
+// ---- shops -------------------------------------------------------------------------------
+
+// Goods the shops list: at least one entry, each a record of the catalogue ("Kosong" is no goods).
+Words Goods(Entry& entry, const std::string& key, const NameRule& rule) {
+    const std::size_t length = entry.Length(key);
+    if (length == 0 && entry.Has(key)) entry.Fail(key, "must list at least one entry");
+    Words names = entry.Strings(key, length);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == kEmpty || !rule.exists(names[i])) entry.FailAt(key, i, Quote(names[i]) + " names no " + rule.what);
+    }
+    return names;
+}
+
+// Each season offers one seed per seed row; winter offers none, as many empty rows.
+Words SeasonSeeds(Entry& entry, const std::string& key, const Catalogue& catalogue) {
+    Words names = entry.Strings(key, ShopContentController::kWinterSeedRows);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (!FindPlant(catalogue.plants(), names[i])) entry.FailAt(key, i, Quote(names[i]) + " names no seed bag");
+    }
+    return names;
+}
+
+ShopLists ReadShops(Entry entry, const Catalogue& catalogue) {
+    const NameRules rules = RulesFor(catalogue);
+    ShopLists shops;
+    Entry store = entry.Child("generalStore");
+    shops.generalStoreItems = Goods(store, "items", rules.item);
+    shops.springSeeds = SeasonSeeds(store, "springSeeds", catalogue);
+    shops.summerSeeds = SeasonSeeds(store, "summerSeeds", catalogue);
+    shops.fallSeeds = SeasonSeeds(store, "fallSeeds", catalogue);
+    store.Done();
+    Entry carpenter = entry.Child("carpenter");
+    shops.carpenterItems = Goods(carpenter, "items", rules.item);
+    shops.houseLumber = carpenter.Int("houseLumber", 0);
+    shops.houseStone = carpenter.Int("houseStone", 0);
+    carpenter.Done();
+    entry.Done();
+    return shops;
+}
+
 // "line 3, column 7 (byte 41): <what the parser saw>"
 std::string SyntaxFault(const std::string& text, const Json::parse_error& error) {
     const std::size_t end = std::min<std::size_t>(error.byte, text.size());
@@ -506,6 +553,7 @@ Content LoadContent(const std::string& jsonText, const std::string& fileName, co
     ReadPlants(file, fileName, sprites, content.catalogue);
     ReadTools(file, fileName, sprites, content.catalogue);
     content.newGame = ReadNewGame(file.Child("newGame"), content.catalogue);
+    content.shops = ReadShops(file.Child("shops"), content.catalogue);
     file.Done();
     return content;
 }

@@ -30,7 +30,6 @@
 #include "game/scene/location_builder.hpp"
 #include "game/scene/scene_kit.hpp"
 #include "game/scene/shop_builder.hpp"
-#include "game/shop/shop_stock.hpp"
 #include "game/ui/tutorial_pages.hpp"
 
 namespace furrow {
@@ -159,7 +158,7 @@ private:
         locations.Build();
         ShopBuilder shops(kit_, hud.hud(), content_.catalogue);
         shops.BuildPurchaseArea();
-        for (const ShopStock& stock : {ShopStock::GeneralStore(), ShopStock::Poultry(), ShopStock::Carpenter()})
+        for (const ShopStock& stock : content_.shops.Stocks())
             shops.BuildShop(stock, locations.ShopPlace(stock.place));
         if (developerMode_) {
             auto& keys = kit_.Object("Developer Keys").AddComponent<FarmDeveloperKeys>();

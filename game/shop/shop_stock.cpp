@@ -31,14 +31,15 @@ float ShopStock::ContentHeight() const {
     return static_cast<float>(rows.size()) * ShopContentController::kRowHeight;
 }
 
-ShopStock ShopStock::GeneralStore() {
+ShopStock ShopStock::GeneralStore(std::vector<std::string> items, std::vector<std::string> springSeeds,
+                                  std::vector<std::string> summerSeeds, std::vector<std::string> fallSeeds) {
     ShopStock stock;
     stock.shopType = ShopType::GeneralStore;
     stock.place = "General Store";
-    stock.items = {"Egg", "Milk", "Mushroom", "Chestnut", "Wild Berry"};
-    stock.springSeeds = {"Turnip Seeds", "Potato Seeds", "Radish Seeds", "Cauliflower Seeds", "Strawberry Seeds", "Pea Seeds"};
-    stock.summerSeeds = {"Tomato Seeds", "Corn Seeds", "Melon Seeds", "Onion Seeds", "Chili Seeds", "Blueberry Seeds"};
-    stock.fallSeeds = {"Pumpkin Seeds", "Carrot Seeds", "Sweet Potato Seeds", "Cabbage Seeds", "Eggplant Seeds", "Grape Seeds"};
+    stock.items = std::move(items);
+    stock.springSeeds = std::move(springSeeds);
+    stock.summerSeeds = std::move(summerSeeds);
+    stock.fallSeeds = std::move(fallSeeds);
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(stock.items.size()); ++i)
         stock.rows.push_back(Listed(ItemType::Items, i));
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(stock.springSeeds.size()); ++i)
@@ -47,6 +48,8 @@ ShopStock ShopStock::GeneralStore() {
     return stock;
 }
 
+// The milker's and the brush's names and prices come from the catalogue when the rows
+// are built.
 ShopStock ShopStock::Poultry() {
     ShopStock stock;
     stock.shopType = ShopType::Livestocks;
@@ -56,27 +59,33 @@ ShopStock ShopStock::Poultry() {
         Goods(ItemType::Livestock, ShopGoods::Chicken, "Chicken", "2000 G"),
         Goods(ItemType::Livestock, ShopGoods::Foder, "Foder", "30 G"),
         Goods(ItemType::Livestock, ShopGoods::Grass, "Grass", "30 G"),
-        Goods(ItemType::Livestock, ShopGoods::Milker, "Milker", "1000 G"),
-        Goods(ItemType::Livestock, ShopGoods::Brush, "Brush", "500 G"),
+        Goods(ItemType::Livestock, ShopGoods::Milker, "", ""),
+        Goods(ItemType::Livestock, ShopGoods::Brush, "", ""),
     };
     return stock;
 }
 
-ShopStock ShopStock::Carpenter() {
+ShopStock ShopStock::Carpenter(std::vector<std::string> items, std::int32_t houseLumber, std::int32_t houseStone) {
     ShopStock stock;
     stock.shopType = ShopType::Carpenter;
     stock.place = "Carpenter";
-    stock.items = {"Lumber", "Stone"};
-    stock.rows = {Listed(ItemType::Items, 0), Listed(ItemType::Items, 1)};
+    stock.items = std::move(items);
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(stock.items.size()); ++i)
+        stock.rows.push_back(Listed(ItemType::Items, i));
     ShopRow house = Goods(ItemType::Upgrade, ShopGoods::HouseUpgrade, "House Lvl 2", "100000 G");
     house.require1 = "Lumber";
-    house.sumRequire1 = 50;
+    house.sumRequire1 = houseLumber;
     house.require2 = "Stone";
-    house.sumRequire2 = 30;
+    house.sumRequire2 = houseStone;
     stock.rows.push_back(house);
     // A new farm has two blocks, so the first block bought is the 2000 one.
     stock.rows.push_back(Goods(ItemType::Upgrade, ShopGoods::FarmUpgrade, "Farm Block", "2000 G"));
     return stock;
+}
+
+std::vector<ShopStock> ShopLists::Stocks() const {
+    return {ShopStock::GeneralStore(generalStoreItems, springSeeds, summerSeeds, fallSeeds), ShopStock::Poultry(),
+            ShopStock::Carpenter(carpenterItems, houseLumber, houseStone)};
 }
 
 void ConfigureRow(const ShopRow& row, ShopButtonController& button) {

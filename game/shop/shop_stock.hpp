@@ -42,9 +42,26 @@ struct ShopStock {
     // The list height with every row shown; the opening place sets it.
     float ContentHeight() const;
 
-    static ShopStock GeneralStore();
+    // The general store: a row per item, a row per seed of a season, the bag upgrade.
+    static ShopStock GeneralStore(std::vector<std::string> items, std::vector<std::string> springSeeds,
+                                  std::vector<std::string> summerSeeds, std::vector<std::string> fallSeeds);
+    // The poultry shop: cow, chicken, fodder, grass, milker and brush.
     static ShopStock Poultry();
-    static ShopStock Carpenter();
+    // The carpenter: a row per item, the house upgrade for its lumber and stone, the farm upgrade.
+    static ShopStock Carpenter(std::vector<std::string> items, std::int32_t houseLumber, std::int32_t houseStone);
+};
+
+// What the content file says the shops sell.
+struct ShopLists {
+    std::vector<std::string> generalStoreItems;
+    std::vector<std::string> springSeeds;
+    std::vector<std::string> summerSeeds;
+    std::vector<std::string> fallSeeds;
+    std::vector<std::string> carpenterItems;
+    std::int32_t houseLumber = 0;
+    std::int32_t houseStone = 0;
+
+    std::vector<ShopStock> Stocks() const;
 };
 
 // Gives a listing row its kind, slot, flag and authored labels and amounts. The scene

@@ -281,6 +281,13 @@ Json ValidBase() {
             {"cowProduce", "Milk"},
             {"chickenProduce", "Egg"}}},
           {"farm", {{"A", block}, {"B", block}, {"C", block}, {"D", block}, {"E", block}}}}},
+        {"shops",
+         {{"generalStore",
+           {{"items", {"Egg", "Milk"}},
+            {"springSeeds", Json(std::vector<std::string>(6, "Turnip Seeds"))},
+            {"summerSeeds", Json(std::vector<std::string>(6, "Turnip Seeds"))},
+            {"fallSeeds", Json(std::vector<std::string>(6, "Turnip Seeds"))}}},
+          {"carpenter", {{"items", {"Lumber", "Stone"}}, {"houseLumber", 50}, {"houseStone", 30}}}}},
     };
 }
 
@@ -313,6 +320,13 @@ TEST(ContentLoader, ValidBaseLoadsEveryValueIntoPlace) {
     EXPECT_EQ(game.farm[4].plantName[0], "Turnip Seeds");
     EXPECT_EQ(game.farm[4].dirtStat[8], "Wet");
     EXPECT_EQ(game.farm[4].dayGrow[0], 2);
+
+    const std::vector<furrow::ShopStock> shops = content.shops.Stocks();
+    ASSERT_EQ(shops.size(), 3u);
+    EXPECT_EQ(shops[0].items, (std::vector<std::string>{"Egg", "Milk"}));
+    EXPECT_EQ(shops[0].rows.size(), 2u + 6u + 1u);  // the items, the season's seeds, the bag upgrade
+    EXPECT_EQ(shops[2].rows[2].sumRequire1, 50);
+    EXPECT_EQ(shops[2].rows[2].sumRequire2, 30);
 }
 
 struct BadCase {
@@ -359,7 +373,7 @@ const BadCase kBadCases[] = {
      R"(content.json: field "plants": expected a list)"},
     {"unknown record field", [](Json& f) { f["items"][0]["prize"] = 5; },
      R"(items[0] "Turnip": field "prize": unknown field)"},
-    {"unknown top-level field", [](Json& f) { f["shops"] = Json::array(); }, R"(content.json: field "shops": unknown)"},
+    {"unknown top-level field", [](Json& f) { f["shop"] = Json::array(); }, R"(content.json: field "shop": unknown)"},
     {"unknown new-game field", [](Json& f) { f["newGame"]["tmeSpeed"] = 2; }, R"(newGame: field "tmeSpeed": unknown)"},
     {"missing farm block", [](Json& f) { f["newGame"]["farm"].erase("E"); }, R"(newGame.farm: field "E": missing)"},
     // vocabularies and dials
@@ -400,6 +414,17 @@ const BadCase kBadCases[] = {
      R"(plants[0] "Turnip Seeds": field "youthGrow": must be above spourtGrow (2))"},
     {"harvest before the last look", [](Json& f) { f["plants"][0]["harvestAge"] = 2; },
      R"(field "harvestAge": must be at or above youthGrow (3))"},
+    // shops
+    {"seed row selling a crop", [](Json& f) { f["shops"]["generalStore"]["summerSeeds"][2] = "Turnip"; },
+     R"(shops.generalStore: field "summerSeeds"[2]: "Turnip" names no seed bag)"},
+    {"season with a seed short", [](Json& f) { f["shops"]["generalStore"]["fallSeeds"].erase(0); },
+     R"(shops.generalStore: field "fallSeeds": must list 6 entries, not 5)"},
+    {"shop selling nothing", [](Json& f) { f["shops"]["carpenter"]["items"] = Json::array(); },
+     R"(shops.carpenter: field "items": must list at least one entry)"},
+    {"shop selling an empty slot", [](Json& f) { f["shops"]["generalStore"]["items"][1] = "Kosong"; },
+     R"(shops.generalStore: field "items"[1]: "Kosong" names no item)"},
+    {"house upgrade asking negative stone", [](Json& f) { f["shops"]["carpenter"]["houseStone"] = -1; },
+     R"(shops.carpenter: field "houseStone": must be at least 0, not -1)"},
     // mirror lists
     {"short tool box", [](Json& f) { Storage(f)["toolsBoxName"].erase(0); },
      R"(newGame.storage: field "toolsBoxName": must list 15 entries, not 14)"},

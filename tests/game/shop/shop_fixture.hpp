@@ -118,9 +118,17 @@ public:
     StorageSaveData* mirrors = nullptr;
     ItemToolDataBase* catalogue = nullptr;
     engine::Animator* hud = nullptr;
-    Shop general{ShopStock::GeneralStore(), nullptr, {}};
+    Shop general{ShopStock::GeneralStore({"Egg", "Milk", "Mushroom", "Chestnut", "Wild Berry"},
+                                         {"Turnip Seeds", "Potato Seeds", "Radish Seeds", "Cauliflower Seeds",
+                                          "Strawberry Seeds", "Pea Seeds"},
+                                         {"Tomato Seeds", "Corn Seeds", "Melon Seeds", "Onion Seeds", "Chili Seeds",
+                                          "Blueberry Seeds"},
+                                         {"Pumpkin Seeds", "Carrot Seeds", "Sweet Potato Seeds", "Cabbage Seeds",
+                                          "Eggplant Seeds", "Grape Seeds"}),
+                 nullptr,
+                 {}};
     Shop poultry{ShopStock::Poultry(), nullptr, {}};
-    Shop carpenter{ShopStock::Carpenter(), nullptr, {}};
+    Shop carpenter{ShopStock::Carpenter({"Lumber", "Stone"}, 50, 30), nullptr, {}};
 
 private:
     template <class R>
