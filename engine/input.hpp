@@ -15,6 +15,7 @@ struct Input {
     bool pointerUp = false;    // went up this frame
     Vec2 pointerPosition;      // logical screen pixels, y down
     std::vector<std::string> keysDown;  // key names that went down this frame, e.g. "N", "F5"
+    float wheel = 0;  // mouse-wheel notches this frame, positive away from the player
 
     bool GetKeyDown(const std::string& key) const {
         return std::find(keysDown.begin(), keysDown.end(), key) != keysDown.end();
@@ -24,6 +25,7 @@ struct Input {
         pointerDown = false;
         pointerUp = false;
         keysDown.clear();
+        wheel = 0;
     }
 };
 

@@ -261,6 +261,7 @@ void Scene::DispatchPointer(const Input& input) {
     }
     UIElement* uiHit = uiUnderPointer_;
     DispatchUI(input, uiHit, delta);
+    if (input.wheel != 0 && uiHit) ScrollUnder(*uiHit, input.wheel);
     // A gesture that began on the UI belongs to the UI until it ends.
     const bool worldBlocked = uiHit || (pressBeganOnUI_ && !input.pointerDown);
     DispatchWorld(input, worldBlocked ? nullptr : ColliderAt(input.pointerPosition));
@@ -302,6 +303,16 @@ void Scene::HandDragToCatcher() {
         UIElement* released = std::exchange(pressedUI_, o->ui_);
         pressedUIWatch_ = pressedUI_->lifetime().watch();
         released->OnUIRelease();
+        return;
+    }
+}
+
+// The wheel scrolls the scroll view under the pointer, as dragging the content up would.
+void Scene::ScrollUnder(UIElement& hit, float notches) {
+    constexpr float kPixelsPerNotch = 60;
+    for (GameObject* o = &hit.gameObject(); o; o = o->transform.parent) {
+        if (!o->ui_ || !o->ui_->CatchesDrags()) continue;
+        o->ui_->OnUIDrag({0, notches * kPixelsPerNotch});
         return;
     }
 }

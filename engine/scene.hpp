@@ -136,6 +136,7 @@ private:
     UIFrame RootFrame() const;
     void DispatchUI(const Input& input, UIElement* hit, Vec2 delta);
     void HandDragToCatcher();
+    void ScrollUnder(UIElement& hit, float notches);
     void DispatchWorld(const Input& input, Collider* hit);
     template <class Fn>
     static void CallOnObject(GameObject& object, Fn fn);

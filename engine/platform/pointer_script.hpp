@@ -17,6 +17,7 @@ public:
     }
     void MovePointer(Vec2 position) { pointer_ = position; }
     void PressKey(const std::string& key) { keys_.push_back(key); }
+    void TurnWheel(float notches) { wheel_ += notches; }
     Vec2 pointer() const { return pointer_; }
     bool pointerHeld() const { return held_; }
 
@@ -28,6 +29,8 @@ public:
         wasHeld_ = held_;
         input.keysDown.insert(input.keysDown.end(), keys_.begin(), keys_.end());
         keys_.clear();
+        input.wheel += wheel_;
+        wheel_ = 0;
     }
 
 private:
@@ -35,6 +38,7 @@ private:
     bool held_ = false;
     bool wasHeld_ = false;
     std::vector<std::string> keys_;
+    float wheel_ = 0;
 };
 
 }  // namespace engine

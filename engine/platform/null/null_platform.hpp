@@ -17,6 +17,7 @@ public:
     void SetPointer(bool held, Vec2 position) { script_.SetPointer(held, position); }
     void MovePointer(Vec2 position) { script_.MovePointer(position); }
     void PressKey(const std::string& key) { script_.PressKey(key); }
+    void TurnWheel(float notches) { script_.TurnWheel(notches); }
     void RequestQuit() { quit_ = true; }
     Vec2 pointer() const { return script_.pointer(); }
     bool pointerHeld() const { return script_.pointerHeld(); }

@@ -95,6 +95,9 @@ void SdlPlatform::Handle(const SDL_Event& event, Input& input) {
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID) pointer_.Move(PointAt(event.motion.x, event.motion.y));
             break;
+        case SDL_MOUSEWHEEL:
+            input.wheel += event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY : event.wheel.preciseY;
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: HandleTouch(event); break;

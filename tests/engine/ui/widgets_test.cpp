@@ -150,6 +150,13 @@ TEST_F(Widgets, DraggingFromARowScrollsTheListInsteadOfClickingIt) {
     Release();
     EXPECT_EQ(clicks, 1);
     EXPECT_FLOAT_EQ(list.scrollOffset, 40);
+
+    // The wheel over a row scrolls the list under it: a notch towards the player goes down.
+    platform.MovePointer({150, 50});
+    platform.TurnWheel(-1);
+    RunFrame();
+    EXPECT_FLOAT_EQ(list.scrollOffset, 100);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Widgets, StackingListClosesTheGapOfAHiddenRow) {
