@@ -18,6 +18,10 @@ public:
 
     // Whether the shelf takes items of this category.
     static bool Accepts(const std::string& itemType);
+    // Building takes the spent lumber and stone off the shelf, not only off its counters:
+    // the counters come back from the slots at the next start or store, so material
+    // left in the slots would return for free.
+    void SpendMaterials(std::int32_t lumber, std::int32_t stone);
 
 protected:
     std::vector<std::string>& NameMirror() override;
@@ -29,6 +33,8 @@ protected:
 private:
     // The count of the first slot holding `name`, or 0.
     std::int32_t CountOf(const std::string& name) const;
+    // Lowers the first slot holding `name` by `count`, emptying it at 0, with its mirrors.
+    void TakeOut(const std::string& name, std::int32_t count);
 };
 
 }  // namespace furrow

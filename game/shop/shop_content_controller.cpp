@@ -222,8 +222,7 @@ void ShopContentController::UpgradeHouse(GameManager& game) {
     ++game.houseLevel;
     Pay(game);
     onShopButtonUpdate.Invoke("House Upgrade");
-    shelf.lumberSum -= sumRequire1;
-    shelf.stoneSum -= sumRequire2;
+    shelf.SpendMaterials(sumRequire1, sumRequire2);
     ClearSelection();
     game.OnUiUpdate.Invoke();
 }

@@ -144,6 +144,10 @@ TEST_F(ShopPurchaseTest, PurchasesTakeExactlyWhatTheyBuy) {
         {"house upgraded, a second press does nothing", &ShopFixture::carpenter,
          goods(&ShopFixture::carpenter, ShopGoods::HouseUpgrade), 250000,
          [](ShopFixture& f) {
+             f.shelf->itemSlot[0] = &f.ItemNamed("Lumber");
+             f.shelf->stockSlot[0] = 60;
+             f.shelf->itemSlot[3] = &f.ItemNamed("Stone");
+             f.shelf->stockSlot[3] = 30;
              f.shelf->lumberSum = 60;
              f.shelf->stoneSum = 30;
          },
@@ -152,6 +156,12 @@ TEST_F(ShopPurchaseTest, PurchasesTakeExactlyWhatTheyBuy) {
              EXPECT_EQ(f.game->houseLevel, 2);
              EXPECT_EQ(f.shelf->lumberSum, 10);
              EXPECT_EQ(f.shelf->stoneSum, 0);
+             // The material leaves the shelf itself, so it cannot come back with the slots.
+             EXPECT_EQ(f.shelf->stockSlot[0], 10);
+             EXPECT_EQ(f.mirrors->shelfSum[0], 10);
+             EXPECT_EQ(f.shelf->itemSlot[3], nullptr);
+             EXPECT_EQ(f.mirrors->shelfName[3], "Kosong");
+             EXPECT_EQ(f.mirrors->shelfSum[3], 0);
              EXPECT_FALSE(Shown(f.Row(f.carpenter, ShopGoods::HouseUpgrade)));
              EXPECT_NEAR(Height(f.carpenter), 3 * kRow, 1e-3f);
              EXPECT_EQ(f.carpenter.panel->buyNameText->text, "-");
