@@ -6,6 +6,8 @@
 
 #include "game/items/tools.hpp"
 
+#include "engine/ui/scroll_list.hpp"
+#include "game/shop/shop_content_controller.hpp"
 #include "tests/game/ui/place_fixture.hpp"
 
 namespace furrow::test {
@@ -132,6 +134,37 @@ TEST_F(PlaceControllerTest, AStorageOpensItsPanelAndDisablesEveryPlaceUntilThePa
     EXPECT_FALSE(places[0]->interactable);
     places[0]->Back();
     EXPECT_TRUE(places[0]->interactable);
+}
+
+// A shop opens the purchase panel on its own place at its full list height, and only the
+// tapped shop stops taking taps until the panel closes.
+TEST_F(PlaceControllerTest, AShopOpensItsOwnPanelAndDisablesOnlyItself) {
+    Build({{"Fungsi", "General Store"}, {"Fungsi", "Carpenter"}, {"Fungsi", "Poultry"}});
+    auto& list = engine.scenes.active()->CreateObject("List").AddComponent<engine::ScrollList>();
+    list.raycastTarget = false;  // it only carries the height here; the taps are for the places
+    std::vector<ShopContentController*> shops;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        auto& shop = places[i]->gameObject().AddComponent<ShopContentController>();
+        shop.SetEnabled(false);  // only its list is wired here, so it must not tick
+        shop.contentRectTransform = &list;
+        shop.fullContentHeight = 100.0f * static_cast<float>(i + 1);
+        shops.push_back(&shop);
+    }
+    std::vector<bool> opened;
+    game->OnShowShop.AddListener(hud->lifetime(), [&opened](bool on) { opened.push_back(on); });
+
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        SCOPED_TRACE(places[i]->names);
+        list.contentHeight = 5;
+        TapPlace(*places[i]);
+        EXPECT_EQ(hud->shopType, places[i]->names);
+        EXPECT_EQ(hud->shopContentController, shops[i]);
+        EXPECT_FLOAT_EQ(list.contentHeight, shops[i]->fullContentHeight);
+        EXPECT_EQ(opened, std::vector<bool>{true});
+        for (const PlaceController* place : places) EXPECT_EQ(place->interactable, place != places[i]);
+        hud->OnUIBack.Invoke();
+        opened.clear();
+    }
 }
 
 TEST_F(PlaceControllerTest, TheBedEndsTheDayAtAnyHour) {
