@@ -36,7 +36,7 @@ void AnimalController::Update() {
     std::int32_t* count = Count();
     if (!count) return;
     const auto& troughs = animalType == "Cow" ? livestockData->cowPlaceFood : livestockData->chickenPlaceFood;
-    if (picture) picture->SetEnabled(index < *count);
+    picture->SetEnabled(index < *count);
     eat = troughs[static_cast<std::size_t>(index)];
     // Every slot of the type runs this, animal or not: slots show by count, so the loss
     // hides the highest shown slot of the type.
@@ -51,7 +51,7 @@ void AnimalController::Update() {
 // `eat` is as the last frame tick left it; the troughs empty on the same event, but
 // the slot reads them again only on its next tick.
 void AnimalController::NextDay() {
-    if (eat) liveTime = liveTime <= kFullLife - 1 ? liveTime + 1 : liveTime;
+    if (eat) liveTime += liveTime < kFullLife ? 1 : 0;
     else if (liveTime >= 1) --liveTime;
     else ++liveTime;  // an emptied slot is alive again the next day
     eat = false;

@@ -86,11 +86,17 @@ TEST(AnimalSlotsTest, DaysCountAfterARestartWithoutAVisit) {
     f.livestock().cow = 1;
     f.livestock().chicken = 0;
     f.livestock().cowPlaceFood = {true, true, true};
+    f.Slot("Cow", 0).brush = true;
+    f.Slot("Cow", 0).milking = true;
+    f.Slot("Cow", 0).liveTime = 5;
     f.game().Saving();
     f.Restart();
     f.RunFrame();
     furrow::AnimalController& cow = f.Slot("Cow", 0);
-    EXPECT_EQ(cow.liveTime, 3) << "the counter is not saved: it starts from the scene's value";
+    // The day's care and the counter are not saved: they start from the scene's values.
+    EXPECT_EQ(cow.liveTime, 3);
+    EXPECT_FALSE(cow.brush);
+    EXPECT_FALSE(cow.milking);
 
     f.NewDay();
     EXPECT_EQ(cow.liveTime, 4);

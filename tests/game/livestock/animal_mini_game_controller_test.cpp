@@ -80,6 +80,9 @@ TEST(AnimalMiniGameTest, TheTimerStopsAtZeroAndTheRunEndsOnce) {
         ASSERT_NE(f.miniGame().timerText->text.front(), '-');
         cared += cow.brush && !wasCared;
         wasCared = cow.brush;
+        if (frame == 9 * 60) {
+            EXPECT_LT(Bubbles(f), f.miniGame().poin / 100) << "the first bubbles are gone after 8 s";
+        }
     }
     f.Release();
     EXPECT_EQ(f.miniGame().timerText->text, "0.00");
