@@ -14,6 +14,7 @@
 #include "game/items/shipping_box_data.hpp"
 #include "game/items/tool_box_data.hpp"
 #include "game/items/tools.hpp"
+#include "game/livestock/animal_controller.hpp"
 #include "game/persistence/livestock_data.hpp"
 #include "game/ui/tutorial_script.hpp"
 #include "game/ui/ui_controller.hpp"
@@ -66,6 +67,21 @@ nlohmann::json Farm(const engine::Scene& scene) {
     return farm;
 }
 
+// The trough flags and, per animal slot, the day's state that the save does not keep.
+void AddLivestockSlots(nlohmann::json& livestock, const LivestockData& data, const engine::Scene& scene) {
+    livestock["cowPlaceFood"] = data.cowPlaceFood;
+    livestock["chickenPlaceFood"] = data.chickenPlaceFood;
+    nlohmann::json slots = nlohmann::json::object();
+    for (const AnimalController* slot : scene.FindObjectsOfType<AnimalController>(true)) {
+        nlohmann::json& kind = slots[slot->animalType];
+        if (kind.is_null()) kind = nlohmann::json::array();
+        while (kind.size() <= static_cast<std::size_t>(slot->index)) kind.push_back(nullptr);
+        kind[static_cast<std::size_t>(slot->index)] = {
+            {"liveTime", slot->liveTime}, {"eat", slot->eat}, {"brush", slot->brush}, {"milking", slot->milking}};
+    }
+    livestock["slots"] = slots;
+}
+
 nlohmann::json OpenPanel(const GameManager& game) {
     if (game.uIAnimator && game.uIAnimator->CurrentState(kNextDayLayer) != "Hidden") return "NextDay";
     if (const UIController* hud = game.uIController) {
@@ -73,6 +89,7 @@ nlohmann::json OpenPanel(const GameManager& game) {
         // The shop panel rests shown but closed (clear and not interactable) until opened.
         if (hud->shopCanvas && hud->shopCanvas->gameObject().activeInHierarchy() && hud->shopCanvas->interactable)
             return hud->shopType;
+        if (hud->miniGameCanvas && hud->miniGameCanvas->gameObject().activeInHierarchy()) return "MiniGame";
     }
     if (const auto* tutorial = engine::SceneManager::running()->FindObjectOfType<TutorialScript>();
         tutorial && tutorial->tutorial && tutorial->tutorial->activeInHierarchy())
@@ -113,9 +130,11 @@ nlohmann::json BuildStateReport(engine::Engine& engine) {
                                     {"produceSum", box->produceSum}, {"mineSum", box->mineSum},
                                     {"fishingSum", box->fishingSum}, {"otherSum", box->otherSum}, {"allSum", box->allSum}};
         }
-        if (const LivestockData* l = game->livestockData)
+        if (const LivestockData* l = game->livestockData) {
             state["livestock"] = {{"cow", l->cow}, {"chicken", l->chicken}, {"cowFoodStock", l->cowFoodStock},
                                   {"chickenFoodStock", l->chickenFoodStock}};
+            AddLivestockSlots(state["livestock"], *l, *engine.scenes.active());
+        }
         state["farm"] = Farm(*engine.scenes.active());
     }
     return state;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/items/catalogue.hpp"
+#include "game/scene/livestock_tuning.hpp"
 #include "game/scene/new_game_values.hpp"
 #include "game/shop/shop_stock.hpp"
 
@@ -12,6 +13,7 @@ struct Content {
     Catalogue catalogue;
     NewGameValues newGame;
     ShopLists shops;
+    LivestockTuning livestock;
 };
 
 }  // namespace furrow

@@ -498,6 +498,13 @@ ShopLists ReadShops(Entry entry, const Catalogue& catalogue) {
     return shops;
 }
 
+// ---- livestock: the barn, the coop and the care mini-game ----------------------------------
+
+void ReadLivestockTuning(Entry entry, LivestockTuning& tuning) {
+    tuning.startTimeBtwSpawns = entry.Positive("startTimeBtwSpawns");
+    entry.Done();
+}
+
 // "line 3, column 7 (byte 41): <what the parser saw>"
 std::string SyntaxFault(const std::string& text, const Json::parse_error& error) {
     const std::size_t end = std::min<std::size_t>(error.byte, text.size());
@@ -554,6 +561,7 @@ Content LoadContent(const std::string& jsonText, const std::string& fileName, co
     ReadTools(file, fileName, sprites, content.catalogue);
     content.newGame = ReadNewGame(file.Child("newGame"), content.catalogue);
     content.shops = ReadShops(file.Child("shops"), content.catalogue);
+    ReadLivestockTuning(file.Child("livestock"), content.livestock);
     file.Done();
     return content;
 }

@@ -52,6 +52,12 @@ void HudBuilder::Build() {
     BuildInfoPage(c);
     BuildStoragePanel(c);
     BuildShopPanel(c);
+    // The care mini-game fills this panel (LivestockBuilder); it is made here to keep its
+    // place in the drawing order, under the notices, the night screen and the fade.
+    hud_->miniGameCanvas = &kit_.Panel("Mini Game Panel", &c, {0, 0, 1280, 720}, {0, 0, 0, 0});
+    hud_->miniGameCanvas->alpha = 0;
+    hud_->miniGameCanvas->gameObject().SetActive(false);
+    hud_->equipUI = &handSlot_->gameObject();
     BuildMessage(c);
     BuildTutorial(c);
     BuildNextDayScreen(c);

@@ -227,11 +227,7 @@ void LocationBuilder::BuildCoop(engine::GameObject& coop) {
         kit_.Sprite("Coop Nest " + std::to_string(i + 1), &coop, {-3.0f + 3.0f * static_cast<float>(i), 1.5f}, "prop/nest", kProps);
 }
 
-void LocationBuilder::BuildBarn(engine::GameObject& barn) {
-    BuildInterior(barn, "Barn", 14, 8);
-    for (int i = 0; i < 3; ++i)
-        kit_.Sprite("Barn Trough " + std::to_string(i + 1), &barn, {-4.0f + 4.0f * static_cast<float>(i), 2.4f},
-                    "prop/trough_empty", kProps);
-}
+// The cows, their troughs and balloons come with the livestock (LivestockBuilder).
+void LocationBuilder::BuildBarn(engine::GameObject& barn) { BuildInterior(barn, "Barn", 14, 8); }
 
 }  // namespace furrow

@@ -27,6 +27,7 @@
 #include "game/persistence/storage_save_data.hpp"
 #include "game/scene/content.hpp"
 #include "game/scene/hud_builder.hpp"
+#include "game/scene/livestock_builder.hpp"
 #include "game/scene/location_builder.hpp"
 #include "game/scene/scene_kit.hpp"
 #include "game/scene/shop_builder.hpp"
@@ -160,6 +161,7 @@ private:
         shops.BuildPurchaseArea();
         for (const ShopStock& stock : content_.shops.Stocks())
             shops.BuildShop(stock, locations.ShopPlace(stock.place));
+        LivestockBuilder(kit_, *game_, content_).Build();
         if (developerMode_) {
             auto& keys = kit_.Object("Developer Keys").AddComponent<FarmDeveloperKeys>();
             keys.developerMode = true;

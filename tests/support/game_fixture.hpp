@@ -53,6 +53,23 @@ public:
         ASSERT_NE(object, nullptr) << "no tappable object named " << name;
         TapAt(furrow::TapPoint(scene(), *object));
     }
+    // A finger goes down on the named tappable object and stays down for the next frame.
+    void Press(const std::string& name) {
+        engine::GameObject* object = furrow::FindTappable(scene(), name);
+        ASSERT_NE(object, nullptr) << "no tappable object named " << name;
+        platform_.SetPointer(true, furrow::TapPoint(scene(), *object));
+        RunFrame();
+    }
+    // The held finger moves to a screen point; a frame runs.
+    void MoveTo(engine::Vec2 screen) {
+        platform_.MovePointer(screen);
+        RunFrame();
+    }
+    // The finger comes up where it is; a frame runs.
+    void Release() {
+        platform_.SetPointer(false, platform_.pointer());
+        RunFrame();
+    }
     // A finger down at a screen point for one frame, and up on the next.
     void TapAt(engine::Vec2 screen) {
         platform_.SetPointer(true, screen);

@@ -288,6 +288,7 @@ Json ValidBase() {
             {"summerSeeds", Json(std::vector<std::string>(6, "Turnip Seeds"))},
             {"fallSeeds", Json(std::vector<std::string>(6, "Turnip Seeds"))}}},
           {"carpenter", {{"items", {"Lumber", "Stone"}}, {"houseLumber", 50}, {"houseStone", 30}}}}},
+        {"livestock", {{"startTimeBtwSpawns", 0.4}}},
     };
 }
 
@@ -403,6 +404,8 @@ const BadCase kBadCases[] = {
     {"money beyond 32 bits", [](Json& f) { f["newGame"]["money"] = 3000000000u; },
      R"(field "money": must be at least 0, not 3000000000)"},
     {"four cows", [](Json& f) { f["newGame"]["livestock"]["cow"] = 4; }, R"(newGame.livestock: field "cow")"},
+    {"bubbles without a pause", [](Json& f) { f["livestock"]["startTimeBtwSpawns"] = 0; },
+     R"(content.json: livestock: field "startTimeBtwSpawns": must be above 0)"},
     {"animal that starts dead", [](Json& f) { f["newGame"]["livestock"]["chickenLiveTime"] = 0; },
      R"(newGame.livestock: field "chickenLiveTime": must be at least 1, not 0)"},
     {"negative price", [](Json& f) { f["items"][4]["price"] = -5; },

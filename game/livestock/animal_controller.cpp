@@ -1,0 +1,101 @@
+#include "game/livestock/animal_controller.hpp"
+
+#include <algorithm>
+
+#include "engine/engine.hpp"
+#include "engine/sprite_renderer.hpp"
+#include "engine/ui/panel.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/items/bag_data.hpp"
+#include "game/items/item.hpp"
+#include "game/items/tools.hpp"
+#include "game/livestock/animal_mini_game_controller.hpp"
+#include "game/persistence/livestock_data.hpp"
+#include "game/ui/ui_controller.hpp"
+
+namespace furrow {
+namespace {
+
+constexpr float kRunSeconds = 10;  // the length of one care run
+
+}  // namespace
+
+void AnimalController::Start() {
+    GameManager::Buat()->OnNextDay.AddListener(lifetime(), [this] { NextDay(); });
+    livestockData->cow = std::max(livestockData->cow, 0);
+    livestockData->chicken = std::max(livestockData->chicken, 0);
+}
+
+std::int32_t* AnimalController::Count() const {
+    if (animalType == "Cow") return &livestockData->cow;
+    if (animalType == "Chicken") return &livestockData->chicken;
+    return nullptr;
+}
+
+void AnimalController::Update() {
+    std::int32_t* count = Count();
+    if (!count) return;
+    const auto& troughs = animalType == "Cow" ? livestockData->cowPlaceFood : livestockData->chickenPlaceFood;
+    picture->SetEnabled(index < *count);
+    eat = troughs[static_cast<std::size_t>(index)];
+    // Every slot of the type runs this, animal or not: slots show by count, so the loss
+    // hides the highest shown slot of the type.
+    if (liveTime > 0) {
+        deathCounted_ = false;
+    } else if (!deathCounted_) {
+        *count = std::max(*count - 1, 0);
+        deathCounted_ = true;
+    }
+}
+
+// `eat` is as the last frame tick left it; the troughs empty on the same event, but
+// the slot reads them again only on its next tick.
+void AnimalController::NextDay() {
+    if (eat) liveTime += liveTime < kFullLife ? 1 : 0;
+    else if (liveTime >= 1) --liveTime;
+    else ++liveTime;  // an emptied slot is alive again the next day
+    eat = false;
+    brush = false;
+    milking = false;
+}
+
+void AnimalController::OnPointerDown() {
+    const Tools* tool = GameManager::Buat()->toolEquip;
+    if (!tool) return;
+    if (tool->name == "Brush") Brush();
+    else if (tool->name == "Milker") Milk();
+}
+
+void AnimalController::Brush() {
+    engine().log.Log("Brushed");
+    if (!brush) OpenMiniGame();
+    GameManager::Buat()->Saving();
+}
+
+void AnimalController::OpenMiniGame() {
+    GameManager& game = *GameManager::Buat();
+    AnimalMiniGameController& miniGame = *animalMiniGameController;
+    engine::Panel& panel = *game.uIController->miniGameCanvas;
+    miniGame.miniGame->SetActive(true);
+    panel.gameObject().SetActive(true);
+    miniGame.Begin();
+    scene().tweens().FadeAlpha(panel, 1, UIController::kPanelFade, true);
+    game.uIController->equipUI->SetActive(false);
+    miniGame.timeStart = kRunSeconds;
+    miniGame.poin = 0;
+    miniGame.animalController = this;
+}
+
+void AnimalController::Milk() {
+    if (milking || !brush) return;
+    GameManager& game = *GameManager::Buat();
+    // The pail sounds before the bag is looked at, so a full bag sounds it too.
+    game.PlaySound(game.milkingSound);
+    if (!game.bagData->AddItem(*produceItem, {"Bag is full", game.alertSound})) return;
+    milking = true;
+    game.OnUiUpdate.Invoke();
+    game.ItemCollect(produceItem->Icon);
+    game.Saving();
+}
+
+}  // namespace furrow

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/component.hpp"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace furrow {
+
+class AnimalMiniGameController;
+class LivestockData;
+struct Item;
+
+// One animal slot of the barn or the coop: it shows its animal while the owned count of
+// its type is above its number, keeps the animal's life counter from day to day (fed
+// days raise it, unfed days lower it, and running out loses an animal of the type), and
+// answers the brush (the care mini-game) and the milker (produce into the bag).
+//
+// The slot's logic lives on an object that stays active wherever the player is, so that
+// every day counts; its picture in the building, `picture`, forwards the taps on its
+// collider (see AnimalPicture).
+class AnimalController : public engine::Component {
+public:
+    static constexpr std::int32_t kFullLife = 5;
+
+    std::string animalType;  // "Cow" or "Chicken"; anything else leaves the slot inert but for taps
+    std::int32_t index = 0;  // slot number within its type, and its trough
+    bool eat = false;        // its trough is filled, as of the last frame tick
+    bool brush = false;      // cared for today
+    bool milking = false;    // produce collected today
+    std::int32_t liveTime = 1;
+    Item* produceItem = nullptr;
+    AnimalMiniGameController* animalMiniGameController = nullptr;
+    LivestockData* livestockData = nullptr;
+    engine::SpriteRenderer* picture = nullptr;  // the animal as the building shows it
+
+    void Start() override;
+    // Shows the animal by count, reads the trough, and counts a death once per run-out.
+    void Update() override;
+    // A press on the slot's picture: the brush opens the care mini-game, the milker
+    // collects the produce.
+    void OnPointerDown() override;
+
+private:
+    std::int32_t* Count() const;
+    void NextDay();
+    void Brush();
+    void Milk();
+    void OpenMiniGame();
+
+    bool deathCounted_ = false;  // this run-out of the counter already cost an animal
+};
+
+}  // namespace furrow
