@@ -38,8 +38,9 @@ void AnimalController::Update() {
     const auto& troughs = animalType == "Cow" ? livestockData->cowPlaceFood : livestockData->chickenPlaceFood;
     picture->SetEnabled(index < *count);
     eat = troughs[static_cast<std::size_t>(index)];
-    // Every slot of the type runs this, animal or not: slots show by count, so the loss
-    // hides the highest shown slot of the type.
+    // Only a stall with an animal in it can cost one: an empty stall left hungry must
+    // not take a fed animal. Slots show by count, so a loss hides the highest shown slot.
+    if (!HoldsAnimal()) return;
     if (liveTime > 0) {
         deathCounted_ = false;
     } else if (!deathCounted_) {
@@ -51,12 +52,23 @@ void AnimalController::Update() {
 // `eat` is as the last frame tick left it; the troughs empty on the same event, but
 // the slot reads them again only on its next tick.
 void AnimalController::NextDay() {
-    if (eat) liveTime += liveTime < kFullLife ? 1 : 0;
-    else if (liveTime >= 1) --liveTime;
-    else ++liveTime;  // an emptied slot is alive again the next day
+    if (HoldsAnimal()) AgeADay();
     eat = false;
     brush = false;
     milking = false;
+}
+
+// An empty stall neither ages nor starves: an animal bought into it starts from the
+// counter it has, not from one run down while nobody stood there.
+bool AnimalController::HoldsAnimal() const {
+    const std::int32_t* count = Count();
+    return count && index < *count;
+}
+
+void AnimalController::AgeADay() {
+    if (eat) liveTime += liveTime < kFullLife ? 1 : 0;
+    else if (liveTime >= 1) --liveTime;
+    else ++liveTime;  // an animal whose counter ran out is alive again the next day
 }
 
 void AnimalController::OnPointerDown() {

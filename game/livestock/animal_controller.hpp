@@ -47,7 +47,9 @@ public:
 
 private:
     std::int32_t* Count() const;
+    bool HoldsAnimal() const;
     void NextDay();
+    void AgeADay();
     void Brush();
     void Milk();
     void OpenMiniGame();

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LifeCase{"UnfedFallsByOne", 3, 1, {{false, 2, 1}, {true, 3, 1}}},
                       LifeCase{"RunningOutLosesExactlyOneThenComesBackUnfed", 1, 2, {{false, 0, 1}, {false, 1, 1}, {false, 0, 0}}},
                       LifeCase{"RunningOutComesBackFedAtOne", 1, 3, {{false, 0, 2}, {true, 1, 2}, {true, 2, 2}}},
-                      LifeCase{"RunningOutWithNoAnimalLeftKeepsZero", 1, 0, {{false, 0, 0}, {false, 1, 0}, {false, 0, 0}}}),
+                      LifeCase{"AnEmptyStallNeitherAgesNorCostsAnAnimal", 1, 0, {{false, 1, 0}, {false, 1, 0}}}),
     [](const ::testing::TestParamInfo<LifeCase>& info) { return info.param.name; });
 
 TEST(AnimalSlotsTest, ShowByCountAndALossHidesTheHighestShown) {
@@ -109,24 +109,24 @@ TEST(AnimalSlotsTest, DaysCountAfterARestartWithoutAVisit) {
     f.NewDay();
     EXPECT_EQ(cow.liveTime, 0);
     EXPECT_EQ(f.livestock().cow, 0);
-    EXPECT_EQ(f.Slot("Chicken", 0).liveTime, 0) << "the coop's empty stalls counted their days too";
+    EXPECT_EQ(f.Slot("Chicken", 0).liveTime, 3) << "the coop's empty stalls do not age";
     EXPECT_EQ(f.livestock().chicken, 0);
     EXPECT_FALSE(f.game().barnContent->activeInHierarchy());
     EXPECT_FALSE(f.game().chopContent->activeInHierarchy());
 }
 
-// Every stall of the type counts, an animal in it or not: a cow fed every day is still
-// lost when the empty stalls beside it go hungry.
-TEST(AnimalSlotsTest, AnEmptyStallLeftHungryCostsAnAnimalToo) {
+// A lone cow fed every day lives on however hungry the empty stalls beside it are.
+TEST(AnimalSlotsTest, AnEmptyStallLeftHungryCostsNoAnimal) {
     LivestockFixture f;
     f.livestock().cow = 1;
-    for (int day = 1; day <= 3; ++day) {
+    for (int day = 1; day <= 6; ++day) {
         f.livestock().cowPlaceFood = {true, false, false};
         f.RunFrame();
         f.NewDay();
-        EXPECT_EQ(f.livestock().cow, day < 3 ? 1 : 0) << "day " << day;
+        EXPECT_EQ(f.livestock().cow, 1) << "day " << day;
     }
     EXPECT_EQ(f.Slot("Cow", 0).liveTime, 5);
+    EXPECT_EQ(f.Slot("Cow", 1).liveTime, 3);
 }
 
 TEST(AnimalSlotsTest, ANegativeCountComesBackAsZero) {

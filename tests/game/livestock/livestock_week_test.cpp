@@ -13,8 +13,7 @@ constexpr int kDays = 7;
 // The morning's chores in the coop; the egg ends up in bag slot 1.
 void CoopChores(LivestockFixture& f) {
     f.Enter("Coop");
-    // Every stall's trough is filled: an empty stall left hungry would cost the hen too.
-    for (int i = 1; i <= 3; ++i) f.Tap("Coop Balloon " + std::to_string(i));
+    f.Tap("Coop Balloon 1");  // her own trough is all she needs
     f.Hold("Brush");
     f.Tap("Coop Chicken 1");
     f.RunSeconds(2.2f);
