@@ -41,9 +41,9 @@ void ShipAndSleep(LivestockFixture& f) {
 
 TEST(LivestockWeekTest, AHenFedBrushedAndCollectedEveryDayLaysAndThrives) {
     LivestockFixture f;
-    // What buying a hen and three weeks' worth of fodder leaves in the mirror.
+    // What buying a hen and a week's worth of fodder leaves in the mirror.
     f.livestock().chicken = 1;
-    f.livestock().chickenFoodStock = 3 * kDays;
+    f.livestock().chickenFoodStock = kDays;
     f.game().Saving();
     const int eggPrice = f.ItemNamed("Egg")->price;
     furrow::AnimalController& hen = f.Slot("Chicken", 0);
@@ -53,7 +53,7 @@ TEST(LivestockWeekTest, AHenFedBrushedAndCollectedEveryDayLaysAndThrives) {
         const int money = f.game().money;
         const int date = f.game().date;
         CoopChores(f);
-        EXPECT_EQ(f.livestock().chickenFoodStock, 3 * (kDays - day));
+        EXPECT_EQ(f.livestock().chickenFoodStock, kDays - day);
         EXPECT_TRUE(hen.brush);
         EXPECT_TRUE(hen.milking);
         ASSERT_NE(f.bag().itemSlot[0], nullptr);
