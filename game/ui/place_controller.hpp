@@ -43,6 +43,7 @@ private:
     void Function();
     void OpenStorage(const char* storageType);
     void GoToBed();
+    void EnterCave();
     void EnterInterior(engine::GameObject* content);
     void PlayDoor(float volume);
 };
