@@ -68,23 +68,25 @@ void CaveBlockController::Hoe() {
 void CaveBlockController::Hammer() {
     GameManager& game = *GameManager::Buat();
     game.PlaySound(game.hammerSound);
-    if (game.bagData->RoomForItem()) TakeItem(game);
+    const bool taken = game.bagData->RoomForItem() && TakeItem(game);
     ShowRock(false);
     ShowRubble(true);
     generateFloor = 0;
     game.OnUiUpdate.Invoke();
-    // What the rock gave is in the bag's mirror now; saving keeps it if the game ends here.
-    game.Saving();
+    // The ore is in the bag's mirror now; saving keeps it if the game ends before the
+    // next action that saves.
+    if (taken) game.Saving();
 }
 
-void CaveBlockController::TakeItem(GameManager& game) {
+bool CaveBlockController::TakeItem(GameManager& game) {
     Item* item = HeldItem();
     if (!item) {
         engine().log.Log("Nihil");
-        return;
+        return false;
     }
     game.bagData->AddItem(*item);
     game.ItemCollect(item->Icon);
+    return true;
 }
 
 // The mining item the rock holds; null for "nothing" and for a roll past the list's end.

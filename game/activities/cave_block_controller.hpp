@@ -53,7 +53,7 @@ public:
 private:
     engine::SpriteRenderer& Look() const;
     void RollItem();
-    void TakeItem(GameManager& game);
+    bool TakeItem(GameManager& game);
     Item* HeldItem() const;
     void ShowRock(bool shown);
     void ShowRubble(bool shown);
