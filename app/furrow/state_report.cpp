@@ -68,14 +68,16 @@ nlohmann::json Farm(const engine::Scene& scene) {
     return farm;
 }
 
-// The cave's floor number and stairs choice, and per block whether it carries a rock or
-// shows the stairs (no block has been laid out before the player first goes in).
+// The cave's floor number and stairs choice, and per block whether it carries a rock,
+// what the rock holds and whether it shows the stairs (no block has been laid out
+// before the player first goes in).
 nlohmann::json Cave(const engine::Scene& scene) {
     const auto caves = scene.FindObjectsOfType<CaveController>(true);
     if (caves.empty()) return nullptr;
     nlohmann::json blocks = nlohmann::json::array();
     for (const CaveBlockController* block : scene.FindObjectsOfType<CaveBlockController>(true))
-        blocks.push_back({{"blockID", block->blockID}, {"rock", block->generateFloor != 0}, {"stairs", block->stairs}});
+        blocks.push_back({{"blockID", block->blockID}, {"rock", block->generateFloor != 0}, {"randomItem", block->randomItem},
+                          {"stairs", block->stairs}});
     return {{"floor", caves.front()->floor}, {"generateStairs", caves.front()->generateStairs}, {"blocks", blocks}};
 }
 
