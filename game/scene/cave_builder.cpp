@@ -31,7 +31,7 @@ constexpr engine::Vec2 kFirstBlock{-3.75f, 2.0f};
 
 constexpr int kSignDigits = 3;
 constexpr float kSignScale = 2;  // the board is read from across the floor
-constexpr float kMouthScale = 1.5f;
+constexpr float kPlaceScale = 1.5f;  // the way in and the way out stand out from the props
 
 }  // namespace
 
@@ -52,10 +52,11 @@ void CaveBuilder::Build() {
         BuildBlock(cave, controller, id, kFirstBlock + offset);
     }
     BuildFloorSign(cave, controller);
-    locations_.Place("Cave Exit", cave, {-10, -4.5f}, "cave/exit", "Transfer", "Forest", {1, 1.5f});
+    PlaceController& exit = locations_.Place("Cave Exit", cave, {-11, -3.2f}, "cave/exit", "Transfer", "Forest", {1, 1.5f});
+    exit.gameObject().transform.localScale = {kPlaceScale, kPlaceScale};
     PlaceController& entrance =
         locations_.Place("Cave Entrance", *game_.forestContent, {-11, 0.5f}, "cave/mouth", "Transfer", "Cave", {2, 1.5f});
-    entrance.gameObject().transform.localScale = {kMouthScale, kMouthScale};
+    entrance.gameObject().transform.localScale = {kPlaceScale, kPlaceScale};
 }
 
 CaveController& CaveBuilder::BuildController(engine::GameObject& cave) {
