@@ -5,6 +5,8 @@
 
 #include "engine/animator.hpp"
 #include "engine/engine.hpp"
+#include "game/activities/cave_block_controller.hpp"
+#include "game/activities/cave_controller.hpp"
 #include "game/core/game_manager.hpp"
 #include "engine/ui/panel.hpp"
 #include "game/farming/dirt_controller.hpp"
@@ -82,6 +84,19 @@ void AddLivestockSlots(nlohmann::json& livestock, const LivestockData& data, con
     livestock["slots"] = slots;
 }
 
+// The cave's floor number and stairs choice, and per block whether it carries a rock,
+// what the rock holds and whether it shows the stairs (no block has been laid out
+// before the player first goes in).
+nlohmann::json Cave(const engine::Scene& scene) {
+    const auto caves = scene.FindObjectsOfType<CaveController>(true);
+    if (caves.empty()) return nullptr;
+    nlohmann::json blocks = nlohmann::json::array();
+    for (const CaveBlockController* block : scene.FindObjectsOfType<CaveBlockController>(true))
+        blocks.push_back({{"blockID", block->blockID}, {"rock", block->generateFloor != 0}, {"randomItem", block->randomItem},
+                          {"stairs", block->stairs}});
+    return {{"floor", caves.front()->floor}, {"generateStairs", caves.front()->generateStairs}, {"blocks", blocks}};
+}
+
 nlohmann::json OpenPanel(const GameManager& game) {
     if (game.uIAnimator && game.uIAnimator->CurrentState(kNextDayLayer) != "Hidden") return "NextDay";
     if (const UIController* hud = game.uIController) {
@@ -136,6 +151,7 @@ nlohmann::json BuildStateReport(engine::Engine& engine) {
             AddLivestockSlots(state["livestock"], *l, *engine.scenes.active());
         }
         state["farm"] = Farm(*engine.scenes.active());
+        state["cave"] = Cave(*engine.scenes.active());
     }
     return state;
 }

@@ -68,12 +68,15 @@ void BagData::RestoreHand() {
     if (hand && game.load) hand->waterStock = game.waterStock;
 }
 
+bool BagData::RoomForItem(const BagFullNotice& notice) {
+    if (std::find(itemSlot.begin(), itemSlot.end(), nullptr) != itemSlot.end()) return true;
+    ShowBagFull(*GameManager::Buat(), notice);
+    return false;
+}
+
 bool BagData::AddItem(Item& item, const BagFullNotice& notice) {
+    if (!RoomForItem(notice)) return false;
     auto empty = std::find(itemSlot.begin(), itemSlot.end(), nullptr);
-    if (empty == itemSlot.end()) {
-        ShowBagFull(*GameManager::Buat(), notice);
-        return false;
-    }
     *empty = &item;
     WriteMirror(StorageSaveData::buat->bagItemName, static_cast<std::size_t>(empty - itemSlot.begin()), item.name);
     return true;

@@ -45,6 +45,9 @@ public:
     // A full bag shows `notice` and changes nothing. The caller fires OnUiUpdate, starts
     // its collect animation and saves after its own steps. True when the item went in.
     bool AddItem(Item& item, const BagFullNotice& notice = {});
+    // Whether an item slot is empty, for a source that must know before it decides what,
+    // if anything, to put in. A full bag shows `notice`.
+    bool RoomForItem(const BagFullNotice& notice = {});
     // Puts a tool into the slot holding one of the same name (a seed bag adds `count`,
     // a durable copy merges and is gone), else into the first empty tool slot with
     // `count`; writes that slot's mirror. The hand is not searched. A full bag shows

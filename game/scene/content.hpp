@@ -2,6 +2,7 @@
 
 #include "game/items/catalogue.hpp"
 #include "game/scene/livestock_tuning.hpp"
+#include "game/scene/cave_values.hpp"
 #include "game/scene/new_game_values.hpp"
 #include "game/shop/shop_stock.hpp"
 
@@ -14,6 +15,7 @@ struct Content {
     NewGameValues newGame;
     ShopLists shops;
     LivestockTuning livestock;
+    CaveValues cave;
 };
 
 }  // namespace furrow

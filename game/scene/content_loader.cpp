@@ -505,6 +505,45 @@ void ReadLivestockTuning(Entry entry, LivestockTuning& tuning) {
     entry.Done();
 }
 
+// ---- the cave --------------------------------------------------------------------------
+
+// A rock's roll of 5 means "nothing", so entries 0 to 4 are all a rock can ever hold.
+constexpr std::int32_t kMiningItems = 5;
+
+Words ReadMiningItems(Entry& cave, const Catalogue& catalogue) {
+    Words names = cave.Strings("miningItem", kMiningItems);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (!catalogue.FindItem(names[i])) cave.FailAt("miningItem", i, Quote(names[i]) + " names no item");
+    return names;
+}
+
+// Bands run downwards without overlapping, so that every floor has one set of odds.
+std::vector<CaveDepthBand> ReadDepthBands(Entry& cave, const std::string& file) {
+    const Json& list = cave.Take("depthBands");
+    if (!list.is_array()) cave.Fail("depthBands", std::string("expected a list, found ") + list.type_name());
+    std::vector<CaveDepthBand> bands;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Entry entry(file, "cave.depthBands[" + std::to_string(i) + "]", list[i]);
+        CaveDepthBand band;
+        band.firstFloor = entry.Int("firstFloor", bands.empty() ? 1 : bands.back().lastFloor + 1);
+        band.lastFloor = entry.Int("lastFloor", band.firstFloor);
+        band.items = entry.Int("items", 1, kMiningItems);
+        entry.Done();
+        bands.push_back(band);
+    }
+    return bands;
+}
+
+CaveValues ReadCave(Entry entry, const std::string& file, const Catalogue& catalogue) {
+    CaveValues cave;
+    cave.miningItem = ReadMiningItems(entry, catalogue);
+    cave.depthBands = ReadDepthBands(entry, file);
+    cave.floor = entry.Int("floor", 1);
+    cave.descentWait = entry.Positive("descentWait");
+    entry.Done();
+    return cave;
+}
+
 // "line 3, column 7 (byte 41): <what the parser saw>"
 std::string SyntaxFault(const std::string& text, const Json::parse_error& error) {
     const std::size_t end = std::min<std::size_t>(error.byte, text.size());
@@ -562,6 +601,7 @@ Content LoadContent(const std::string& jsonText, const std::string& fileName, co
     content.newGame = ReadNewGame(file.Child("newGame"), content.catalogue);
     content.shops = ReadShops(file.Child("shops"), content.catalogue);
     ReadLivestockTuning(file.Child("livestock"), content.livestock);
+    content.cave = ReadCave(file.Child("cave"), fileName, content.catalogue);
     file.Done();
     return content;
 }

@@ -31,14 +31,16 @@ public:
     // The place that opens the shop of this name ("General Store", "Poultry", "Carpenter").
     engine::GameObject& ShopPlace(const std::string& names) const;
 
-private:
-    engine::GameObject& Root(const std::string& name, engine::GameObject*& field, bool shown);
+    // Shared with the builders of single locations (the cave).
     engine::TileMap& Ground(const std::string& name, engine::GameObject& root, int columns, int rows,
                             const std::string& tile, int sortingOrder);
     // A tappable place: a sprite with a box collider and a PlaceController.
     PlaceController& Place(const std::string& name, engine::GameObject& root, engine::Vec2 position,
                            const std::string& sprite, const std::string& status, const std::string& names,
                            engine::Vec2 size = {1, 1});
+
+private:
+    engine::GameObject& Root(const std::string& name, engine::GameObject*& field, bool shown);
 
     void BuildFarm(engine::GameObject& farm);
     void BuildFarmBlock(engine::GameObject& farm, char letter, engine::Vec2 centre, int opensAt);

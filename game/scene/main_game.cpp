@@ -25,6 +25,7 @@
 #include "game/persistence/livestock_data.hpp"
 #include "game/persistence/save_file_writer.hpp"
 #include "game/persistence/storage_save_data.hpp"
+#include "game/scene/cave_builder.hpp"
 #include "game/scene/content.hpp"
 #include "game/scene/hud_builder.hpp"
 #include "game/scene/livestock_builder.hpp"
@@ -162,6 +163,7 @@ private:
         for (const ShopStock& stock : content_.shops.Stocks())
             shops.BuildShop(stock, locations.ShopPlace(stock.place));
         LivestockBuilder(kit_, *game_, content_).Build();
+        CaveBuilder(kit_, *game_, locations, content_.cave, content_.catalogue).Build();
         if (developerMode_) {
             auto& keys = kit_.Object("Developer Keys").AddComponent<FarmDeveloperKeys>();
             keys.developerMode = true;

@@ -9,6 +9,7 @@
 #include "engine/scene.hpp"
 #include "engine/sprite_renderer.hpp"
 #include "engine/ui/scroll_list.hpp"
+#include "game/activities/cave_controller.hpp"
 #include "game/core/bgm_controller.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/shop/shop_content_controller.hpp"
@@ -102,8 +103,7 @@ void PlaceController::Faded(const std::string& x) {
         Hide({game.forestContent});
         game.beachContent->SetActive(true);
     } else if (x == "Cave") {
-        Hide({game.forestContent});
-        game.caveContent->SetActive(true);
+        EnterCave();
     } else if (x == "House") {
         EnterInterior(game.houseContent);
     } else if (x == "Chop") {
@@ -111,6 +111,21 @@ void PlaceController::Faded(const std::string& x) {
     } else if (x == "Barn") {
         EnterInterior(game.barnContent);
     }
+}
+
+// Arriving from the forest lays out a floor for the number the cave held and calls it
+// floor 1. A fade that ends in the cave while it is shown is a descent's, whose block lays
+// out the next floor itself; and once the first place has let the player in, the places
+// after it find the cave shown, so one arrival lays out one floor.
+void PlaceController::EnterCave() {
+    GameManager& game = *GameManager::Buat();
+    const bool arriving = !game.caveContent->activeSelf();
+    Hide({game.forestContent});
+    game.caveContent->SetActive(true);
+    CaveController* cave = CaveController::Buat();
+    if (!arriving || !cave) return;
+    cave->Generate();
+    cave->floor = 1;
 }
 
 void PlaceController::EnterInterior(engine::GameObject* content) {

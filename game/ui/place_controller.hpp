@@ -44,6 +44,7 @@ private:
     void OpenStorage(const char* storageType);
     void OpenShop();
     void GoToBed();
+    void EnterCave();
     void EnterInterior(engine::GameObject* content);
     void PlayDoor(float volume);
 };

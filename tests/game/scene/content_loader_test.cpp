@@ -221,6 +221,14 @@ Json Counts(std::size_t count, std::vector<int> first = {}) {
     return first;
 }
 
+Json ValidCave() {
+    return {{"miningItem", {"Stone", "Lumber", "Egg", "Milk", "Turnip"}},
+            {"depthBands", Json::array({{{"firstFloor", 1}, {"lastFloor", 9}, {"items", 2}},
+                                        {{"firstFloor", 11}, {"lastFloor", 20}, {"items", 5}}})},
+            {"floor", 1},
+            {"descentWait", 0.5}};
+}
+
 // The smallest file the loader accepts; each bad case changes one thing in it.
 Json ValidBase() {
     Json block = {{"plantName", Names(9, {"Turnip Seeds"})},
@@ -289,6 +297,7 @@ Json ValidBase() {
             {"fallSeeds", Json(std::vector<std::string>(6, "Turnip Seeds"))}}},
           {"carpenter", {{"items", {"Lumber", "Stone"}}, {"houseLumber", 50}, {"houseStone", 30}}}}},
         {"livestock", {{"startTimeBtwSpawns", 0.4}}},
+        {"cave", ValidCave()},
     };
 }
 
@@ -462,6 +471,49 @@ TEST(ContentLoader, RefusesEachBadFileNamingTheFileEntryAndField) {
         bad.change(file);
         const std::string error = LoadError(file);
         EXPECT_EQ(error.rfind("content.json: ", 0), 0u) << bad.fault << ": " << error;
+        EXPECT_NE(error.find(bad.message), std::string::npos) << bad.fault << ": got \"" << error << '"';
+    }
+}
+
+TEST(ContentLoader, CaveTuningLoadsIntoPlace) {
+    const furrow::CaveValues cave = LoadContent(ValidBase().dump(), "content.json", nullptr).cave;
+    EXPECT_EQ(cave.miningItem, (std::vector<std::string>{"Stone", "Lumber", "Egg", "Milk", "Turnip"}));
+    ASSERT_EQ(cave.depthBands.size(), 2u);
+    EXPECT_EQ(cave.depthBands[1].firstFloor, 11);
+    EXPECT_EQ(cave.depthBands[1].lastFloor, 20);
+    EXPECT_EQ(cave.depthBands[1].items, 5);
+    EXPECT_EQ(cave.descentWait, 0.5f);
+}
+
+Json& Bands(Json& file) { return file["cave"]["depthBands"]; }
+
+const BadCase kBadCaveCases[] = {
+    {"no cave", [](Json& f) { f.erase("cave"); }, R"(content.json: field "cave": missing)"},
+    {"ore that is no item", [](Json& f) { f["cave"]["miningItem"][3] = "Mithril"; },
+     R"(cave: field "miningItem"[3]: "Mithril" names no item)"},
+    {"four mining items", [](Json& f) { f["cave"]["miningItem"].erase(4); },
+     R"(cave: field "miningItem": must list 5 entries, not 4)"},
+    {"bands overlapping", [](Json& f) { Bands(f)[1]["firstFloor"] = 9; },
+     R"(cave.depthBands[1]: field "firstFloor": must be at least 10, not 9)"},
+    {"band ending above its start", [](Json& f) { Bands(f)[0]["lastFloor"] = 0; },
+     R"(cave.depthBands[0]: field "lastFloor": must be at least 1, not 0)"},
+    {"band below the first floor", [](Json& f) { Bands(f)[0]["firstFloor"] = 0; },
+     R"(cave.depthBands[0]: field "firstFloor": must be at least 1)"},
+    {"band offering a sixth item", [](Json& f) { Bands(f)[1]["items"] = 6; },
+     R"(cave.depthBands[1]: field "items": must be from 1 to 5, not 6)"},
+    {"band offering nothing", [](Json& f) { Bands(f)[0]["items"] = 0; }, R"(cave.depthBands[0]: field "items")"},
+    {"unknown band field", [](Json& f) { Bands(f)[0]["odds"] = 3; }, R"(cave.depthBands[0]: field "odds": unknown)"},
+    {"bands not a list", [](Json& f) { Bands(f) = Json::object(); }, R"(cave: field "depthBands": expected a list)"},
+    {"cave below floor 1", [](Json& f) { f["cave"]["floor"] = 0; }, R"(cave: field "floor": must be at least 1)"},
+    {"descent without a wait", [](Json& f) { f["cave"]["descentWait"] = 0; },
+     R"(cave: field "descentWait": must be above 0)"},
+};
+
+TEST(ContentLoader, RefusesABadCaveNamingTheEntryAndField) {
+    for (const BadCase& bad : kBadCaveCases) {
+        Json file = ValidBase();
+        bad.change(file);
+        const std::string error = LoadError(file);
         EXPECT_NE(error.find(bad.message), std::string::npos) << bad.fault << ": got \"" << error << '"';
     }
 }
