@@ -281,6 +281,15 @@ Json ValidBase() {
             {"cowProduce", "Milk"},
             {"chickenProduce", "Egg"}}},
           {"farm", {{"A", block}, {"B", block}, {"C", block}, {"D", block}, {"E", block}}}}},
+        {"fishing",
+         {{"fishReaward", {"Turnip", "Milk", "Egg"}},
+          {"timerMultiplicator", 3},
+          {"smoothMotion", 1},
+          {"hookSize", 0.1},
+          {"hookPower", 4},
+          {"hookPullPower", 0.01},
+          {"hookGravityPower", 0.004},
+          {"hookProgressDegradationPower", 0.1}}},
     };
 }
 
@@ -313,6 +322,12 @@ TEST(ContentLoader, ValidBaseLoadsEveryValueIntoPlace) {
     EXPECT_EQ(game.farm[4].plantName[0], "Turnip Seeds");
     EXPECT_EQ(game.farm[4].dirtStat[8], "Wet");
     EXPECT_EQ(game.farm[4].dayGrow[0], 2);
+
+    const furrow::FishingValues& fishing = content.fishing;
+    EXPECT_EQ(fishing.fishReaward,
+              (std::vector<furrow::Item*>{catalogue.FindItem("Turnip"), catalogue.FindItem("Milk"), catalogue.FindItem("Egg")}));
+    EXPECT_EQ(fishing.hookPower, 4.0f);
+    EXPECT_EQ(fishing.hookGravityPower, 0.004f);
 }
 
 struct BadCase {
@@ -425,6 +440,15 @@ const BadCase kBadCases[] = {
      R"(field "equipSum": an empty hand must count 0)"},
     {"animal giving nothing", [](Json& f) { f["newGame"]["livestock"]["cowProduce"] = "Kosong"; },
      R"(field "cowProduce": "Kosong" names no item)"},
+    // fishing
+    {"two catches", [](Json& f) { f["fishing"]["fishReaward"].erase(2); },
+     R"(fishing: field "fishReaward": must list at least 3 catches)"},
+    {"catch that is no item", [](Json& f) { f["fishing"]["fishReaward"][1] = "Whale"; },
+     R"(fishing: field "fishReaward"[1]: "Whale" names no item)"},
+    {"hook too big to move", [](Json& f) { f["fishing"]["hookSize"] = 0.25; },
+     R"(fishing: field "hookSize": must be at most 0.2)"},
+    {"fish without smoothing", [](Json& f) { f["fishing"]["smoothMotion"] = 0; },
+     R"(fishing: field "smoothMotion": must be above 0)"},
 };
 
 TEST(ContentLoader, RefusesEachBadFileNamingTheFileEntryAndField) {
