@@ -55,9 +55,17 @@ public:
     }
     // A finger down at a screen point for one frame, and up on the next.
     void TapAt(engine::Vec2 screen) {
+        PressAt(screen);
+        Release();
+    }
+    // A finger goes down at a screen point and stays there; the frame that sees it runs.
+    void PressAt(engine::Vec2 screen) {
         platform_.SetPointer(true, screen);
         RunFrame();
-        platform_.SetPointer(false, screen);
+    }
+    // The finger comes up where it is; the frame that sees it runs.
+    void Release() {
+        platform_.SetPointer(false, platform_.pointer());
         RunFrame();
     }
 
