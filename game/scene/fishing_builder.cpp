@@ -60,7 +60,7 @@ void FishingBuilder::BuildHud(engine::GameObject& canvas, UIController& hud) {
 }
 
 void FishingBuilder::BuildReelingGame(engine::GameObject& area) {
-    auto& panel = kit_.Panel("Fishing Game", &area, {1060, 110, 180, 400}, {1, 1, 1, 1}, "ui/panel");
+    auto& panel = kit_.Panel("Fishing Game", &area, {1080, 96, 180, 400}, {1, 1, 1, 1}, "ui/panel");
     engine::GameObject* p = &panel.gameObject();
     auto& game = p->AddComponent<FishingMiniGame>();
 
@@ -71,15 +71,15 @@ void FishingBuilder::BuildReelingGame(engine::GameObject& area) {
     // The hook marker spans the catch window: a tenth of the bar above and below its centre.
     const float window = 2 * FishingMiniGame::kCatchWindow * (kBarHeight - 2 * kPivotInset);
     game.hook = &kit_.Panel("Hook Marker", b, {6, 0, kBarWidth - 12, window}, {1, 1, 1, 1}, "ui/hook").gameObject();
-    game.fish = &kit_.Icon("Fish Marker", b, {4, 0, kBarWidth - 8, 26}, "fish/shadow").gameObject();
+    game.fish = &kit_.Icon("Fish Marker", b, {2, 0, kBarWidth - 4, 30}, "fish/shadow").gameObject();
 
     kit_.Panel("Catch Meter", p, {104, 16, 52, 364}, {1, 1, 1, 1}, "ui/progress_frame");
     game.progressBarContainer = &kit_.Panel("Catch Meter Fill", p, {114, 26, 32, 344}, {1, 1, 1, 1}, "ui/progress_fill").gameObject();
 
-    auto& reel = kit_.Button("Reel Button", &area, {1080, 530, 140, 140}, "", "ui/reel_button");
+    auto& reel = kit_.Button("Reel Button", &area, {1106, 504, 120, 120}, "", "ui/reel_button");
     reel.onPress.AddListener(game.lifetime(), [&game] { game.Roll(); });
     reel.onRelease.AddListener(game.lifetime(), [&game] { game.RollRelease(); });
-    auto& stop = kit_.Button("Stop Fishing", &area, {1216, 40, 48, 48}, "", "icon/close");
+    auto& stop = kit_.Button("Stop Fishing", &area, {1012, 96, 56, 56}, "", "icon/close");
     stop.onClick.AddListener(game.lifetime(), [&game] { game.fishingRodController->Back(); });
     p->SetActive(false);
 }
