@@ -20,7 +20,8 @@ class FishingBuilder {
 public:
     explicit FishingBuilder(SceneKit& kit);
 
-    // The HUD part; HudBuilder calls it so that the next-day screen and the fade stay on top.
+    // The reel area and the reeling game; HudBuilder calls it so that the next-day screen
+    // and the fade stay on top of them.
     void BuildHud(engine::GameObject& canvas, UIController& hud);
     // The rod at the beach's fishing spot, once the HUD and the locations are built.
     void BuildRod(GameManager& game, const FishingValues& values);
