@@ -9,6 +9,8 @@
 #include "game/activities/cave_controller.hpp"
 #include "game/core/game_manager.hpp"
 #include "engine/ui/panel.hpp"
+#include "game/activities/fishing_mini_game.hpp"
+#include "game/activities/fishing_rod_controller.hpp"
 #include "game/farming/dirt_controller.hpp"
 #include "game/items/bag_data.hpp"
 #include "game/items/item.hpp"
@@ -112,6 +114,13 @@ nlohmann::json OpenPanel(const GameManager& game) {
     return nullptr;
 }
 
+// The line out, a bite, the strike and the catch meter; absent from scenes without a rod.
+nlohmann::json Fishing(const FishingRodController& rod) {
+    const auto* reeling = rod.fishingMiniGame ? rod.fishingMiniGame->GetComponent<FishingMiniGame>() : nullptr;
+    return {{"casting", rod.gameObject().activeInHierarchy()}, {"hook", rod.hook}, {"hit", rod.hit},
+            {"hookProgress", reeling ? nlohmann::json(reeling->hookProgress) : nlohmann::json(nullptr)}};
+}
+
 }  // namespace
 
 nlohmann::json BuildStateReport(engine::Engine& engine) {
@@ -152,6 +161,8 @@ nlohmann::json BuildStateReport(engine::Engine& engine) {
         }
         state["farm"] = Farm(*engine.scenes.active());
         state["cave"] = Cave(*engine.scenes.active());
+        if (const auto rods = engine.scenes.active()->FindObjectsOfType<FishingRodController>(true); !rods.empty())
+            state["fishing"] = Fishing(*rods.front());
     }
     return state;
 }

@@ -544,6 +544,38 @@ CaveValues ReadCave(Entry entry, const std::string& file, const Catalogue& catal
     return cave;
 }
 
+// ---- fishing ------------------------------------------------------------------------------
+
+// The hook's travel runs from hookSize / 0.4 to 1 - hookSize / 0.4; past 0.2 the ends cross.
+constexpr float kLargestHookSize = 0.2f;
+constexpr std::size_t kFishChoices = 3;
+
+FishingValues ReadFishing(Entry entry, const Catalogue& catalogue) {
+    FishingValues fishing;
+    const Json& list = entry.Take("fishReaward");
+    if (!list.is_array()) entry.Fail("fishReaward", std::string("expected a list, found ") + list.type_name());
+    if (list.size() < kFishChoices) entry.Fail("fishReaward", "must list at least 3 catches");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].is_string()) entry.FailAt("fishReaward", i, std::string("expected a string, found ") + list[i].type_name());
+        const std::string name = list[i].get<std::string>();
+        Item* item = catalogue.FindItem(name);
+        if (!item) entry.FailAt("fishReaward", i, Quote(name) + " names no item");
+        fishing.fishReaward.push_back(item);
+    }
+    fishing.timerMultiplicator = entry.Positive("timerMultiplicator");
+    fishing.smoothMotion = entry.Positive("smoothMotion");
+    fishing.hookSize = entry.Positive("hookSize");
+    if (fishing.hookSize > kLargestHookSize) entry.Fail("hookSize", "must be at most 0.2, or the hook has no room to move");
+    fishing.hookPower = entry.Positive("hookPower");
+    fishing.hookPullPower = entry.Positive("hookPullPower");
+    fishing.hookGravityPower = entry.Positive("hookGravityPower");
+    fishing.hookProgressDegradationPower = entry.Positive("hookProgressDegradationPower");
+    entry.Done();
+    return fishing;
+}
+
+// ---- the file ---------------------------------------------------------------------------------
+
 // "line 3, column 7 (byte 41): <what the parser saw>"
 std::string SyntaxFault(const std::string& text, const Json::parse_error& error) {
     const std::size_t end = std::min<std::size_t>(error.byte, text.size());
@@ -602,6 +634,7 @@ Content LoadContent(const std::string& jsonText, const std::string& fileName, co
     content.shops = ReadShops(file.Child("shops"), content.catalogue);
     ReadLivestockTuning(file.Child("livestock"), content.livestock);
     content.cave = ReadCave(file.Child("cave"), fileName, content.catalogue);
+    content.fishing = ReadFishing(file.Child("fishing"), content.catalogue);
     file.Done();
     return content;
 }

@@ -12,6 +12,7 @@
 #include "game/items/button_controller.hpp"
 #include "game/items/collect_anim.hpp"
 #include "game/items/tool_box_data.hpp"
+#include "game/scene/fishing_builder.hpp"
 #include "game/shop/income_counter_controller.hpp"
 #include "game/ui/fader_controller.hpp"
 #include "game/ui/hud_layers.hpp"
@@ -59,6 +60,7 @@ void HudBuilder::Build() {
     hud_->miniGameCanvas->gameObject().SetActive(false);
     hud_->equipUI = &handSlot_->gameObject();
     BuildMessage(c);
+    FishingBuilder(kit_).BuildHud(c, *hud_);
     BuildTutorial(c);
     BuildNextDayScreen(c);
     BuildFader(c);

@@ -197,6 +197,7 @@ void LocationBuilder::BuildBeach(engine::GameObject& beach) {
     for (std::size_t i = 0; i < sand.tiles.size(); ++i)
         if (static_cast<int>(i) / kWorldColumns < 6) sand.tiles[i] = sea;
     kit_.Sprite("Pier", &beach, {3, 2.2f}, "prop/pier", kProps);
+    Place("Fishing Spot", beach, {4.2f, 3.6f}, "fishing/spot", "Fungsi", "Fishing", {2, 1.5f});
     kit_.Sprite("Beach Shell Rock", &beach, {-7, -3}, "prop/rock", kProps);
     Place("Path To Forest", beach, {-12.6f, -1}, "prop/signpost", "Transfer", "Forest");
 }

@@ -27,6 +27,7 @@
 #include "game/persistence/storage_save_data.hpp"
 #include "game/scene/cave_builder.hpp"
 #include "game/scene/content.hpp"
+#include "game/scene/fishing_builder.hpp"
 #include "game/scene/hud_builder.hpp"
 #include "game/scene/livestock_builder.hpp"
 #include "game/scene/location_builder.hpp"
@@ -164,6 +165,7 @@ private:
             shops.BuildShop(stock, locations.ShopPlace(stock.place));
         LivestockBuilder(kit_, *game_, content_).Build();
         CaveBuilder(kit_, *game_, locations, content_.cave, content_.catalogue).Build();
+        FishingBuilder(kit_).BuildRod(*game_, content_.fishing);
         if (developerMode_) {
             auto& keys = kit_.Object("Developer Keys").AddComponent<FarmDeveloperKeys>();
             keys.developerMode = true;

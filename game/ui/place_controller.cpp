@@ -1,17 +1,23 @@
 #include "game/ui/place_controller.hpp"
 
+#include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 #include "engine/animator.hpp"
 #include "engine/audio/sound_player.hpp"
 #include "engine/color.hpp"
+#include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/scene.hpp"
 #include "engine/sprite_renderer.hpp"
 #include "engine/ui/scroll_list.hpp"
 #include "game/activities/cave_controller.hpp"
+#include "game/activities/fishing_rod_controller.hpp"
 #include "game/core/bgm_controller.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/items/bag_data.hpp"
+#include "game/items/tools.hpp"
 #include "game/shop/shop_content_controller.hpp"
 #include "game/ui/fader_controller.hpp"
 #include "game/ui/ui_controller.hpp"
@@ -61,6 +67,7 @@ void PlaceController::Function() {
     else if (names == "General Store" || names == "Carpenter" || names == "Poultry") OpenShop();
     else if (names == "Pool") GameManager::Buat()->ReStockWater();
     else if (names == "Bed") GoToBed();
+    else if (names == "Fishing") FishWithRodInHand();
 }
 
 void PlaceController::OpenStorage(const char* storageType) {
@@ -77,6 +84,28 @@ void PlaceController::OpenShop() {
     uIController->shopContentController = shop;
     shop->contentRectTransform->contentHeight = shop->fullContentHeight;
     GameManager::Buat()->OnShowShop.Invoke(true);
+}
+
+// Only the rod in hand fishes; any other tool, or none, does nothing here.
+void PlaceController::FishWithRodInHand() {
+    const Tools* hand = GameManager::Buat()->toolEquip;
+    if (hand && hand->name == "Fishing Rod") Fishing(0);
+}
+
+// A catch needs an empty item slot, so a full bag refuses the cast rather than the fish.
+void PlaceController::Fishing(std::int32_t /*a*/) {
+    GameManager& game = *GameManager::Buat();
+    const std::vector<Item*>& slots = game.bagData->itemSlot;
+    if (std::find(slots.begin(), slots.end(), nullptr) != slots.end()) {
+        bagFull = false;
+        fishingRodController->gameObject().SetActive(true);
+        fishingRodController->Throw();
+        return;
+    }
+    game.PlaySound(game.alertSound, 1);
+    game.SetTrigger("BagFull");
+    engine().log.Log("BAG IS FULL!!!");
+    bagFull = true;
 }
 
 // The player may end the day at any hour: the next-day screen opens as it does at dawn.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/component.hpp"
@@ -12,6 +13,7 @@ class GameObject;
 namespace furrow {
 
 class FaderController;
+class FishingRodController;
 class GameManager;
 class UIController;
 
@@ -23,10 +25,12 @@ class PlaceController : public engine::Component {
 public:
     UIController* uIController = nullptr;
     FaderController* faderController = nullptr;
+    FishingRodController* fishingRodController = nullptr;  // the rod the fishing spot casts
     bool interactable = true;
     std::string names;
     std::string status;
     engine::Animator* uIAnimator = nullptr;
+    bool bagFull = false;  // the last cast was refused for a full bag
 
     // Takes the scene's HUD and listens for fades, panel closes and storage openings.
     void Start() override;
@@ -37,6 +41,9 @@ public:
     void Back();
     // Shows the contents of location `x` and hides those it is reached from.
     void Faded(const std::string& x);
+    // Casts the rod when the bag has room for a catch, else tells the player the bag is
+    // full. The scene calls it with 0; `a` is not read.
+    void Fishing(std::int32_t a);
 
 private:
     void Tap();
@@ -45,6 +52,7 @@ private:
     void OpenShop();
     void GoToBed();
     void EnterCave();
+    void FishWithRodInHand();
     void EnterInterior(engine::GameObject* content);
     void PlayDoor(float volume);
 };

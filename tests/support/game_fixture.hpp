@@ -57,8 +57,7 @@ public:
     void Press(const std::string& name) {
         engine::GameObject* object = furrow::FindTappable(scene(), name);
         ASSERT_NE(object, nullptr) << "no tappable object named " << name;
-        platform_.SetPointer(true, furrow::TapPoint(scene(), *object));
-        RunFrame();
+        PressAt(furrow::TapPoint(scene(), *object));
     }
     // The held finger moves to a screen point; a frame runs.
     void MoveTo(engine::Vec2 screen) {
@@ -72,9 +71,12 @@ public:
     }
     // A finger down at a screen point for one frame, and up on the next.
     void TapAt(engine::Vec2 screen) {
+        PressAt(screen);
+        Release();
+    }
+    // A finger goes down at a screen point and stays there; the frame that sees it runs.
+    void PressAt(engine::Vec2 screen) {
         platform_.SetPointer(true, screen);
-        RunFrame();
-        platform_.SetPointer(false, screen);
         RunFrame();
     }
 

@@ -298,6 +298,15 @@ Json ValidBase() {
           {"carpenter", {{"items", {"Lumber", "Stone"}}, {"houseLumber", 50}, {"houseStone", 30}}}}},
         {"livestock", {{"startTimeBtwSpawns", 0.4}}},
         {"cave", ValidCave()},
+        {"fishing",
+         {{"fishReaward", {"Turnip", "Milk", "Egg"}},
+          {"timerMultiplicator", 3},
+          {"smoothMotion", 1},
+          {"hookSize", 0.1},
+          {"hookPower", 4},
+          {"hookPullPower", 0.01},
+          {"hookGravityPower", 0.004},
+          {"hookProgressDegradationPower", 0.1}}},
     };
 }
 
@@ -337,6 +346,11 @@ TEST(ContentLoader, ValidBaseLoadsEveryValueIntoPlace) {
     EXPECT_EQ(shops[0].rows.size(), 2u + 6u + 1u);  // the items, the season's seeds, the bag upgrade
     EXPECT_EQ(shops[2].rows[2].sumRequire1, 50);
     EXPECT_EQ(shops[2].rows[2].sumRequire2, 30);
+    const furrow::FishingValues& fishing = content.fishing;
+    EXPECT_EQ(fishing.fishReaward,
+              (std::vector<furrow::Item*>{catalogue.FindItem("Turnip"), catalogue.FindItem("Milk"), catalogue.FindItem("Egg")}));
+    EXPECT_EQ(fishing.hookPower, 4.0f);
+    EXPECT_EQ(fishing.hookGravityPower, 0.004f);
 }
 
 struct BadCase {
@@ -462,6 +476,15 @@ const BadCase kBadCases[] = {
      R"(field "equipSum": an empty hand must count 0)"},
     {"animal giving nothing", [](Json& f) { f["newGame"]["livestock"]["cowProduce"] = "Kosong"; },
      R"(field "cowProduce": "Kosong" names no item)"},
+    // fishing
+    {"two catches", [](Json& f) { f["fishing"]["fishReaward"].erase(2); },
+     R"(fishing: field "fishReaward": must list at least 3 catches)"},
+    {"catch that is no item", [](Json& f) { f["fishing"]["fishReaward"][1] = "Whale"; },
+     R"(fishing: field "fishReaward"[1]: "Whale" names no item)"},
+    {"hook too big to move", [](Json& f) { f["fishing"]["hookSize"] = 0.25; },
+     R"(fishing: field "hookSize": must be at most 0.2)"},
+    {"fish without smoothing", [](Json& f) { f["fishing"]["smoothMotion"] = 0; },
+     R"(fishing: field "smoothMotion": must be above 0)"},
 };
 
 TEST(ContentLoader, RefusesEachBadFileNamingTheFileEntryAndField) {
