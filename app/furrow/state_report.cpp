@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "engine/animator.hpp"
+#include "engine/ui/label.hpp"
 #include "engine/engine.hpp"
+#include "game/ads/ad_script.hpp"
+#include "game/ads/local_ad_provider.hpp"
 #include "game/core/game_manager.hpp"
 #include "engine/ui/panel.hpp"
 #include "game/farming/dirt_controller.hpp"
@@ -66,8 +69,22 @@ nlohmann::json Farm(const engine::Scene& scene) {
     return farm;
 }
 
+// Advertising: the offer, the ad on show and the reward panel.
+nlohmann::json Ads(const AdScript& ads, const engine::Scene& scene) {
+    const LocalAdProvider* service = scene.FindObjectOfType<LocalAdProvider>();
+    const auto showing = service ? service->showing() : std::nullopt;
+    return {{"adsIcon", ads.adsIcon->activeSelf()},
+            {"intrestitialReady", ads.intrestitialReady},
+            {"banner", service && service->bannerView->gameObject().activeSelf()},
+            {"showing", !showing ? nlohmann::json(nullptr) : *showing == AdFormat::Rewarded ? "Rewarded" : "Interstitial"},
+            {"countdown", showing == AdFormat::Rewarded ? service->rewardedCountdown->text : ""},
+            {"rewardItem", NameOf(ads.rewardItem)},
+            {"randomSumReward", ads.randomSumReward}};
+}
+
 nlohmann::json OpenPanel(const GameManager& game) {
     if (game.uIAnimator && game.uIAnimator->CurrentState(kNextDayLayer) != "Hidden") return "NextDay";
+    if (const AdScript* ads = AdScript::Buat(); ads && ads->rewardPanelOpen()) return "Reward";
     if (const UIController* hud = game.uIController) {
         if (hud->storageCanvas && hud->storageCanvas->gameObject().activeInHierarchy()) return hud->storageType;
         if (hud->shopCanvas && hud->shopCanvas->gameObject().activeInHierarchy()) return hud->shopType;
@@ -115,6 +132,7 @@ nlohmann::json BuildStateReport(engine::Engine& engine) {
             state["livestock"] = {{"cow", l->cow}, {"chicken", l->chicken}, {"cowFoodStock", l->cowFoodStock},
                                   {"chickenFoodStock", l->chickenFoodStock}};
         state["farm"] = Farm(*engine.scenes.active());
+        if (const AdScript* ads = AdScript::Buat()) state["ads"] = Ads(*ads, *engine.scenes.active());
     }
     return state;
 }

@@ -25,10 +25,12 @@
 #include "game/persistence/livestock_data.hpp"
 #include "game/persistence/save_file_writer.hpp"
 #include "game/persistence/storage_save_data.hpp"
+#include "game/scene/ads_builder.hpp"
 #include "game/scene/content.hpp"
 #include "game/scene/hud_builder.hpp"
 #include "game/scene/location_builder.hpp"
 #include "game/scene/scene_kit.hpp"
+#include "game/scene/swipe_builder.hpp"
 #include "game/ui/tutorial_pages.hpp"
 
 namespace furrow {
@@ -155,6 +157,8 @@ private:
         hud.Build();
         LocationBuilder locations(kit_, *game_, hud.fader(), hud.animator());
         locations.Build();
+        SwipeBuilder::BuildHouseStrip(*game_->houseContent);
+        AdsBuilder(kit_, *game_, content_.ads).Build();
         if (developerMode_) {
             auto& keys = kit_.Object("Developer Keys").AddComponent<FarmDeveloperKeys>();
             keys.developerMode = true;

@@ -221,6 +221,17 @@ Json Counts(std::size_t count, std::vector<int> first = {}) {
     return first;
 }
 
+Json ValidAds() {
+    return {{"androidBannerId", "banner-unit"},
+            {"androidInterstitialId", "interstitial-unit"},
+            {"androidRewardedId", "rewarded-unit"},
+            {"timeIntrestitialShow", 60},
+            {"retryDelay", 5},
+            {"rewardMoney", 150},
+            {"rewardItemList", {"Turnip Seeds", "Hoe"}},
+            {"localProvider", {{"loadDelay", 5}, {"failToLoad", false}, {"rewardedSeconds", 15}, {"interstitialSeconds", 5}}}};
+}
+
 // The smallest file the loader accepts; each bad case changes one thing in it.
 Json ValidBase() {
     Json block = {{"plantName", Names(9, {"Turnip Seeds"})},
@@ -281,6 +292,7 @@ Json ValidBase() {
             {"cowProduce", "Milk"},
             {"chickenProduce", "Egg"}}},
           {"farm", {{"A", block}, {"B", block}, {"C", block}, {"D", block}, {"E", block}}}}},
+        {"ads", ValidAds()},
     };
 }
 
@@ -425,6 +437,15 @@ const BadCase kBadCases[] = {
      R"(field "equipSum": an empty hand must count 0)"},
     {"animal giving nothing", [](Json& f) { f["newGame"]["livestock"]["cowProduce"] = "Kosong"; },
      R"(field "cowProduce": "Kosong" names no item)"},
+    // advertising
+    {"no reward to offer", [](Json& f) { f["ads"]["rewardItemList"] = Json::array(); },
+     R"(ads: field "rewardItemList": must be a list of at least one tool name)"},
+    {"reward that is an item", [](Json& f) { f["ads"]["rewardItemList"][1] = "Turnip"; },
+     R"(ads: field "rewardItemList"[1]: "Turnip" names no tool)"},
+    {"offers back to back", [](Json& f) { f["ads"]["timeIntrestitialShow"] = 0; },
+     R"(ads: field "timeIntrestitialShow": must be above 0)"},
+    {"ads that load at once", [](Json& f) { f["ads"]["localProvider"].erase("loadDelay"); },
+     R"(ads.localProvider: field "loadDelay": missing)"},
 };
 
 TEST(ContentLoader, RefusesEachBadFileNamingTheFileEntryAndField) {
