@@ -60,9 +60,7 @@ engine::Panel& AdsBuilder::AdScreen(const std::string& name, const std::string& 
     screen.raycastTarget = true;
     engine::GameObject* s = &screen.gameObject();
     kit_.Icon(name + " Picture", s, {440, 110, 400, 340}, picture);
-    auto& text = kit_.Label(name + " Text", s, {240, 470, 800, 80}, caption, 30, engine::TextAlign::Center, kPaper);
-    text.shadow = true;
-    text.wrapColumns = 48;
+    kit_.Label(name + " Text", s, {240, 470, 800, 80}, caption, 30, engine::TextAlign::Center, kInk).wrapColumns = 48;
     kit_.Icon(name + " Countdown Icon", s, {1120, 24, 48, 48}, "ad/countdown");
     countdown = &kit_.Label(name + " Countdown", s, {1168, 24, 40, 48}, "", 30, engine::TextAlign::Center, kPaper);
     countdown->shadow = true;
@@ -101,12 +99,13 @@ void AdsBuilder::BuildRewardPanel(engine::GameObject& hud) {
     script_->panelHiddenPosition = kRewardPanelHidden;
     auto& card = kit_.Panel("Reward Card", &panel.gameObject(), {430, 150, 420, 400}, {1, 1, 1, 1}, "ad/reward_panel");
     engine::GameObject* c = &card.gameObject();
-    kit_.Label("Reward Title", c, {0, 40, 420, 44}, "Thanks for watching!", 30, engine::TextAlign::Center, kInk);
-    script_->itemImage = &kit_.Icon("Reward Picture", c, {146, 100, 96, 96}, "");
-    script_->sumText = &kit_.Label("Reward Count", c, {246, 150, 60, 44}, "", 32, engine::TextAlign::Left, kInk);
-    script_->itemNameText = &kit_.Label("Reward Name", c, {0, 208, 420, 40}, "", 26, engine::TextAlign::Center, kInk);
-    auto& collect = kit_.Button("Reward Collect", c, {60, 290, 140, 60}, "Collect");
-    auto& discard = kit_.Button("Reward Discard", c, {220, 290, 140, 60}, "Discard");
+    // Below the ribbon's bow, which takes the top quarter of the card.
+    kit_.Label("Reward Title", c, {0, 104, 420, 40}, "Thanks for watching!", 28, engine::TextAlign::Center, kInk);
+    script_->itemImage = &kit_.Icon("Reward Picture", c, {162, 148, 80, 80}, "");
+    script_->sumText = &kit_.Label("Reward Count", c, {246, 184, 60, 44}, "", 32, engine::TextAlign::Left, kInk);
+    script_->itemNameText = &kit_.Label("Reward Name", c, {0, 232, 420, 40}, "", 26, engine::TextAlign::Center, kInk);
+    auto& collect = kit_.Button("Reward Collect", c, {64, 286, 136, 56}, "Collect");
+    auto& discard = kit_.Button("Reward Discard", c, {220, 286, 136, 56}, "Discard");
     collect.onClick.AddListener(script_->lifetime(), [script = script_] { script->Collect(); });
     discard.onClick.AddListener(script_->lifetime(), [script = script_] { script->Discard(); });
     panel.rect.x = kRewardPanelHidden.x;
