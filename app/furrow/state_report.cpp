@@ -1,10 +1,10 @@
 #include "app/furrow/state_report.hpp"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/animator.hpp"
-#include "engine/ui/label.hpp"
 #include "engine/engine.hpp"
 #include "game/ads/ad_script.hpp"
 #include "game/ads/local_ad_provider.hpp"
@@ -77,7 +77,6 @@ nlohmann::json Ads(const AdScript& ads, const engine::Scene& scene) {
             {"intrestitialReady", ads.intrestitialReady},
             {"banner", service && service->bannerView->gameObject().activeSelf()},
             {"showing", !showing ? nlohmann::json(nullptr) : *showing == AdFormat::Rewarded ? "Rewarded" : "Interstitial"},
-            {"countdown", showing == AdFormat::Rewarded ? service->rewardedCountdown->text : ""},
             {"rewardItem", NameOf(ads.rewardItem)},
             {"randomSumReward", ads.randomSumReward}};
 }

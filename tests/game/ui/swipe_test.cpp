@@ -58,12 +58,15 @@ protected:
     engine::GameObject* content = nullptr;
 };
 
-TEST_F(SwipeTest, DragsPageOnceAPressWithinTheLimits) {
+using OpenEvent = GameManagerUIEvent GameManager::*;
+
+TEST_F(SwipeTest, DragsPageOnceAPressWithinTheLimitsWhileNothingIsOpen) {
     struct Case {
         const char* what;
         int startPage;
         std::vector<engine::Vec2> path;
         int page;  // while the finger is still down
+        OpenEvent open = nullptr;  // something open over the strip
     };
     const Case cases[] = {
         {"90 px left is no swipe", 1, {{-90, 0}}, 1},
@@ -77,44 +80,39 @@ TEST_F(SwipeTest, DragsPageOnceAPressWithinTheLimits) {
         {"below minIndex nothing", 0, {{150, 0}}, 0},
         // Nothing was taken at the last page, so the way back in the same press still pages.
         {"refused at the last page, then right", 2, {{-150, 0}, {150, 0}}, 1},
+        {"a shop open", 1, {{-150, 0}}, 1, &GameManager::OnShowShop},
+        {"a storage open", 1, {{-150, 0}}, 1, &GameManager::OnShowStorage},
+        {"fishing", 1, {{-150, 0}}, 1, &GameManager::OnFishing},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         detector->index = c.startPage;
         swipe->desiredPosition = {};
+        if (c.open) (game->*c.open).Invoke(true);
         DragHeld(c.path);
+        EXPECT_EQ(detector->selected, !c.open) << "a press counts only while nothing is open";
         EXPECT_EQ(detector->index, c.page);
         EXPECT_EQ(swipe->desiredPosition.x, Swipe::kPageWidth * static_cast<float>(c.startPage - c.page));
         Release();
         EXPECT_EQ(detector->index, c.page);
         EXPECT_FALSE(detector->selected);
         EXPECT_EQ(detector->SwipeDelta(), engine::Vec2{});
+        if (c.open) hud->OnUIBack.Invoke();
     }
 }
 
-TEST_F(SwipeTest, PanelsAndFishingSwitchSwipingOffUntilTheyCloseOrTheHudGoesBack) {
-    struct Case {
-        const char* what;
-        GameManagerUIEvent GameManager::*event;
-    };
-    const Case cases[] = {{"shop", &GameManager::OnShowShop},
-                          {"storage", &GameManager::OnShowStorage},
-                          {"fishing", &GameManager::OnFishing}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+// What switched swiping off switches it on again when it closes, and so does the HUD's
+// back event whatever was open.
+TEST_F(SwipeTest, ClosingWhatWasOpenSwitchesSwipingBackOn) {
+    for (OpenEvent open : {&GameManager::OnShowShop, &GameManager::OnShowStorage, &GameManager::OnFishing}) {
         detector->index = 1;
-        (game->*c.event).Invoke(true);
-        DragHeld({{-150, 0}});
-        EXPECT_FALSE(detector->selected);
-        Release();
-        EXPECT_EQ(detector->index, 1);
-
-        (game->*c.event).Invoke(false);
+        (game->*open).Invoke(true);
+        (game->*open).Invoke(false);
         DragHeld({{-150, 0}});
         Release();
         EXPECT_EQ(detector->index, 2);
 
-        (game->*c.event).Invoke(true);
+        (game->*open).Invoke(true);
         hud->OnUIBack.Invoke();
         DragHeld({{120, 0}});
         Release();
