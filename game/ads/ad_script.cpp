@@ -8,6 +8,7 @@
 #include "engine/ui/icon.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
+#include "game/ads/ad.hpp"
 #include "game/ads/ad_callbacks.hpp"
 #include "game/ads/ad_provider.hpp"
 #include "game/core/game_manager.hpp"
@@ -18,6 +19,9 @@
 namespace furrow {
 
 engine::InstanceRef<AdScript> AdScript::buat;
+
+AdScript::AdScript() = default;
+AdScript::~AdScript() = default;
 
 AdScript* AdScript::Buat() { return SceneInstance(buat); }
 
@@ -46,12 +50,14 @@ void AdScript::Update() {
 void AdScript::RequestBanner() {
     AdCallbacks banner;
     banner.owner = lifetime().watch();
-    banner.loaded = [this] { provider->Show(AdFormat::Banner); };
-    provider->Load(AdFormat::Banner, androidBannerId, std::move(banner));
+    banner.loaded = [this] { bannerView->Show(); };
+    bannerView = provider->CreateAd(AdFormat::Banner, androidBannerId, std::move(banner));
+    bannerView->Load();
 }
 
 void AdScript::CreateAndLoadRewardedAd() {
-    provider->Load(AdFormat::Rewarded, androidRewardedId, RewardedCallbacks());
+    rewardedAd = provider->CreateAd(AdFormat::Rewarded, androidRewardedId, RewardedCallbacks());
+    rewardedAd->Load();
     engine().log.Log("Load");
 }
 
@@ -78,7 +84,7 @@ AdCallbacks AdScript::RewardedCallbacks() {
 
 void AdScript::RewardedAdShow() {
     earned_ = false;
-    provider->Show(AdFormat::Rewarded);
+    if (rewardedAd) rewardedAd->Show();
     adsIcon->SetActive(false);
 }
 
@@ -118,8 +124,9 @@ void AdScript::Discard() {
 void AdScript::RequestInterstitial() {
     AdCallbacks ad;
     ad.owner = lifetime().watch();
-    ad.loaded = [this] { provider->Show(AdFormat::Interstitial); };
-    provider->Load(AdFormat::Interstitial, androidInterstitialId, std::move(ad));
+    ad.loaded = [this] { interstitial->Show(); };
+    interstitial = provider->CreateAd(AdFormat::Interstitial, androidInterstitialId, std::move(ad));
+    interstitial->Load();
 }
 
 bool AdScript::rewardPanelOpen() const { return adsRewardPanel->interactable; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class Panel;
 
 namespace furrow {
 
+class Ad;
 class AdProvider;
 struct AdCallbacks;
 struct Tools;
@@ -30,6 +32,9 @@ struct Tools;
 class AdScript : public engine::Component {
 public:
     AdProvider* provider = nullptr;
+    std::unique_ptr<Ad> bannerView;    // the banner
+    std::unique_ptr<Ad> interstitial;  // the last interstitial asked for
+    std::unique_ptr<Ad> rewardedAd;    // the last rewarded ad asked for
     std::string androidBannerId;
     std::string androidInterstitialId;
     std::string androidRewardedId;
@@ -50,6 +55,9 @@ public:
     float retryDelay = 5;                    // seconds before a failed load is tried again
     engine::Vec2 panelShownPosition;         // where the reward panel sits while open
     engine::Vec2 panelHiddenPosition;        // ... and while closed, off the screen
+
+    AdScript();
+    ~AdScript() override;
 
     static engine::InstanceRef<AdScript> buat;
     // The live AdScript of the running scene, or null when there is none.

@@ -2,17 +2,19 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
+#include "game/ads/local_ad.hpp"
 
 namespace furrow {
 namespace {
 
-// Calls `fn` while its owner lives. Callers pass copies: a callback may replace the
-// very ad it belongs to, and with it the stored callbacks.
+// Calls `fn` while its owner lives. Callers pass copies: a callback may drop or replace
+// the very ad it belongs to, and with it the stored callbacks.
 void Deliver(const engine::Lifetime::Watch& owner, const std::function<void()>& fn) {
     if (auto alive = owner.lock(); alive && fn) fn();
 }
@@ -21,25 +23,36 @@ void Deliver(const engine::Lifetime::Watch& owner, const std::function<void()>& 
 
 void LocalAdProvider::Initialize(std::function<void()> onComplete) { onInitialized_ = std::move(onComplete); }
 
-// The house ads serve every ad unit alike, so the id picks nothing here.
-void LocalAdProvider::Load(AdFormat format, const std::string&, AdCallbacks callbacks) {
-    SlotOf(format) = {SlotState::Loading, loadDelay, std::move(callbacks)};
+std::unique_ptr<Ad> LocalAdProvider::CreateAd(AdFormat format, const std::string&, AdCallbacks callbacks) {
+    const std::uint64_t id = nextId_++;
+    ads_.emplace(id, Record{format, std::move(callbacks)});
+    return std::make_unique<LocalAd>(*this, id);
 }
 
-void LocalAdProvider::Show(AdFormat format) {
-    Slot& slot = SlotOf(format);
-    if (slot.state != SlotState::Loaded) return;
-    if (format == AdFormat::Banner) {
+void LocalAdProvider::LoadAd(std::uint64_t id) {
+    if (auto found = ads_.find(id); found != ads_.end()) {
+        found->second.state = State::Loading;
+        found->second.timeLeft = loadDelay;
+    }
+}
+
+void LocalAdProvider::ShowAd(std::uint64_t id) {
+    auto found = ads_.find(id);
+    if (found == ads_.end() || found->second.state != State::Loaded) return;
+    Record& ad = found->second;
+    if (ad.format == AdFormat::Banner) {
         bannerView->gameObject().SetActive(true);
         return;
     }
-    if (!showing_) StartShowing(format, slot);
+    if (!showing_) StartShowing(ad);
 }
+
+void LocalAdProvider::Forget(std::uint64_t id) { ads_.erase(id); }
 
 void LocalAdProvider::Update() {
     if (onInitialized_) std::exchange(onInitialized_, {})();
     const float dt = engine().time.unscaledDeltaTime;
-    for (Slot& slot : slots_) AdvanceLoad(slot, dt);
+    AdvanceLoads(dt);
     if (!showing_) return;
     showLeft_ -= dt;
     if (showLeft_ <= 0) {
@@ -53,21 +66,30 @@ void LocalAdProvider::CloseAd() {
     if (showing_) EndShowing(false);
 }
 
-void LocalAdProvider::AdvanceLoad(Slot& slot, float dt) {
-    if (slot.state != SlotState::Loading) return;
-    slot.timeLeft -= dt;
-    if (slot.timeLeft > 0) return;
-    slot.state = failToLoad ? SlotState::Empty : SlotState::Loaded;
-    const AdCallbacks callbacks = slot.callbacks;
-    Deliver(callbacks.owner, failToLoad ? callbacks.failed : callbacks.loaded);
+// Callbacks may create and drop ads, so the ads due are looked up one by one.
+void LocalAdProvider::AdvanceLoads(float dt) {
+    std::vector<std::uint64_t> loading;
+    for (auto& [id, ad] : ads_)
+        if (ad.state == State::Loading) loading.push_back(id);
+    for (std::uint64_t id : loading) {
+        auto found = ads_.find(id);
+        if (found == ads_.end() || found->second.state != State::Loading) continue;
+        Record& ad = found->second;
+        ad.timeLeft -= dt;
+        if (ad.timeLeft > 0) continue;
+        ad.state = failToLoad ? State::Idle : State::Loaded;
+        const AdCallbacks callbacks = ad.callbacks;
+        Deliver(callbacks.owner, failToLoad ? callbacks.failed : callbacks.loaded);
+    }
 }
 
-// A full-screen ad is used up by showing it: its callbacks go with it to the screen.
-void LocalAdProvider::StartShowing(AdFormat format, Slot& slot) {
-    showing_ = format;
-    showLeft_ = format == AdFormat::Rewarded ? rewardedSeconds : interstitialSeconds;
-    showingCallbacks_ = std::exchange(slot, {}).callbacks;
-    ScreenOf(format)->gameObject().SetActive(true);
+// A full-screen ad is used up by showing it.
+void LocalAdProvider::StartShowing(Record& ad) {
+    showing_ = ad.format;
+    showLeft_ = ad.format == AdFormat::Rewarded ? rewardedSeconds : interstitialSeconds;
+    showingCallbacks_ = ad.callbacks;
+    ad.state = State::Idle;
+    ScreenOf(ad.format)->gameObject().SetActive(true);
     PaintCountdown();
 }
 

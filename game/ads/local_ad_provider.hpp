@@ -1,7 +1,9 @@
 #pragma once
 
-#include <array>
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,15 +29,15 @@ public:
     float rewardedSeconds = 15;      // length of a rewarded ad
     float interstitialSeconds = 5;   // length of an interstitial
 
-    engine::Panel* bannerView = nullptr;            // the strip at the top; shown once a banner loads
+    engine::Panel* bannerView = nullptr;            // the strip at the top; shown once a banner is
     engine::Panel* rewardedScreen = nullptr;        // full-screen, while a rewarded ad runs
     engine::Label* rewardedCountdown = nullptr;     // its whole seconds left
     engine::Panel* interstitialScreen = nullptr;    // full-screen, while an interstitial runs
     engine::Label* interstitialCountdown = nullptr;
 
     void Initialize(std::function<void()> onComplete) override;
-    void Load(AdFormat format, const std::string& adUnitId, AdCallbacks callbacks) override;
-    void Show(AdFormat format) override;
+    // The house ads serve every ad unit alike, so the id picks nothing here.
+    std::unique_ptr<Ad> CreateAd(AdFormat format, const std::string& adUnitId, AdCallbacks callbacks) override;
 
     // Advances the loads and the running ad.
     void Update() override;
@@ -45,27 +47,33 @@ public:
     // The full-screen ad on show, if any (for reports and tests).
     std::optional<AdFormat> showing() const { return showing_; }
 
+    // What LocalAd asks on behalf of the ad `id`.
+    void LoadAd(std::uint64_t id);
+    void ShowAd(std::uint64_t id);
+    void Forget(std::uint64_t id);
+
 private:
-    enum class SlotState { Empty, Loading, Loaded };
-    struct Slot {
-        SlotState state = SlotState::Empty;
-        float timeLeft = 0;
+    enum class State { Idle, Loading, Loaded };
+    struct Record {
+        AdFormat format;
         AdCallbacks callbacks;
+        State state = State::Idle;
+        float timeLeft = 0;
     };
 
-    Slot& SlotOf(AdFormat format) { return slots_[static_cast<std::size_t>(format)]; }
-    void AdvanceLoad(Slot& slot, float dt);
-    void StartShowing(AdFormat format, Slot& slot);
+    void AdvanceLoads(float dt);
+    void StartShowing(Record& ad);
     void EndShowing(bool watchedToEnd);
     void PaintCountdown();
     engine::Panel* ScreenOf(AdFormat format) const;
     engine::Label* CountdownOf(AdFormat format) const;
 
-    std::array<Slot, 3> slots_;
+    std::map<std::uint64_t, Record> ads_;
+    std::uint64_t nextId_ = 1;
     std::function<void()> onInitialized_;
     std::optional<AdFormat> showing_;
     float showLeft_ = 0;
-    AdCallbacks showingCallbacks_;
+    AdCallbacks showingCallbacks_;  // the ad on show goes on even if its handle is dropped
 };
 
 }  // namespace furrow

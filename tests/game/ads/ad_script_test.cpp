@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "engine/animator.hpp"
+#include "game/ads/ad.hpp"
 #include "engine/scene.hpp"
 #include "engine/ui/icon.hpp"
 #include "engine/ui/label.hpp"
@@ -111,7 +113,7 @@ TEST_F(AdsTest, AFailedLoadIsTriedAgainAfterTheRetryDelay) {
     ASSERT_TRUE(RunUntil([&] { return IconShown(); }, service().loadDelay + 1));
 }
 
-TEST_F(AdsTest, TheServiceCallsBackOnlyInAFrameAndOnlyWhileTheOwnerLives) {
+TEST_F(AdsTest, TheServiceCallsBackOnlyInAFrameAndOnlyWhileTheOwnerAndTheAdLive) {
     auto owner = std::make_unique<engine::Lifetime>();
     std::map<std::string, int> calls;
     bool insideACall = false;
@@ -123,22 +125,30 @@ TEST_F(AdsTest, TheServiceCallsBackOnlyInAFrameAndOnlyWhileTheOwnerLives) {
     s.loadDelay = GameFixture::kFrame / 4;  // due before the next frame ends
 
     insideACall = true;
-    s.Load(AdFormat::Rewarded, "unit", callbacks);
-    s.Show(AdFormat::Rewarded);  // not loaded yet: nothing
+    std::unique_ptr<furrow::Ad> ad = s.CreateAd(AdFormat::Rewarded, "unit", callbacks);
+    ad->Load();
+    ad->Show();  // not loaded yet: nothing
     insideACall = false;
     EXPECT_TRUE(calls.empty());
     game.RunFrame();
     EXPECT_EQ(calls, (std::map<std::string, int>{{"loaded", 1}}));
 
     insideACall = true;
-    s.Show(AdFormat::Rewarded);
+    ad->Show();
     insideACall = false;
     EXPECT_EQ(s.showing(), AdFormat::Rewarded);
     game.RunSeconds(s.rewardedSeconds + 0.1f);
     EXPECT_EQ(calls, (std::map<std::string, int>{{"loaded", 1}, {"earned", 1}, {"closed", 1}}));
+    ad->Show();
+    EXPECT_FALSE(s.showing()) << "shown once, used up";
 
-    // An owner gone before its ad loads hears nothing.
-    s.Load(AdFormat::Interstitial, "unit", callbacks);
+    // An ad dropped, or whose owner is gone, before it loads is heard of no more.
+    ad = s.CreateAd(AdFormat::Interstitial, "unit", callbacks);
+    ad->Load();
+    ad.reset();
+    game.RunFrames(3);
+    ad = s.CreateAd(AdFormat::Interstitial, "unit", callbacks);
+    ad->Load();
     owner.reset();
     game.RunFrames(3);
     EXPECT_EQ(calls["loaded"], 1);
