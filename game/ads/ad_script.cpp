@@ -1,6 +1,7 @@
 #include "game/ads/ad_script.hpp"
 
 #include <string>
+#include <utility>
 
 #include "engine/debug_log.hpp"
 #include "engine/engine.hpp"
