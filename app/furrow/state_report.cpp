@@ -1,16 +1,19 @@
 #include "app/furrow/state_report.hpp"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/animator.hpp"
 #include "engine/engine.hpp"
+#include "engine/ui/panel.hpp"
 #include "game/activities/cave_block_controller.hpp"
 #include "game/activities/cave_controller.hpp"
-#include "game/core/game_manager.hpp"
-#include "engine/ui/panel.hpp"
 #include "game/activities/fishing_mini_game.hpp"
 #include "game/activities/fishing_rod_controller.hpp"
+#include "game/ads/ad_script.hpp"
+#include "game/ads/local_ad_provider.hpp"
+#include "game/core/game_manager.hpp"
 #include "game/farming/dirt_controller.hpp"
 #include "game/items/bag_data.hpp"
 #include "game/items/item.hpp"
@@ -20,9 +23,9 @@
 #include "game/items/tools.hpp"
 #include "game/livestock/animal_controller.hpp"
 #include "game/persistence/livestock_data.hpp"
+#include "game/ui/hud_layers.hpp"
 #include "game/ui/tutorial_script.hpp"
 #include "game/ui/ui_controller.hpp"
-#include "game/ui/hud_layers.hpp"
 
 namespace furrow {
 namespace {
@@ -99,8 +102,21 @@ nlohmann::json Cave(const engine::Scene& scene) {
     return {{"floor", caves.front()->floor}, {"generateStairs", caves.front()->generateStairs}, {"blocks", blocks}};
 }
 
+// Advertising: the offer, the ad on show and the reward panel.
+nlohmann::json Ads(const AdScript& ads, const engine::Scene& scene) {
+    const LocalAdProvider* service = scene.FindObjectOfType<LocalAdProvider>();
+    const auto showing = service ? service->showing() : std::nullopt;
+    return {{"adsIcon", ads.adsIcon->activeSelf()},
+            {"intrestitialReady", ads.intrestitialReady},
+            {"banner", service && service->bannerView->gameObject().activeSelf()},
+            {"showing", !showing ? nlohmann::json(nullptr) : *showing == AdFormat::Rewarded ? "Rewarded" : "Interstitial"},
+            {"rewardItem", NameOf(ads.rewardItem)},
+            {"randomSumReward", ads.randomSumReward}};
+}
+
 nlohmann::json OpenPanel(const GameManager& game) {
     if (game.uIAnimator && game.uIAnimator->CurrentState(kNextDayLayer) != "Hidden") return "NextDay";
+    if (const AdScript* ads = AdScript::Buat(); ads && ads->rewardPanelOpen()) return "Reward";
     if (const UIController* hud = game.uIController) {
         if (hud->storageCanvas && hud->storageCanvas->gameObject().activeInHierarchy()) return hud->storageType;
         // The shop panel rests shown but closed (clear and not interactable) until opened.
@@ -163,6 +179,7 @@ nlohmann::json BuildStateReport(engine::Engine& engine) {
         state["cave"] = Cave(*engine.scenes.active());
         if (const auto rods = engine.scenes.active()->FindObjectsOfType<FishingRodController>(true); !rods.empty())
             state["fishing"] = Fishing(*rods.front());
+        if (const AdScript* ads = AdScript::Buat()) state["ads"] = Ads(*ads, *engine.scenes.active());
     }
     return state;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/items/catalogue.hpp"
+#include "game/scene/ads_values.hpp"
 #include "game/scene/cave_values.hpp"
 #include "game/scene/fishing_values.hpp"
 #include "game/scene/livestock_tuning.hpp"
@@ -10,7 +11,7 @@
 namespace furrow {
 
 // Everything assets/content.json holds: the catalogue records, the new game's values,
-// what the shops sell and the tuning of the barn and coop and of the activities.
+// what the shops sell, the tuning of the barn and coop and of the activities, and the ads.
 struct Content {
     Catalogue catalogue;
     NewGameValues newGame;
@@ -18,6 +19,7 @@ struct Content {
     LivestockTuning livestock;
     CaveValues cave;
     FishingValues fishing;
+    AdsValues ads;
 };
 
 }  // namespace furrow

@@ -576,6 +576,41 @@ FishingValues ReadFishing(Entry entry, const Catalogue& catalogue) {
 
 // ---- the file ---------------------------------------------------------------------------------
 
+// ---- advertising -------------------------------------------------------------------------------
+
+// The reward list names tools of the catalogue; an empty one would leave nothing to offer.
+std::vector<Tools*> RewardTools(Entry& entry, const Catalogue& catalogue) {
+    const std::string key = "rewardItemList";
+    const Json& list = entry.Take(key);
+    if (!list.is_array() || list.empty()) entry.Fail(key, "must be a list of at least one tool name");
+    std::vector<Tools*> tools;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Tools* tool = list[i].is_string() ? catalogue.FindTool(list[i].get<std::string>()) : nullptr;
+        if (!tool) entry.FailAt(key, i, list[i].dump() + " names no tool");
+        tools.push_back(tool);
+    }
+    return tools;
+}
+
+AdsValues ReadAds(Entry entry, const Catalogue& catalogue) {
+    AdsValues ads;
+    ads.androidBannerId = entry.String("androidBannerId");
+    ads.androidInterstitialId = entry.String("androidInterstitialId");
+    ads.androidRewardedId = entry.String("androidRewardedId");
+    ads.timeIntrestitialShow = entry.Positive("timeIntrestitialShow");
+    ads.retryDelay = entry.Positive("retryDelay");
+    ads.rewardMoney = entry.Int("rewardMoney", 0);
+    ads.rewardItemList = RewardTools(entry, catalogue);
+    Entry local = entry.Child("localProvider");
+    ads.loadDelay = local.Positive("loadDelay");
+    ads.failToLoad = local.Bool("failToLoad");
+    ads.rewardedSeconds = local.Positive("rewardedSeconds");
+    ads.interstitialSeconds = local.Positive("interstitialSeconds");
+    local.Done();
+    entry.Done();
+    return ads;
+}
+
 // "line 3, column 7 (byte 41): <what the parser saw>"
 std::string SyntaxFault(const std::string& text, const Json::parse_error& error) {
     const std::size_t end = std::min<std::size_t>(error.byte, text.size());
@@ -635,6 +670,7 @@ Content LoadContent(const std::string& jsonText, const std::string& fileName, co
     ReadLivestockTuning(file.Child("livestock"), content.livestock);
     content.cave = ReadCave(file.Child("cave"), fileName, content.catalogue);
     content.fishing = ReadFishing(file.Child("fishing"), content.catalogue);
+    content.ads = ReadAds(file.Child("ads"), content.catalogue);
     file.Done();
     return content;
 }

@@ -26,6 +26,7 @@
 #include "game/persistence/save_file_writer.hpp"
 #include "game/persistence/storage_save_data.hpp"
 #include "game/scene/cave_builder.hpp"
+#include "game/scene/ads_builder.hpp"
 #include "game/scene/content.hpp"
 #include "game/scene/fishing_builder.hpp"
 #include "game/scene/hud_builder.hpp"
@@ -33,6 +34,7 @@
 #include "game/scene/location_builder.hpp"
 #include "game/scene/scene_kit.hpp"
 #include "game/scene/shop_builder.hpp"
+#include "game/scene/swipe_builder.hpp"
 #include "game/ui/tutorial_pages.hpp"
 
 namespace furrow {
@@ -166,6 +168,8 @@ private:
         LivestockBuilder(kit_, *game_, content_).Build();
         CaveBuilder(kit_, *game_, locations, content_.cave, content_.catalogue).Build();
         FishingBuilder(kit_).BuildRod(*game_, content_.fishing);
+        SwipeBuilder::BuildHouseStrip(*game_->houseContent);
+        AdsBuilder(kit_, *game_, content_.ads).Build();
         if (developerMode_) {
             auto& keys = kit_.Object("Developer Keys").AddComponent<FarmDeveloperKeys>();
             keys.developerMode = true;

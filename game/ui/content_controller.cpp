@@ -1,8 +1,11 @@
 #include "game/ui/content_controller.hpp"
 
+#include <cstdint>
+
 #include "engine/box_collider.hpp"
 #include "engine/game_object.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/ui/swipe_controller.hpp"
 
 namespace furrow {
 namespace {
@@ -10,11 +13,12 @@ namespace {
 struct HouseShape {
     engine::Vec2 offset;
     engine::Vec2 size;
+    std::int32_t minIndex;  // the kitchen is page 0, reachable only in the big house
     bool kitchen;
 };
 
-constexpr HouseShape kBigHouse{{-0.07836986f, -0.7633371f}, {13.97382f, 2.095959f}, true};
-constexpr HouseShape kSmallHouse{{2.479388f, -0.7633371f}, {8.858301f, 2.095959f}, false};
+constexpr HouseShape kBigHouse{{-0.07836986f, -0.7633371f}, {13.97382f, 2.095959f}, 0, true};
+constexpr HouseShape kSmallHouse{{2.479388f, -0.7633371f}, {8.858301f, 2.095959f}, 1, false};
 
 }  // namespace
 
@@ -23,6 +27,7 @@ void ContentController::Update() {
     auto& box = *GetComponent<engine::BoxCollider>();
     box.offset = shape.offset;
     box.size = shape.size;
+    GetComponent<SwipeController>()->minIndex = shape.minIndex;
     kitchen->SetActive(shape.kitchen);
 }
 

@@ -9,7 +9,8 @@ class GameObject;
 namespace furrow {
 
 // The house interior's content: the upgraded house is wider (its walkable box grows
-// to the left) and shows the kitchen. Sits beside the content's box collider.
+// to the left), shows the kitchen and lets the strip's swipe reach the kitchen page.
+// Sits beside the content's box collider and SwipeController.
 class ContentController : public engine::Component {
 public:
     engine::GameObject* kitchen = nullptr;

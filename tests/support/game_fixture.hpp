@@ -69,6 +69,21 @@ public:
         platform_.SetPointer(false, platform_.pointer());
         RunFrame();
     }
+    // A finger pressed on the named object, moved by `by` screen pixels over a few
+    // frames, and lifted, as the headless driver's `drag` does.
+    void Drag(const std::string& name, engine::Vec2 by) {
+        engine::GameObject* object = furrow::FindTappable(scene(), name);
+        ASSERT_NE(object, nullptr) << "no tappable object named " << name;
+        const engine::Vec2 start = furrow::TapPoint(scene(), *object);
+        platform_.SetPointer(true, start);
+        RunFrame();
+        for (int i = 1; i <= 8; ++i) {
+            platform_.SetPointer(true, start + by * (static_cast<float>(i) / 8));
+            RunFrame();
+        }
+        platform_.SetPointer(false, start + by);
+        RunFrame();
+    }
     // A finger down at a screen point for one frame, and up on the next.
     void TapAt(engine::Vec2 screen) {
         PressAt(screen);

@@ -229,6 +229,17 @@ Json ValidCave() {
             {"descentWait", 0.5}};
 }
 
+Json ValidAds() {
+    return {{"androidBannerId", "banner-unit"},
+            {"androidInterstitialId", "interstitial-unit"},
+            {"androidRewardedId", "rewarded-unit"},
+            {"timeIntrestitialShow", 60},
+            {"retryDelay", 5},
+            {"rewardMoney", 150},
+            {"rewardItemList", {"Turnip Seeds", "Hoe"}},
+            {"localProvider", {{"loadDelay", 5}, {"failToLoad", false}, {"rewardedSeconds", 15}, {"interstitialSeconds", 5}}}};
+}
+
 // The smallest file the loader accepts; each bad case changes one thing in it.
 Json ValidBase() {
     Json block = {{"plantName", Names(9, {"Turnip Seeds"})},
@@ -307,6 +318,7 @@ Json ValidBase() {
           {"hookPullPower", 0.01},
           {"hookGravityPower", 0.004},
           {"hookProgressDegradationPower", 0.1}}},
+        {"ads", ValidAds()},
     };
 }
 
@@ -485,6 +497,15 @@ const BadCase kBadCases[] = {
      R"(fishing: field "hookSize": must be at most 0.2)"},
     {"fish without smoothing", [](Json& f) { f["fishing"]["smoothMotion"] = 0; },
      R"(fishing: field "smoothMotion": must be above 0)"},
+    // advertising
+    {"no reward to offer", [](Json& f) { f["ads"]["rewardItemList"] = Json::array(); },
+     R"(ads: field "rewardItemList": must be a list of at least one tool name)"},
+    {"reward that is an item", [](Json& f) { f["ads"]["rewardItemList"][1] = "Turnip"; },
+     R"(ads: field "rewardItemList"[1]: "Turnip" names no tool)"},
+    {"offers back to back", [](Json& f) { f["ads"]["timeIntrestitialShow"] = 0; },
+     R"(ads: field "timeIntrestitialShow": must be above 0)"},
+    {"ads that load at once", [](Json& f) { f["ads"]["localProvider"].erase("loadDelay"); },
+     R"(ads.localProvider: field "loadDelay": missing)"},
 };
 
 TEST(ContentLoader, RefusesEachBadFileNamingTheFileEntryAndField) {

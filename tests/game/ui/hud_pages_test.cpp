@@ -4,6 +4,7 @@
 #include "engine/ui/button.hpp"
 #include "game/ui/content_controller.hpp"
 #include "game/ui/hud_notice.hpp"
+#include "game/ui/swipe_controller.hpp"
 #include "game/ui/tab_controler.hpp"
 #include "tests/game/ui/hud_fixture.hpp"
 
@@ -71,6 +72,7 @@ TEST_F(HouseInteriorTest, UpgradedHouseWidensTheInteriorAndShowsTheKitchen) {
     engine::Scene& s = *engine_.scenes.active();
     engine::GameObject& content = s.CreateObject("House Content");
     auto& box = content.AddComponent<engine::BoxCollider>();
+    auto& swipe = content.AddComponent<SwipeController>();
     auto& house = content.AddComponent<ContentController>();
     house.kitchen = &s.CreateObject("Kitchen", &content);
 
@@ -78,17 +80,19 @@ TEST_F(HouseInteriorTest, UpgradedHouseWidensTheInteriorAndShowsTheKitchen) {
         int houseLevel;
         engine::Vec2 offset;
         engine::Vec2 size;
+        int minIndex;
         bool kitchen;
     };
-    const Case cases[] = {{1, {2.479388f, -0.7633371f}, {8.858301f, 2.095959f}, false},
-                          {2, {-0.07836986f, -0.7633371f}, {13.97382f, 2.095959f}, true},
-                          {0, {2.479388f, -0.7633371f}, {8.858301f, 2.095959f}, false}};
+    const Case cases[] = {{1, {2.479388f, -0.7633371f}, {8.858301f, 2.095959f}, 1, false},
+                          {2, {-0.07836986f, -0.7633371f}, {13.97382f, 2.095959f}, 0, true},
+                          {0, {2.479388f, -0.7633371f}, {8.858301f, 2.095959f}, 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.houseLevel);
         game->houseLevel = c.houseLevel;
         Frame();
         EXPECT_EQ(box.offset, c.offset);
         EXPECT_EQ(box.size, c.size);
+        EXPECT_EQ(swipe.minIndex, c.minIndex);
         EXPECT_EQ(house.kitchen->activeSelf(), c.kitchen);
     }
 }
