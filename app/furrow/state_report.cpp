@@ -7,6 +7,7 @@
 #include "engine/engine.hpp"
 #include "game/core/game_manager.hpp"
 #include "engine/ui/panel.hpp"
+#include "game/activities/foraging_controller.hpp"
 #include "game/farming/dirt_controller.hpp"
 #include "game/items/bag_data.hpp"
 #include "game/items/item.hpp"
@@ -66,6 +67,14 @@ nlohmann::json Farm(const engine::Scene& scene) {
     return farm;
 }
 
+// Every forage spot in creation order, hidden ones too.
+nlohmann::json Forage(const engine::Scene& scene) {
+    nlohmann::json spots = nlohmann::json::array();
+    for (const ForagingController* spot : scene.FindObjectsOfType<ForagingController>(true))
+        spots.push_back({{"name", spot->gameObject().name}, {"item", NameOf(spot->item)}, {"grow", spot->grow}, {"ripe", spot->Ripe()}});
+    return spots;
+}
+
 nlohmann::json OpenPanel(const GameManager& game) {
     if (game.uIAnimator && game.uIAnimator->CurrentState(kNextDayLayer) != "Hidden") return "NextDay";
     if (const UIController* hud = game.uIController) {
@@ -115,6 +124,7 @@ nlohmann::json BuildStateReport(engine::Engine& engine) {
             state["livestock"] = {{"cow", l->cow}, {"chicken", l->chicken}, {"cowFoodStock", l->cowFoodStock},
                                   {"chickenFoodStock", l->chickenFoodStock}};
         state["farm"] = Farm(*engine.scenes.active());
+        state["forage"] = Forage(*engine.scenes.active());
     }
     return state;
 }

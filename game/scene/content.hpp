@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/items/catalogue.hpp"
+#include "game/scene/forage_values.hpp"
 #include "game/scene/new_game_values.hpp"
 
 namespace furrow {
@@ -9,6 +10,7 @@ namespace furrow {
 struct Content {
     Catalogue catalogue;
     NewGameValues newGame;
+    ForageValues forage;
 };
 
 }  // namespace furrow

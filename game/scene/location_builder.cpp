@@ -216,8 +216,6 @@ void LocationBuilder::BuildHouse(engine::GameObject& house) {
 
 void LocationBuilder::BuildCoop(engine::GameObject& coop) {
     BuildInterior(coop, "Coop", 12, 7);
-    for (int i = 0; i < 3; ++i)
-        kit_.Sprite("Coop Nest " + std::to_string(i + 1), &coop, {-3.0f + 3.0f * static_cast<float>(i), 1.5f}, "prop/nest", kProps);
 }
 
 void LocationBuilder::BuildBarn(engine::GameObject& barn) {

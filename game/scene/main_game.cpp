@@ -26,6 +26,7 @@
 #include "game/persistence/save_file_writer.hpp"
 #include "game/persistence/storage_save_data.hpp"
 #include "game/scene/content.hpp"
+#include "game/scene/forage_builder.hpp"
 #include "game/scene/hud_builder.hpp"
 #include "game/scene/location_builder.hpp"
 #include "game/scene/scene_kit.hpp"
@@ -155,6 +156,7 @@ private:
         hud.Build();
         LocationBuilder locations(kit_, *game_, hud.fader(), hud.animator());
         locations.Build();
+        ForageBuilder(kit_, *game_, content_.forage).Build();
         if (developerMode_) {
             auto& keys = kit_.Object("Developer Keys").AddComponent<FarmDeveloperKeys>();
             keys.developerMode = true;
