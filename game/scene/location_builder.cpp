@@ -180,7 +180,7 @@ void LocationBuilder::BuildForest(engine::GameObject& forest) {
           "prop/tree_summer");
     kit_.Sprite("Forest Log", &forest, {0, 0}, "prop/log", kProps);
     kit_.Sprite("Forest Rock", &forest, {-6, -0.5f}, "prop/rock_big", kProps);
-    Place("Path To Farm", forest, {0, -6}, "prop/signpost", "Transfer", "Farm");
+    Place("Path To Farm", forest, {0, -4.9f}, "prop/signpost", "Transfer", "Farm");
     Place("Path To Beach", forest, {12.6f, 0}, "prop/signpost", "Transfer", "Beach");
 }
 
