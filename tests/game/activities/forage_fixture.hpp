@@ -28,7 +28,7 @@
 namespace furrow::test {
 
 // The scene values of one forage spot.
-struct SpotSpec {
+struct SpotValues {
     std::string item = "Wild Onion";
     bool egg = false;
     bool wood = false;
@@ -78,7 +78,7 @@ protected:
     }
 
     // A started spot, spaced along the x axis from the ones before it.
-    ForagingController& AddSpot(const SpotSpec& spec) {
+    ForagingController& AddSpot(const SpotValues& values) {
         engine::Scene& scene = *engine_.scenes.active();
         engine::GameObject& object = scene.CreateObject("Spot " + std::to_string(spots_.size()));
         object.transform.localPosition = {2.0f * static_cast<float>(spots_.size()), 0};
@@ -88,13 +88,13 @@ protected:
         collider.points = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
         spot.collider = &collider;
         spot.growingLook = &scene.CreateObject(object.name + " Growing", &object);
-        spot.item = &ItemNamed(spec.item);
-        spot.egg = spec.egg;
-        spot.wood = spec.wood;
-        spot.eggIndex = spec.eggIndex;
-        spot.seasonGrow = spec.seasonGrow;
-        spot.timeGrow = spec.timeGrow;
-        spot.grow = spec.grow;
+        spot.item = &ItemNamed(values.item);
+        spot.egg = values.egg;
+        spot.wood = values.wood;
+        spot.eggIndex = values.eggIndex;
+        spot.seasonGrow = values.seasonGrow;
+        spot.timeGrow = values.timeGrow;
+        spot.grow = values.grow;
         spots_.push_back(&spot);
         Frame();  // its start step
         Drain();

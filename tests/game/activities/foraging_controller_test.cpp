@@ -24,7 +24,7 @@ struct Step {
 
 struct RipenessCase {
     const char* what;
-    SpotSpec spot;
+    SpotValues spot;
     std::vector<Step> steps;
 };
 
