@@ -11,6 +11,7 @@
 #include "game/activities/cave_controller.hpp"
 #include "game/activities/fishing_mini_game.hpp"
 #include "game/activities/fishing_rod_controller.hpp"
+#include "game/activities/foraging_controller.hpp"
 #include "game/ads/ad_script.hpp"
 #include "game/ads/local_ad_provider.hpp"
 #include "game/core/game_manager.hpp"
@@ -114,6 +115,14 @@ nlohmann::json Ads(const AdScript& ads, const engine::Scene& scene) {
             {"randomSumReward", ads.randomSumReward}};
 }
 
+// Every forage spot in creation order, hidden ones too.
+nlohmann::json Forage(const engine::Scene& scene) {
+    nlohmann::json spots = nlohmann::json::array();
+    for (const ForagingController* spot : scene.FindObjectsOfType<ForagingController>(true))
+        spots.push_back({{"name", spot->gameObject().name}, {"item", NameOf(spot->item)}, {"grow", spot->grow}, {"ripe", spot->Ripe()}});
+    return spots;
+}
+
 nlohmann::json OpenPanel(const GameManager& game) {
     if (game.uIAnimator && game.uIAnimator->CurrentState(kNextDayLayer) != "Hidden") return "NextDay";
     if (const AdScript* ads = AdScript::Buat(); ads && ads->rewardPanelOpen()) return "Reward";
@@ -180,6 +189,7 @@ nlohmann::json BuildStateReport(engine::Engine& engine) {
         if (const auto rods = engine.scenes.active()->FindObjectsOfType<FishingRodController>(true); !rods.empty())
             state["fishing"] = Fishing(*rods.front());
         if (const AdScript* ads = AdScript::Buat()) state["ads"] = Ads(*ads, *engine.scenes.active());
+        state["forage"] = Forage(*engine.scenes.active());
     }
     return state;
 }

@@ -4,6 +4,7 @@
 #include "game/scene/ads_values.hpp"
 #include "game/scene/cave_values.hpp"
 #include "game/scene/fishing_values.hpp"
+#include "game/scene/forage_values.hpp"
 #include "game/scene/livestock_tuning.hpp"
 #include "game/scene/new_game_values.hpp"
 #include "game/shop/shop_stock.hpp"
@@ -20,6 +21,7 @@ struct Content {
     CaveValues cave;
     FishingValues fishing;
     AdsValues ads;
+    ForageValues forage;
 };
 
 }  // namespace furrow

@@ -81,6 +81,7 @@ public:
         return *found;
     }
     bool Has(const std::string& key) const { return object_.contains(key); }
+    const std::string& Where() const { return where_; }
 
     std::string String(const std::string& key) { return AsString(Take(key), Quote(key)); }
     std::string Word(const std::string& key, const Words& vocabulary) {
@@ -248,7 +249,8 @@ private:
 // its index and, once it can be read, its name; names must be unique within the list.
 class RecordList {
 public:
-    RecordList(Entry& root, const std::string& file, const std::string& key) : key_(key), file_(file) {
+    RecordList(Entry& root, const std::string& file, const std::string& key)
+        : key_(root.Where().empty() ? key : root.Where() + "." + key), file_(file) {
         const Json& list = root.Take(key);
         if (!list.is_array()) root.Fail(key, std::string("expected a list, found ") + list.type_name());
         list_ = &list;
@@ -611,6 +613,93 @@ AdsValues ReadAds(Entry entry, const Catalogue& catalogue) {
     return ads;
 }
 
+// ---- forage: wild plants by list and season, their pictures, and the spots ---------------------
+
+const Words kForageLocations{"Farm", "Forest", "Beach", "Chop"};
+const Words kForageKinds{"wild", "tree", "nest"};
+
+float Coordinate(Entry& entry, const std::string& key) {
+    const Json& value = entry.Take(key);
+    if (!value.is_number()) entry.Fail(key, "expected a number, found " + std::string(value.type_name()));
+    const double number = value.get<double>();
+    if (!std::isfinite(number)) entry.Fail(key, "must be a finite number");
+    return static_cast<float>(number);
+}
+
+Item* ForageItem(Entry& entry, const std::string& key, const Catalogue& catalogue) {
+    const std::string name = entry.String(key);
+    Item* item = catalogue.FindItem(name);
+    if (!item) entry.Fail(key, Quote(name) + " names no item");
+    return item;
+}
+
+void ReadForageLooks(Entry& forage, const std::string& file, const SpriteBook& sprites, const Catalogue& catalogue,
+                     ForageValues& values) {
+    RecordList(forage, file, "looks").ForEach([&](Entry& entry, const std::string& name) {
+        if (!catalogue.FindItem(name)) entry.Fail("name", Quote(name) + " names no item");
+        ForageLookValues look{entry.String("ripe"), entry.String("growing")};
+        sprites.Get(entry, "ripe", look.ripe);
+        sprites.Get(entry, "growing", look.growing);
+        values.looks[name] = look;
+    });
+}
+
+// A season's plants: catalogue items that each have their pictures.
+std::vector<Item*> ForagePlants(Entry& entry, const std::string& season, const Catalogue& catalogue,
+                                const ForageValues& values) {
+    const Json& list = entry.Take(season);
+    if (!list.is_array()) entry.Fail(season, std::string("expected a list, found ") + list.type_name());
+    std::vector<Item*> plants;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string name = list[i].is_string() ? list[i].get<std::string>() : "";
+        if (!list[i].is_string()) entry.FailAt(season, i, "expected an item name");
+        Item* item = catalogue.FindItem(name);
+        if (!item) entry.FailAt(season, i, Quote(name) + " names no item");
+        if (!values.looks.count(name)) entry.FailAt(season, i, Quote(name) + " has no entry in forage.looks");
+        plants.push_back(item);
+    }
+    return plants;
+}
+
+void ReadForageLists(Entry& forage, const std::string& file, const Catalogue& catalogue, ForageValues& values) {
+    RecordList(forage, file, "lists").ForEach([&](Entry& entry, const std::string& name) {
+        auto& seasons = values.lists[name];
+        for (std::size_t s = 0; s < kSeasons.size(); ++s) seasons[s] = ForagePlants(entry, kSeasons[s], catalogue, values);
+    });
+}
+
+void ReadForageSpots(Entry& forage, const std::string& file, const Catalogue& catalogue, ForageValues& values) {
+    RecordList(forage, file, "spots").ForEach([&](Entry& entry, const std::string& name) {
+        ForageSpotValues spot;
+        spot.name = name;
+        spot.location = entry.Word("location", kForageLocations);
+        spot.kind = entry.Word("kind", kForageKinds);
+        spot.position = {Coordinate(entry, "x"), Coordinate(entry, "y")};
+        if (spot.kind == "wild") {
+            spot.list = entry.String("list");
+            if (!values.lists.count(spot.list)) entry.Fail("list", Quote(spot.list) + " names no forage list");
+        } else {
+            spot.item = ForageItem(entry, "item", catalogue);
+        }
+        if (spot.kind == "nest") spot.eggIndex = entry.Int("eggIndex", 0, kAnimalSlots);
+        spot.timeGrow = entry.Int("timeGrow", 0);
+        spot.grow = entry.Int("grow", 0);
+        values.spots.push_back(spot);
+    });
+}
+
+ForageValues ReadForage(Entry entry, const std::string& file, const SpriteBook& sprites, const Catalogue& catalogue) {
+    ForageValues values;
+    // Lists name plants that need pictures, and spots name lists: read in that order.
+    ReadForageLooks(entry, file, sprites, catalogue, values);
+    ReadForageLists(entry, file, catalogue, values);
+    ReadForageSpots(entry, file, catalogue, values);
+    entry.Done();
+    return values;
+}
+
+// ---- end of forage ---------------------------------------------------------------------------------
+
 // "line 3, column 7 (byte 41): <what the parser saw>"
 std::string SyntaxFault(const std::string& text, const Json::parse_error& error) {
     const std::size_t end = std::min<std::size_t>(error.byte, text.size());
@@ -671,6 +760,8 @@ Content LoadContent(const std::string& jsonText, const std::string& fileName, co
     content.cave = ReadCave(file.Child("cave"), fileName, content.catalogue);
     content.fishing = ReadFishing(file.Child("fishing"), content.catalogue);
     content.ads = ReadAds(file.Child("ads"), content.catalogue);
+    // A world without forage is still a game: the key may be left out.
+    if (file.Has("forage")) content.forage = ReadForage(file.Child("forage"), fileName, sprites, content.catalogue);
     file.Done();
     return content;
 }

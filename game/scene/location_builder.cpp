@@ -187,7 +187,7 @@ void LocationBuilder::BuildForest(engine::GameObject& forest) {
           "prop/tree_summer");
     kit_.Sprite("Forest Log", &forest, {0, 0}, "prop/log", kProps);
     kit_.Sprite("Forest Rock", &forest, {-6, -0.5f}, "prop/rock_big", kProps);
-    Place("Path To Farm", forest, {0, -6}, "prop/signpost", "Transfer", "Farm");
+    Place("Path To Farm", forest, {0, -4.9f}, "prop/signpost", "Transfer", "Farm");
     Place("Path To Beach", forest, {12.6f, 0}, "prop/signpost", "Transfer", "Beach");
 }
 
@@ -224,8 +224,6 @@ void LocationBuilder::BuildHouse(engine::GameObject& house) {
 
 void LocationBuilder::BuildCoop(engine::GameObject& coop) {
     BuildInterior(coop, "Coop", 12, 7);
-    for (int i = 0; i < 3; ++i)
-        kit_.Sprite("Coop Nest " + std::to_string(i + 1), &coop, {-3.0f + 3.0f * static_cast<float>(i), 1.5f}, "prop/nest", kProps);
 }
 
 // The cows, their troughs and balloons come with the livestock (LivestockBuilder).

@@ -29,6 +29,7 @@
 #include "game/scene/ads_builder.hpp"
 #include "game/scene/content.hpp"
 #include "game/scene/fishing_builder.hpp"
+#include "game/scene/forage_builder.hpp"
 #include "game/scene/hud_builder.hpp"
 #include "game/scene/livestock_builder.hpp"
 #include "game/scene/location_builder.hpp"
@@ -170,6 +171,7 @@ private:
         FishingBuilder(kit_).BuildRod(*game_, content_.fishing);
         SwipeBuilder::BuildHouseStrip(*game_->houseContent);
         AdsBuilder(kit_, *game_, content_.ads).Build();
+        ForageBuilder(kit_, *game_, content_.forage).Build();
         if (developerMode_) {
             auto& keys = kit_.Object("Developer Keys").AddComponent<FarmDeveloperKeys>();
             keys.developerMode = true;

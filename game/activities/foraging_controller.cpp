@@ -1,0 +1,59 @@
+#include "game/activities/foraging_controller.hpp"
+
+#include "engine/collider.hpp"
+#include "engine/game_object.hpp"
+#include "engine/sprite_renderer.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/items/bag_data.hpp"
+#include "game/items/item.hpp"
+#include "game/items/tools.hpp"
+#include "game/persistence/livestock_data.hpp"
+
+namespace furrow {
+
+void ForagingController::Start() {
+    GameManager::Buat()->OnNextDay.AddListener(lifetime(), [this] { NextDay(); });
+    ShowState();
+}
+
+void ForagingController::Update() { ShowState(); }
+
+bool ForagingController::InSeason() const { return egg || wood || GameManager::Buat()->season == seasonGrow; }
+
+bool ForagingController::Ripe() const { return grow >= timeGrow && InSeason(); }
+
+void ForagingController::NextDay() {
+    if (egg && eggIndex > GameManager::Buat()->livestockData->chicken) return;
+    ++grow;
+}
+
+void ForagingController::OnPointerDown() {
+    GameManager& game = *GameManager::Buat();
+    // The collider follows ripeness on the frame tick, which comes after the taps of a
+    // frame: a spot that went out of season overnight keeps its collider until then, and
+    // a tap in between must not give out of season.
+    if (Ripe() && ToolFits(game)) Gather(game);
+    game.Saving();
+}
+
+bool ForagingController::ToolFits(const GameManager& game) const {
+    return !wood || (game.toolEquip && game.toolEquip->name == "Axe");
+}
+
+void ForagingController::Gather(GameManager& game) {
+    // A full bag shows the notice and keeps the spot ripe for when there is room.
+    if (!game.bagData->AddItem(*item)) return;
+    game.PlaySound(wood ? game.axeSound : game.harvestSound);
+    grow = 0;
+    game.OnUiUpdate.Invoke();
+    game.ItemCollect(item->Icon);
+}
+
+void ForagingController::ShowState() {
+    const bool ripe = Ripe();
+    if (spriteComponent) spriteComponent->SetEnabled(ripe);
+    if (collider) collider->SetEnabled(ripe);
+    if (growingLook) growingLook->SetActive(!ripe && InSeason());
+}
+
+}  // namespace furrow
