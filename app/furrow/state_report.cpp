@@ -6,6 +6,7 @@
 
 #include "engine/animator.hpp"
 #include "engine/engine.hpp"
+#include "engine/sprite_renderer.hpp"
 #include "engine/ui/panel.hpp"
 #include "game/activities/cave_block_controller.hpp"
 #include "game/activities/cave_controller.hpp"
@@ -119,7 +120,10 @@ nlohmann::json Ads(const AdScript& ads, const engine::Scene& scene) {
 nlohmann::json Forage(const engine::Scene& scene) {
     nlohmann::json spots = nlohmann::json::array();
     for (const ForagingController* spot : scene.FindObjectsOfType<ForagingController>(true))
-        spots.push_back({{"name", spot->gameObject().name}, {"item", NameOf(spot->item)}, {"grow", spot->grow}, {"ripe", spot->Ripe()}});
+        spots.push_back({{"name", spot->spriteComponent->gameObject().name},
+                         {"item", NameOf(spot->item)},
+                         {"grow", spot->grow},
+                         {"ripe", spot->Ripe()}});
     return spots;
 }
 

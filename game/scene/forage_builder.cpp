@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/engine.hpp"
+#include "engine/pointer_relay.hpp"
 #include "engine/polygon_collider.hpp"
 #include "engine/sprite_renderer.hpp"
 #include "game/activities/foraging_controller.hpp"
@@ -30,6 +31,7 @@ ForageBuilder::ForageBuilder(SceneKit& kit, GameManager& game, const ForageValue
     : kit_(kit), game_(game), forage_(forage) {}
 
 void ForageBuilder::Build() {
+    growth_ = &kit_.Object("Forage");
     std::map<std::string, std::size_t> spotsOfList;
     for (const ForageSpotValues& spot : forage_.spots) {
         if (spot.kind == "wild") Wild(spot, spotsOfList[spot.list]++);
@@ -61,7 +63,7 @@ void ForageBuilder::Tree(const ForageSpotValues& spot) {
     auto& tree = Spot(spot.name, spot, *spot.item, {"prop/tree_spring", "prop/stump", {0, -1}, kTreeOutline, kTrees});
     tree.wood = true;
     const engine::Assets& a = kit_.assets();
-    auto& seasons = tree.gameObject().AddComponent<SeasonChanger>();
+    auto& seasons = tree.spriteComponent->gameObject().AddComponent<SeasonChanger>();
     seasons.spring = &a.GetSprite("prop/tree_spring");
     seasons.summer = &a.GetSprite("prop/tree_summer");
     seasons.fall = &a.GetSprite("prop/tree_autumn");
@@ -81,7 +83,8 @@ ForagingController& ForageBuilder::Spot(const std::string& name, const ForageSpo
     auto& collider = object.AddComponent<engine::PolygonCollider>();
     collider.points = looks.outline;
     collider.sortingOrder = looks.sortingOrder;
-    auto& forage = object.AddComponent<ForagingController>();
+    auto& forage = kit_.Object(name + " Growth", growth_, spot.position).AddComponent<ForagingController>();
+    object.AddComponent<engine::PointerRelay>().target = &forage;
     forage.item = &item;
     forage.timeGrow = spot.timeGrow;
     forage.grow = spot.grow;

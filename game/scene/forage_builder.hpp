@@ -18,7 +18,9 @@ class GameManager;
 
 // Puts the forage spots of the content file into their locations: a wild spot becomes one
 // spot per season that its list fills, a tree a seasonal tree with its stump, a nest an
-// egg in the coop. The locations must already be built.
+// egg in the coop. The locations must already be built. A spot's growth runs on an
+// object that stays active, so nights count while the player is elsewhere; its look and
+// collider stand in the location.
 class ForageBuilder {
 public:
     ForageBuilder(SceneKit& kit, GameManager& game, const ForageValues& forage);
@@ -44,6 +46,7 @@ private:
     SceneKit& kit_;
     GameManager& game_;
     const ForageValues& forage_;
+    engine::GameObject* growth_ = nullptr;  // the spots' logic, always active
 };
 
 }  // namespace furrow

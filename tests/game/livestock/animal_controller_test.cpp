@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/panel.hpp"
+#include "game/activities/foraging_controller.hpp"
 #include "game/ui/ui_controller.hpp"
 #include "tests/game/livestock/livestock_fixture.hpp"
 
@@ -127,6 +128,23 @@ TEST(AnimalSlotsTest, AnEmptyStallLeftHungryCostsNoAnimal) {
     }
     EXPECT_EQ(f.Slot("Cow", 0).liveTime, 5);
     EXPECT_EQ(f.Slot("Cow", 1).liveTime, 3);
+}
+
+// The hens' nests count their nights too while the player stays out of the coop: after a
+// restart and one night, the first nest has an egg for the first visit.
+TEST(AnimalSlotsTest, NestsCountNightsWithoutAVisit) {
+    LivestockFixture f;
+    f.livestock().chicken = 1;
+    f.game().Saving();
+    f.Restart();
+    f.RunFrame();
+    f.NewDay();
+    const auto nests = f.scene().FindObjectsOfType<furrow::ForagingController>(true);
+    std::vector<int> grown;
+    for (const furrow::ForagingController* spot : nests)
+        if (spot->egg) grown.push_back(spot->grow);
+    EXPECT_EQ(grown, (std::vector<int>{1, 0, 0})) << "one hen: only the first nest counts";
+    EXPECT_FALSE(f.game().chopContent->activeInHierarchy());
 }
 
 TEST(AnimalSlotsTest, ANegativeCountComesBackAsZero) {
