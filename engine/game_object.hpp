@@ -27,6 +27,8 @@ public:
     Scene& scene() const { return *scene_; }
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
+    // The first UI element on this object (the one that frames its children), or null.
+    UIElement* ui() const { return ui_; }
     // Shows or hides the object and its subtree; wakes components seen for the first time.
     void SetActive(bool on);
     void SetParent(GameObject* parent);

@@ -264,7 +264,11 @@ void Scene::DispatchPointer(const Input& input) {
     if (input.wheel != 0 && uiHit) ScrollUnder(*uiHit, input.wheel);
     // A gesture that began on the UI belongs to the UI until it ends.
     const bool worldBlocked = uiHit || (pressBeganOnUI_ && !input.pointerDown);
-    DispatchWorld(input, worldBlocked ? nullptr : ColliderAt(input.pointerPosition));
+    // The pointer is a finger: it is over a collider only while it touches the screen
+    // (a mouse hovering with no button down touches nothing), so the world is searched
+    // only during a touch and on the frame it ends.
+    const bool touching = input.pointerHeld || input.pointerUp;
+    DispatchWorld(input, worldBlocked || !touching ? nullptr : ColliderAt(input.pointerPosition));
     if (input.pointerUp) pressBeganOnUI_ = false;
 }
 

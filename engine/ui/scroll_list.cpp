@@ -28,9 +28,8 @@ void ScrollList::Update() {
 void ScrollList::StackChildren() {
     float top = 0;
     for (GameObject* child : gameObject().transform.children) {
-        if (!child->activeSelf()) continue;
-        auto* element = child->GetComponent<UIElement>();
-        if (!element) continue;
+        UIElement* element = child->ui();
+        if (!element || !child->activeSelf()) continue;
         element->rect.y = top;
         top += element->rect.h;
     }

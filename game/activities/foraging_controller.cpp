@@ -49,11 +49,15 @@ void ForagingController::Gather(GameManager& game) {
     game.ItemCollect(item->Icon);
 }
 
+// Only a change is written: most frames a spot looks as it did.
 void ForagingController::ShowState() {
+    const bool inSeason = InSeason();
     const bool ripe = Ripe();
+    if (shown_ && shown_->first == ripe && shown_->second == inSeason) return;
+    shown_ = {ripe, inSeason};
     if (spriteComponent) spriteComponent->SetEnabled(ripe);
     if (collider) collider->SetEnabled(ripe);
-    if (growingLook) growingLook->SetActive(!ripe && InSeason());
+    if (growingLook) growingLook->SetActive(!ripe && inSeason);
 }
 
 }  // namespace furrow

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/component.hpp"
 
@@ -51,6 +53,8 @@ private:
     bool ToolFits(const GameManager& game) const;
     void Gather(GameManager& game);
     void ShowState();
+
+    std::optional<std::pair<bool, bool>> shown_;  // the ripe and in-season state last shown
 };
 
 }  // namespace furrow

@@ -88,10 +88,13 @@ TEST_F(PointerDispatch, TopmostColliderIsHighestSortingOrderThenLaterCreated) {
     EXPECT_EQ(scene().ColliderAt({10, 10}), nullptr);
 }
 
-TEST_F(PointerDispatch, OverEveryFrameAndExitOnceWhenLeftOrCovered) {
+TEST_F(PointerDispatch, OverEveryFrameOfATouchAndExitOnceWhenLeftOrCovered) {
     PointerProbe& crate = Box("crate", {0, 0});
     platform.MovePointer(kCentre);
     RunFrames(3);
+    EXPECT_EQ(crate.over, 0) << "a mouse hovering with no button down is no finger";
+    Press(kCentre);
+    RunFrames(2);
     EXPECT_EQ(crate.over, 3);
     DragTo({10, 10});
     RunFrame();
