@@ -302,23 +302,24 @@ void Scene::DispatchUI(const Input& input, UIElement* hit, Vec2 delta) {
 void Scene::HandDragToCatcher() {
     constexpr float kDragThreshold = 8;
     if (pressTravel_ < kDragThreshold || pressedUI_->CatchesDrags()) return;
-    for (GameObject* o = pressedUI_->gameObject().transform.parent; o; o = o->transform.parent) {
-        if (!o->ui_ || !o->ui_->CatchesDrags()) continue;
-        UIElement* released = std::exchange(pressedUI_, o->ui_);
-        pressedUIWatch_ = pressedUI_->lifetime().watch();
-        released->OnUIRelease();
-        return;
-    }
+    UIElement* catcher = DragCatcherFrom(pressedUI_->gameObject().transform.parent);
+    if (!catcher) return;
+    UIElement* released = std::exchange(pressedUI_, catcher);
+    pressedUIWatch_ = pressedUI_->lifetime().watch();
+    released->OnUIRelease();
 }
 
 // The wheel scrolls the scroll view under the pointer, as dragging the content up would.
 void Scene::ScrollUnder(UIElement& hit, float notches) {
     constexpr float kPixelsPerNotch = 60;
-    for (GameObject* o = &hit.gameObject(); o; o = o->transform.parent) {
-        if (!o->ui_ || !o->ui_->CatchesDrags()) continue;
-        o->ui_->OnUIDrag({0, notches * kPixelsPerNotch});
-        return;
-    }
+    if (UIElement* catcher = DragCatcherFrom(&hit.gameObject())) catcher->OnUIDrag({0, notches * kPixelsPerNotch});
+}
+
+// The nearest element from `object` upwards that takes drags, or null.
+UIElement* Scene::DragCatcherFrom(GameObject* object) {
+    for (GameObject* o = object; o; o = o->transform.parent)
+        if (o->ui_ && o->ui_->CatchesDrags()) return o->ui_;
+    return nullptr;
 }
 
 void Scene::DispatchWorld(const Input& input, Collider* hit) {

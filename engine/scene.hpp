@@ -137,6 +137,7 @@ private:
     void DispatchUI(const Input& input, UIElement* hit, Vec2 delta);
     void HandDragToCatcher();
     void ScrollUnder(UIElement& hit, float notches);
+    static UIElement* DragCatcherFrom(GameObject* object);
     void DispatchWorld(const Input& input, Collider* hit);
     template <class Fn>
     static void CallOnObject(GameObject& object, Fn fn);

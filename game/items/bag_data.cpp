@@ -108,8 +108,7 @@ void BagData::SetToolSlot(std::size_t slot, Tools* tool, std::int32_t count) {
     toolSlot[slot] = tool;
     toolStock[slot] = tool ? count : 0;
     StorageSaveData& mirrors = *StorageSaveData::buat.get();
-    WriteMirror(mirrors.bagToolsName, slot, tool ? tool->name : std::string(kKosong));
-    WriteMirror(mirrors.bagToolsSum, slot, toolStock[slot]);
+    WriteSlotMirrors(mirrors.bagToolsName, mirrors.bagToolsSum, slot, tool, toolStock[slot]);
 }
 
 void BagData::CapacityStep() {

@@ -43,8 +43,7 @@ void ItemContainer::ItemStore(std::size_t i) {
     itemSlot[*slot] = &item;
     Stored(item, *slot);
     bag.ClearItemSlot(i);
-    WriteMirror(NameMirror(), *slot, item.name);
-    WriteMirror(CountMirror(), *slot, stockSlot[*slot]);
+    WriteSlotMirrors(NameMirror(), CountMirror(), *slot, &item, stockSlot[*slot]);
     game.PlaySound(game.equipSound);
     game.OnUiUpdate.Invoke();
     game.Saving();

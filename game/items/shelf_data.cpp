@@ -35,8 +35,7 @@ void ShelfData::TakeOut(const std::string& name, std::int32_t count) {
         if (!itemSlot[slot] || itemSlot[slot]->name != name) continue;
         stockSlot[slot] = std::max(0, stockSlot[slot] - count);
         if (stockSlot[slot] == 0) itemSlot[slot] = nullptr;
-        NameMirror()[slot] = itemSlot[slot] ? name : kKosong;
-        CountMirror()[slot] = stockSlot[slot];
+        WriteSlotMirrors(NameMirror(), CountMirror(), slot, itemSlot[slot], stockSlot[slot]);
         return;
     }
 }

@@ -27,8 +27,7 @@ void ToolBoxData::SetSlot(std::size_t slot, Tools* tool, std::int32_t count) {
     toolSlot[slot] = tool;
     stockSlot[slot] = tool ? count : 0;
     StorageSaveData& mirrors = *StorageSaveData::buat.get();
-    WriteMirror(mirrors.toolsBoxName, slot, tool ? tool->name : std::string(kKosong));
-    WriteMirror(mirrors.toolsBoxSum, slot, stockSlot[slot]);
+    WriteSlotMirrors(mirrors.toolsBoxName, mirrors.toolsBoxSum, slot, tool, stockSlot[slot]);
 }
 
 void ToolBoxData::StoreTool(std::size_t i) {

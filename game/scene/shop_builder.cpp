@@ -11,6 +11,7 @@
 #include "game/items/catalogue.hpp"
 #include "game/shop/shop_button_controller.hpp"
 #include "game/shop/shop_content_controller.hpp"
+#include "game/shop/shop_prices.hpp"
 #include "game/shop/shop_stock.hpp"
 #include "game/ui/ui_controller.hpp"
 
@@ -160,16 +161,16 @@ void ShopBuilder::BuildRow(const ShopStock& stock, const ShopRow& authored, Shop
         const Tools& tool = *(authored.goods == ShopGoods::Milker ? shop.milker : shop.brush);
         row.icon->sprite = tool.Icon;
         row.nameText->text = tool.name;
-        row.priceText->text = std::to_string(tool.price) + " G";
+        row.priceText->text = PriceLabel(tool.price);
     }
-    const engine::Assets& a = kit_.assets();
-    row.cowSprite = &a.GetSprite("icon/cow_head");
-    row.chickenSprite = &a.GetSprite("icon/chicken_head");
-    row.foderSprite = &a.GetSprite("icon/fodder");
-    row.grassSprite = &a.GetSprite("icon/grass");
-    row.houseSprite = &a.GetSprite("icon/house");
-    row.bagSprite = &a.GetSprite("icon/bag");
-    row.farmSprite = &a.GetSprite("icon/farm_block");
+    auto picture = [this](ShopGoods goods) { return &kit_.assets().GetSprite(GoodsSprite(goods)); };
+    row.cowSprite = picture(ShopGoods::Cow);
+    row.chickenSprite = picture(ShopGoods::Chicken);
+    row.foderSprite = picture(ShopGoods::Foder);
+    row.grassSprite = picture(ShopGoods::Grass);
+    row.houseSprite = picture(ShopGoods::HouseUpgrade);
+    row.bagSprite = picture(ShopGoods::BagUpgrade);
+    row.farmSprite = picture(ShopGoods::FarmUpgrade);
     if (!authored.require1.empty()) row.itemRequire1 = &Named(catalogue_.FindItem(authored.require1), stock.place, authored.require1);
     if (!authored.require2.empty()) row.itemRequire2 = &Named(catalogue_.FindItem(authored.require2), stock.place, authored.require2);
     button.onClick.AddListener(row.lifetime(), [&row] { row.onButtonClick(); });

@@ -12,23 +12,12 @@
 #include "game/items/tool_box_data.hpp"
 #include "game/items/tools.hpp"
 #include "game/shop/shop_content_controller.hpp"
+#include "game/shop/shop_prices.hpp"
 
 namespace furrow {
 namespace {
 
-constexpr std::int32_t kCowPrice = 5000;
-constexpr std::int32_t kChickenPrice = 2000;
-constexpr std::int32_t kFeedPrice = 30;
-constexpr std::int32_t kHousePrice = 100000;
 constexpr std::int32_t kLastFarmOnOffer = 4;
-
-std::int32_t BagUpgradePrice(std::int32_t level) { return level <= 1 ? 2000 : 5000; }
-
-// Blocks below three cost the first price; the row hides once the farm has five.
-std::int32_t FarmUpgradePrice(std::int32_t totalFarm) {
-    if (totalFarm <= 2) return 2000;
-    return totalFarm == 3 ? 5000 : 10000;
-}
 
 template <class Entry>
 Entry* EntryAt(const std::vector<Entry*>& list, std::int32_t slot) {
@@ -125,7 +114,7 @@ void ShopButtonController::ShowListEntry(const std::string& name, const engine::
     Show(true);
     icon->sprite = sprite;
     nameText->text = name;
-    priceText->text = std::to_string(price) + " G";
+    priceText->text = PriceLabel(price);
 }
 
 void ShopButtonController::Show(bool on) { gameObject().SetActive(on); }
@@ -228,9 +217,9 @@ void ShopButtonController::ButtonUpdate(const std::string& x) {
     const GameManager& game = *GameManager::Buat();
     if (x == "Bag Update" && bagUpgrade) {
         nameText->text = "Bag Lvl 3";
-        priceText->text = "5000G";
+        priceText->text = std::to_string(BagUpgradePrice(2)) + "G";
     } else if (x == "Farm Update" && farmUpgrade) {
-        if (game.totalFarm == 3 || game.totalFarm == 4) priceText->text = std::to_string(FarmUpgradePrice(game.totalFarm)) + " G";
+        if (game.totalFarm == 3 || game.totalFarm == 4) priceText->text = PriceLabel(FarmUpgradePrice(game.totalFarm));
     } else if ((x == "Milker" && milker) || (x == "Brush" && brush) || (x == "House Upgrade" && houseUpgrade) ||
                (x == "Bag Upgrade" && bagUpgrade) || (x == "Farm Upgrade" && farmUpgrade)) {
         HideAndShrink();

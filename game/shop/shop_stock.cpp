@@ -1,10 +1,12 @@
 #include "game/shop/shop_stock.hpp"
 
+#include <string>
 #include <utility>
 
 #include "engine/ui/label.hpp"
 #include "game/shop/shop_button_controller.hpp"
 #include "game/shop/shop_content_controller.hpp"
+#include "game/shop/shop_prices.hpp"
 
 namespace furrow {
 namespace {
@@ -44,7 +46,7 @@ ShopStock ShopStock::GeneralStore(std::vector<std::string> items, std::vector<st
         stock.rows.push_back(Listed(ItemType::Items, i));
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(stock.springSeeds.size()); ++i)
         stock.rows.push_back(Listed(ItemType::Tools, i));
-    stock.rows.push_back(Goods(ItemType::Upgrade, ShopGoods::BagUpgrade, "Bag Lvl 2", "2000G"));
+    stock.rows.push_back(Goods(ItemType::Upgrade, ShopGoods::BagUpgrade, "Bag Lvl 2", std::to_string(BagUpgradePrice(1)) + "G"));
     return stock;
 }
 
@@ -55,10 +57,10 @@ ShopStock ShopStock::Poultry() {
     stock.shopType = ShopType::Livestocks;
     stock.place = "Poultry";
     stock.rows = {
-        Goods(ItemType::Livestock, ShopGoods::Cow, "Cow", "5000 G"),
-        Goods(ItemType::Livestock, ShopGoods::Chicken, "Chicken", "2000 G"),
-        Goods(ItemType::Livestock, ShopGoods::Foder, "Foder", "30 G"),
-        Goods(ItemType::Livestock, ShopGoods::Grass, "Grass", "30 G"),
+        Goods(ItemType::Livestock, ShopGoods::Cow, "Cow", PriceLabel(kCowPrice)),
+        Goods(ItemType::Livestock, ShopGoods::Chicken, "Chicken", PriceLabel(kChickenPrice)),
+        Goods(ItemType::Livestock, ShopGoods::Foder, "Foder", PriceLabel(kFeedPrice)),
+        Goods(ItemType::Livestock, ShopGoods::Grass, "Grass", PriceLabel(kFeedPrice)),
         Goods(ItemType::Livestock, ShopGoods::Milker, "", ""),
         Goods(ItemType::Livestock, ShopGoods::Brush, "", ""),
     };
@@ -72,14 +74,14 @@ ShopStock ShopStock::Carpenter(std::vector<std::string> items, std::int32_t hous
     stock.items = std::move(items);
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(stock.items.size()); ++i)
         stock.rows.push_back(Listed(ItemType::Items, i));
-    ShopRow house = Goods(ItemType::Upgrade, ShopGoods::HouseUpgrade, "House Lvl 2", "100000 G");
+    ShopRow house = Goods(ItemType::Upgrade, ShopGoods::HouseUpgrade, "House Lvl 2", PriceLabel(kHousePrice));
     house.require1 = "Lumber";
     house.sumRequire1 = houseLumber;
     house.require2 = "Stone";
     house.sumRequire2 = houseStone;
     stock.rows.push_back(house);
     // A new farm has two blocks, so the first block bought is the 2000 one.
-    stock.rows.push_back(Goods(ItemType::Upgrade, ShopGoods::FarmUpgrade, "Farm Block", "2000 G"));
+    stock.rows.push_back(Goods(ItemType::Upgrade, ShopGoods::FarmUpgrade, "Farm Block", PriceLabel(FarmUpgradePrice(2))));
     return stock;
 }
 
