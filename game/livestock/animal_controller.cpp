@@ -72,6 +72,7 @@ void AnimalController::AgeADay() {
 }
 
 void AnimalController::OnPointerDown() {
+    if (picture && !picture->enabled()) return;
     const Tools* tool = GameManager::Buat()->toolEquip;
     if (!tool) return;
     if (tool->name == "Brush") Brush();

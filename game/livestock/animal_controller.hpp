@@ -21,8 +21,8 @@ struct Item;
 // answers the brush (the care mini-game) and the milker (produce into the bag).
 //
 // The slot's logic lives on an object that stays active wherever the player is, so that
-// every day counts; its picture in the building, `picture`, forwards the taps on its
-// collider (see AnimalPicture).
+// every day counts; its picture in the building, `picture`, passes the taps on its
+// collider on to it.
 class AnimalController : public engine::Component {
 public:
     static constexpr std::int32_t kFullLife = 5;
@@ -42,7 +42,7 @@ public:
     // Shows the animal by count, reads the trough, and counts a death once per run-out.
     void Update() override;
     // A press on the slot's picture: the brush opens the care mini-game, the milker
-    // collects the produce.
+    // collects the produce. A stall with no animal shown takes no taps.
     void OnPointerDown() override;
 
 private:

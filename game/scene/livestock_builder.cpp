@@ -4,6 +4,7 @@
 #include "engine/box_collider.hpp"
 #include "engine/camera.hpp"
 #include "engine/engine.hpp"
+#include "engine/pointer_relay.hpp"
 #include "engine/sprite_renderer.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
@@ -11,7 +12,6 @@
 #include "game/core/game_manager.hpp"
 #include "game/livestock/animal_controller.hpp"
 #include "game/livestock/animal_mini_game_controller.hpp"
-#include "game/livestock/animal_picture.hpp"
 #include "game/livestock/ballon_controller.hpp"
 #include "game/livestock/bubble_controller.hpp"
 #include "game/livestock/food_place_controller.hpp"
@@ -178,7 +178,7 @@ void LivestockBuilder::BuildBuilding(const Building& b, engine::GameObject& logi
         slot.animalMiniGameController = &miniGame;
         slot.livestockData = game_.livestockData;
         slot.picture = &picture;
-        picture.gameObject().AddComponent<AnimalPicture>().animalController = &slot;
+        picture.gameObject().AddComponent<engine::PointerRelay>().target = &slot;
     }
 }
 
