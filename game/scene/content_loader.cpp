@@ -104,9 +104,10 @@ public:
 
     // The length a list has, for lists of any length (0 when it is not a list: reading it
     // then names the fault).
-    std::size_t Length(const std::string& key) const {
+    std::size_t Length(const std::string& key) const { return IsList(key) ? object_.find(key)->size() : 0; }
+    bool IsList(const std::string& key) const {
         auto found = object_.find(key);
-        return found != object_.end() && found->is_array() ? found->size() : 0;
+        return found != object_.end() && found->is_array();
     }
     Words Strings(const std::string& key, std::size_t length) {
         return Each<std::string>(key, length, [&](const Json& v, const std::string& at) { return AsString(v, at); });
@@ -199,12 +200,30 @@ bool Allowed(const std::string& name, const NameRule& rule, bool mayBeEmpty) {
     return name == kEmpty ? mayBeEmpty : rule.exists(name);
 }
 
-Words Names(Entry& entry, const std::string& key, std::size_t length, const NameRule& rule) {
+Words Names(Entry& entry, const std::string& key, std::size_t length, const NameRule& rule, bool mayBeEmpty = true) {
     Words names = entry.Strings(key, length);
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (!Allowed(names[i], rule, true)) entry.FailAt(key, i, Quote(names[i]) + " names no " + rule.what);
+        if (!Allowed(names[i], rule, mayBeEmpty)) entry.FailAt(key, i, Quote(names[i]) + " names no " + rule.what);
     }
     return names;
+}
+
+// A list of record names of any length from `least` ("Kosong" names none); `tooShort`
+// says why a shorter list cannot be played.
+Words NamesFrom(Entry& entry, const std::string& key, std::size_t least, const NameRule& rule,
+                const std::string& tooShort) {
+    const std::size_t length = entry.Length(key);
+    if (length < least && entry.IsList(key)) entry.Fail(key, tooShort);
+    return Names(entry, key, length, rule, false);
+}
+
+// The records that checked names stand for, in order: `find` is Catalogue::FindItem or FindTool.
+template <class Record>
+std::vector<Record*> RecordsOf(const Words& names, const Catalogue& catalogue,
+                               Record* (Catalogue::*find)(const std::string&) const) {
+    std::vector<Record*> records;
+    for (const std::string& name : names) records.push_back((catalogue.*find)(name));
+    return records;
 }
 
 std::string Name(Entry& entry, const std::string& key, const NameRule& rule, bool mayBeEmpty) {
@@ -462,37 +481,23 @@ NewGameValues ReadNewGame(Entry entry, const Catalogue& catalogue) {
 
 // ---- shops -------------------------------------------------------------------------------
 
-// Goods the shops list: at least one entry, each a record of the catalogue ("Kosong" is no goods).
-Words Goods(Entry& entry, const std::string& key, const NameRule& rule) {
-    const std::size_t length = entry.Length(key);
-    if (length == 0 && entry.Has(key)) entry.Fail(key, "must list at least one entry");
-    Words names = entry.Strings(key, length);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i] == kEmpty || !rule.exists(names[i])) entry.FailAt(key, i, Quote(names[i]) + " names no " + rule.what);
-    }
-    return names;
-}
-
 // Each season offers one seed per seed row; winter offers none, as many empty rows.
 Words SeasonSeeds(Entry& entry, const std::string& key, const Catalogue& catalogue) {
-    Words names = entry.Strings(key, ShopContentController::kWinterSeedRows);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (!FindPlant(catalogue.plants(), names[i])) entry.FailAt(key, i, Quote(names[i]) + " names no seed bag");
-    }
-    return names;
+    const NameRule seedBag{"seed bag", [&](const std::string& n) { return FindPlant(catalogue.plants(), n) != nullptr; }};
+    return Names(entry, key, ShopContentController::kWinterSeedRows, seedBag, false);
 }
 
 ShopLists ReadShops(Entry entry, const Catalogue& catalogue) {
     const NameRules rules = RulesFor(catalogue);
     ShopLists shops;
     Entry store = entry.Child("generalStore");
-    shops.generalStoreItems = Goods(store, "items", rules.item);
+    shops.generalStoreItems = NamesFrom(store, "items", 1, rules.item, "must list at least one entry");
     shops.springSeeds = SeasonSeeds(store, "springSeeds", catalogue);
     shops.summerSeeds = SeasonSeeds(store, "summerSeeds", catalogue);
     shops.fallSeeds = SeasonSeeds(store, "fallSeeds", catalogue);
     store.Done();
     Entry carpenter = entry.Child("carpenter");
-    shops.carpenterItems = Goods(carpenter, "items", rules.item);
+    shops.carpenterItems = NamesFrom(carpenter, "items", 1, rules.item, "must list at least one entry");
     shops.houseLumber = carpenter.Int("houseLumber", 0);
     shops.houseStone = carpenter.Int("houseStone", 0);
     carpenter.Done();
@@ -513,10 +518,7 @@ void ReadLivestockTuning(Entry entry, LivestockTuning& tuning) {
 constexpr std::int32_t kMiningItems = 5;
 
 Words ReadMiningItems(Entry& cave, const Catalogue& catalogue) {
-    Words names = cave.Strings("miningItem", kMiningItems);
-    for (std::size_t i = 0; i < names.size(); ++i)
-        if (!catalogue.FindItem(names[i])) cave.FailAt("miningItem", i, Quote(names[i]) + " names no item");
-    return names;
+    return Names(cave, "miningItem", kMiningItems, RulesFor(catalogue).item, false);
 }
 
 // Bands run downwards without overlapping, so that every floor has one set of odds.
@@ -554,16 +556,8 @@ constexpr std::size_t kFishChoices = 3;
 
 FishingValues ReadFishing(Entry entry, const Catalogue& catalogue) {
     FishingValues fishing;
-    const Json& list = entry.Take("fishReaward");
-    if (!list.is_array()) entry.Fail("fishReaward", std::string("expected a list, found ") + list.type_name());
-    if (list.size() < kFishChoices) entry.Fail("fishReaward", "must list at least 3 catches");
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!list[i].is_string()) entry.FailAt("fishReaward", i, std::string("expected a string, found ") + list[i].type_name());
-        const std::string name = list[i].get<std::string>();
-        Item* item = catalogue.FindItem(name);
-        if (!item) entry.FailAt("fishReaward", i, Quote(name) + " names no item");
-        fishing.fishReaward.push_back(item);
-    }
+    const Words catches = NamesFrom(entry, "fishReaward", kFishChoices, RulesFor(catalogue).item, "must list at least 3 catches");
+    fishing.fishReaward = RecordsOf(catches, catalogue, &Catalogue::FindItem);
     fishing.timerMultiplicator = entry.Positive("timerMultiplicator");
     fishing.smoothMotion = entry.Positive("smoothMotion");
     fishing.hookSize = entry.Positive("hookSize");
@@ -576,22 +570,13 @@ FishingValues ReadFishing(Entry entry, const Catalogue& catalogue) {
     return fishing;
 }
 
-// ---- the file ---------------------------------------------------------------------------------
-
 // ---- advertising -------------------------------------------------------------------------------
 
 // The reward list names tools of the catalogue; an empty one would leave nothing to offer.
 std::vector<Tools*> RewardTools(Entry& entry, const Catalogue& catalogue) {
-    const std::string key = "rewardItemList";
-    const Json& list = entry.Take(key);
-    if (!list.is_array() || list.empty()) entry.Fail(key, "must be a list of at least one tool name");
-    std::vector<Tools*> tools;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Tools* tool = list[i].is_string() ? catalogue.FindTool(list[i].get<std::string>()) : nullptr;
-        if (!tool) entry.FailAt(key, i, list[i].dump() + " names no tool");
-        tools.push_back(tool);
-    }
-    return tools;
+    const Words names = NamesFrom(entry, "rewardItemList", 1, RulesFor(catalogue).tool,
+                                  "must be a list of at least one tool name");
+    return RecordsOf(names, catalogue, &Catalogue::FindTool);
 }
 
 AdsValues ReadAds(Entry entry, const Catalogue& catalogue) {
@@ -647,18 +632,10 @@ void ReadForageLooks(Entry& forage, const std::string& file, const SpriteBook& s
 // A season's plants: catalogue items that each have their pictures.
 std::vector<Item*> ForagePlants(Entry& entry, const std::string& season, const Catalogue& catalogue,
                                 const ForageValues& values) {
-    const Json& list = entry.Take(season);
-    if (!list.is_array()) entry.Fail(season, std::string("expected a list, found ") + list.type_name());
-    std::vector<Item*> plants;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::string name = list[i].is_string() ? list[i].get<std::string>() : "";
-        if (!list[i].is_string()) entry.FailAt(season, i, "expected an item name");
-        Item* item = catalogue.FindItem(name);
-        if (!item) entry.FailAt(season, i, Quote(name) + " names no item");
-        if (!values.looks.count(name)) entry.FailAt(season, i, Quote(name) + " has no entry in forage.looks");
-        plants.push_back(item);
-    }
-    return plants;
+    const Words names = NamesFrom(entry, season, 0, RulesFor(catalogue).item, "");
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (!values.looks.count(names[i])) entry.FailAt(season, i, Quote(names[i]) + " has no entry in forage.looks");
+    return RecordsOf(names, catalogue, &Catalogue::FindItem);
 }
 
 void ReadForageLists(Entry& forage, const std::string& file, const Catalogue& catalogue, ForageValues& values) {
@@ -698,7 +675,7 @@ ForageValues ReadForage(Entry entry, const std::string& file, const SpriteBook& 
     return values;
 }
 
-// ---- end of forage ---------------------------------------------------------------------------------
+// ---- the file ----------------------------------------------------------------------------------
 
 // "line 3, column 7 (byte 41): <what the parser saw>"
 std::string SyntaxFault(const std::string& text, const Json::parse_error& error) {
