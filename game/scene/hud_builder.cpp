@@ -234,7 +234,7 @@ void HudBuilder::BuildShopPanel(engine::GameObject& canvas) {
     hud_->shopTittleText = &kit_.Label("Shop Title", p, {0, 14, 800, 44}, "", 30, engine::TextAlign::Center, kInk);
     CloseButton("Shop Close", *p, 736);
     auto& list = kit_.Object("Shop List", p).AddComponent<engine::ScrollList>();
-    list.rect = {30, 70, 740, 410};
+    list.rect = {30, 70, 440, 410};  // the purchase area takes the right of the panel
     // It starts shown but clear and closed: the listing rows inside must start with the
     // scene to hear the first opening. A clear panel catches no taps.
     panel.alpha = 0;

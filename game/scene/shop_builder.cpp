@@ -20,7 +20,6 @@ namespace {
 
 const engine::Color kInk{0.28f, 0.17f, 0.10f, 1};
 constexpr float kListScale = 0.72f;  // screen pixels per list unit: a row is about 83 px
-constexpr float kRowWidth = 440;
 
 // The shops name their goods by catalogue name; a name the catalogue lacks is a fault in
 // the shop lists, caught when the scene is built rather than at the first purchase.
@@ -70,7 +69,6 @@ void ShopBuilder::BuildPurchaseArea() {
     const auto& children = panel.transform.children;
     list_ = children.size() > 2 ? children[2]->GetComponent<engine::ScrollList>() : nullptr;
     if (!list_) throw std::logic_error("the shop panel's third child must be its list");
-    list_->rect.w = kRowWidth;
     list_->unitScale = kListScale;
     list_->stackChildren = true;
 
@@ -147,7 +145,7 @@ void ShopBuilder::WirePanel(ShopContentController& shop) const {
 
 void ShopBuilder::BuildRow(const ShopStock& stock, const ShopRow& authored, ShopContentController& shop) {
     const float height = ShopContentController::kRowHeight * kListScale;
-    auto& button = kit_.Button(RowName(stock, authored), &list_->gameObject(), {0, 0, kRowWidth, height}, "", "ui/button");
+    auto& button = kit_.Button(RowName(stock, authored), &list_->gameObject(), {0, 0, list_->rect.w, height}, "", "ui/button");
     engine::GameObject* b = &button.gameObject();
     const std::string& name = b->name;
     auto& row = b->AddComponent<ShopButtonController>();
