@@ -13,8 +13,6 @@
 namespace furrow {
 namespace {
 
-const engine::Color kInk{0.28f, 0.17f, 0.10f, 1};
-const engine::Color kPaper{1, 0.96f, 0.85f, 1};
 constexpr engine::Rect kFullScreen{0, 0, 1280, 720};
 constexpr engine::Vec2 kRewardPanelShown{0, 0};
 constexpr engine::Vec2 kRewardPanelHidden{0, -720};  // above the top of the screen

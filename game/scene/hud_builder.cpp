@@ -28,8 +28,6 @@ namespace {
 constexpr float kScreenFade = 0.5f;    // the next-day screen
 constexpr float kLocationFade = 0.3f;  // each half of the fade between locations
 constexpr float kLongestCountUp = 4;   // the night ends even if the counter cannot finish
-const engine::Color kInk{0.28f, 0.17f, 0.10f, 1};
-const engine::Color kPaper{1, 0.96f, 0.85f, 1};
 
 auto FadeBetween(engine::Panel& panel, float from, float to) {
     return [&panel, from, to](float t) { panel.alpha = from + (to - from) * t; };

@@ -37,7 +37,6 @@ constexpr int kSlots = 3;
 constexpr float kSlotSpacing = 4;
 constexpr engine::Vec2 kBalloonOffset{1.1f, 0.9f};  // floats up and right of its trough
 constexpr float kMiniGameScale = 4;                 // the animal fills the stall
-const engine::Color kPaper{1, 0.96f, 0.85f, 1};
 
 std::string Numbered(const std::string& name, int i) { return name + " " + std::to_string(i + 1); }
 

@@ -20,6 +20,10 @@ class SpriteRenderer;
 
 namespace furrow {
 
+// The HUD's two text colours: dark ink on the wooden panels, pale paper over pictures.
+inline constexpr engine::Color kInk{0.28f, 0.17f, 0.10f, 1};
+inline constexpr engine::Color kPaper{1, 0.96f, 0.85f, 1};
+
 // Shorthands for building scenes: each makes one named object with one widget or sprite.
 class SceneKit {
 public:

@@ -18,7 +18,6 @@
 namespace furrow {
 namespace {
 
-const engine::Color kInk{0.28f, 0.17f, 0.10f, 1};
 constexpr float kListScale = 0.72f;  // screen pixels per list unit: a row is about 83 px
 
 // The shops name their goods by catalogue name; a name the catalogue lacks is a fault in
