@@ -13,7 +13,6 @@
 namespace furrow {
 namespace {
 
-constexpr engine::Rect kFullScreen{0, 0, 1280, 720};
 constexpr engine::Vec2 kRewardPanelShown{0, 0};
 constexpr engine::Vec2 kRewardPanelHidden{0, -720};  // above the top of the screen
 

@@ -52,7 +52,7 @@ float Wave(float t) { return std::sin(t * 2 * std::numbers::pi_v<float>); }
 FishingBuilder::FishingBuilder(SceneKit& kit) : kit_(kit) {}
 
 void FishingBuilder::BuildHud(engine::GameObject& canvas, UIController& hud) {
-    auto& area = kit_.Panel("Fishing Reel Area", &canvas, {0, 0, 1280, 720}, {0, 0, 0, 0});
+    auto& area = kit_.Panel("Fishing Reel Area", &canvas, kFullScreen, {0, 0, 0, 0});
     area.raycastTarget = true;
     hud.fishingRoll = &area.gameObject();
     BuildReelingGame(area.gameObject());

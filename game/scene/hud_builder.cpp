@@ -39,7 +39,7 @@ HudBuilder::HudBuilder(SceneKit& kit, GameManager& game, const std::vector<Tutor
     : kit_(kit), game_(game), tutorialPages_(tutorialPages) {}
 
 void HudBuilder::Build() {
-    auto& canvas = kit_.Panel("HUD", nullptr, {0, 0, 1280, 720}, {0, 0, 0, 0});
+    auto& canvas = kit_.Panel("HUD", nullptr, kFullScreen, {0, 0, 0, 0});
     canvas.gameObject().tag = "Canvas";
     engine::GameObject& c = canvas.gameObject();
     hud_ = &c.AddComponent<UIController>();
@@ -53,7 +53,7 @@ void HudBuilder::Build() {
     BuildShopPanel(c);
     // The care mini-game fills this panel (LivestockBuilder); it is made here to keep its
     // place in the drawing order, under the notices, the night screen and the fade.
-    hud_->miniGameCanvas = &kit_.Panel("Mini Game Panel", &c, {0, 0, 1280, 720}, {0, 0, 0, 0});
+    hud_->miniGameCanvas = &kit_.Panel("Mini Game Panel", &c, kFullScreen, {0, 0, 0, 0});
     hud_->miniGameCanvas->alpha = 0;
     hud_->miniGameCanvas->gameObject().SetActive(false);
     hud_->equipUI = &handSlot_->gameObject();
@@ -245,7 +245,7 @@ void HudBuilder::BuildShopPanel(engine::GameObject& canvas) {
 // once — when the count is done, or after a few seconds whatever the sums — and the
 // "NextDayClose" that the new day sets closes it.
 void HudBuilder::BuildNextDayScreen(engine::GameObject& canvas) {
-    auto& screen = kit_.Panel("Next Day Screen", &canvas, {0, 0, 1280, 720}, {0.05f, 0.06f, 0.15f, 1});
+    auto& screen = kit_.Panel("Next Day Screen", &canvas, kFullScreen, {0.05f, 0.06f, 0.15f, 1});
     screen.alpha = 0;
     screen.raycastTarget = true;
     engine::GameObject* s = &screen.gameObject();
@@ -290,7 +290,7 @@ void HudBuilder::BuildNextDayScreen(engine::GameObject& canvas) {
 
 // The fade between locations: dark, the change of place at the darkest point, light again.
 void HudBuilder::BuildFader(engine::GameObject& canvas) {
-    auto& black = kit_.Panel("Fader", &canvas, {0, 0, 1280, 720}, {0, 0, 0, 1});
+    auto& black = kit_.Panel("Fader", &canvas, kFullScreen, {0, 0, 0, 1});
     black.alpha = 0;
     black.raycastTarget = true;
     fader_ = &black.gameObject().AddComponent<FaderController>();

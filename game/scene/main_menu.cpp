@@ -44,7 +44,7 @@ void BuildMainMenu(engine::Scene& scene) {
     music.SetVolume(0.6f);
     musicObject.AddComponent<MenuMusic>().player = &music;
 
-    auto& canvas = kit.Panel("Menu Canvas", nullptr, {0, 0, 1280, 720}, {0, 0, 0, 0});
+    auto& canvas = kit.Panel("Menu Canvas", nullptr, kFullScreen, {0, 0, 0, 0});
     auto& banner = kit.Panel("Title Banner", &canvas.gameObject(), {340, 110, 600, 150}, {1, 1, 1, 1}, "ui/title");
     kit.Label("Title", &banner.gameObject(), {0, 0, 600, 140}, "Furrow", 84, engine::TextAlign::Center, {0.3f, 0.18f, 0.1f, 1});
     kit.Label("Tagline", &canvas.gameObject(), {0, 290, 1280, 40}, "Till, sow, tend and harvest: a country life.", 28,
@@ -55,7 +55,7 @@ void BuildMainMenu(engine::Scene& scene) {
     auto& start = kit.Button("Start", &canvas.gameObject(), {520, 470, 240, 84}, "Start");
     start.onClick.AddListener(menu.lifetime(), [&menu] { menu.Begin(); });
 
-    auto& blackout = kit.Panel("Menu Fade", &canvas.gameObject(), {0, 0, 1280, 720}, {0, 0, 0, 1});
+    auto& blackout = kit.Panel("Menu Fade", &canvas.gameObject(), kFullScreen, {0, 0, 0, 1});
     blackout.alpha = 0;
     menu.animator = &canvas.gameObject().AddComponent<engine::Animator>();
     WireFade(*menu.animator, blackout, menu);

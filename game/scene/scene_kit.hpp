@@ -20,6 +20,9 @@ class SpriteRenderer;
 
 namespace furrow {
 
+// The logical screen that every canvas is laid out on.
+inline constexpr engine::Rect kFullScreen{0, 0, 1280, 720};
+
 // The HUD's two text colours: dark ink on the wooden panels, pale paper over pictures.
 inline constexpr engine::Color kInk{0.28f, 0.17f, 0.10f, 1};
 inline constexpr engine::Color kPaper{1, 0.96f, 0.85f, 1};
