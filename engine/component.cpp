@@ -8,8 +8,6 @@ Scene& Component::scene() const { return gameObject_->scene(); }
 
 Engine& Component::engine() const { return gameObject_->scene().engine(); }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
-
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;

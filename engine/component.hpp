@@ -64,6 +64,8 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not since
     bool started_ = false;
     bool startPending_ = false;
+    bool hasUpdate_ = false;   // the concrete class overrides Update
+    std::uint64_t order_ = 0;  // creation order in its scene, the order of Updates
 };
 
 }  // namespace engine

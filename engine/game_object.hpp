@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     template <class T, class... A>
     T& AddComponent(A&&... args) {
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
+        // Only components that override Update join the scene's per-frame list.
+        owned->hasUpdate_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
         T& component = *owned;
         Attach(std::move(owned));
         return component;
@@ -68,6 +71,9 @@ private:
     bool persistent_ = false;  // survives scene loads
     UIElement* ui_ = nullptr;  // the first UI element on this object: it frames the children
 };
+
+// Inline: the frame loop asks it of every component it updates.
+inline bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
 
 template <class T>
 T* Component::GetComponent() const {

@@ -77,6 +77,7 @@ void Scene::RefreshComponent(Component& c) {
     const bool shouldRun = active && c.enabled_;
     if (shouldRun && !c.enabledCalled_) {
         c.enabledCalled_ = true;
+        JoinUpdates(c);
         c.OnEnable();
         if (!c.started_ && !c.startPending_) {
             c.startPending_ = true;
@@ -84,12 +85,33 @@ void Scene::RefreshComponent(Component& c) {
         }
     } else if (!shouldRun && c.enabledCalled_) {
         c.enabledCalled_ = false;
+        LeaveUpdates(c);
         c.OnDisable();
     }
 }
 
+void Scene::JoinUpdates(Component& c) {
+    if (!c.hasUpdate_ || !c.started_ || !c.enabledCalled_) return;
+    const auto at = std::lower_bound(updates_.begin(), updates_.end(), c.order_,
+                                     [](const Component* entry, std::uint64_t order) { return entry->order_ < order; });
+    if (at != updates_.end() && *at == &c) return;
+    const auto index = static_cast<std::size_t>(at - updates_.begin());
+    updates_.insert(at, &c);
+    if (updating_ && index <= updateCursor_) ++updateCursor_;
+}
+
+void Scene::LeaveUpdates(Component& c) {
+    const auto at = std::find(updates_.begin(), updates_.end(), &c);
+    if (at == updates_.end()) return;
+    const auto index = static_cast<std::size_t>(at - updates_.begin());
+    updates_.erase(at);
+    if (updating_ && index <= updateCursor_) --updateCursor_;
+}
+
 void Scene::Register(Component& c) {
+    c.order_ = nextOrder_++;
     components_.push_back(&c);
+    JoinUpdates(c);
     if (auto* d = dynamic_cast<WorldDrawable*>(&c)) drawables_.push_back(d);
     if (auto* col = dynamic_cast<Collider*>(&c)) colliders_.push_back(col);
     if (auto* ui = dynamic_cast<UIElement*>(&c)) {
@@ -105,6 +127,7 @@ void Scene::Register(Component& c) {
 void Scene::Unregister(Component& c) {
     std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
     compactNeeded_ = true;
+    LeaveUpdates(c);
     std::erase(pendingStarts_, &c);
     std::erase(drawables_, static_cast<WorldDrawable*>(dynamic_cast<WorldDrawable*>(&c)));
     std::erase(colliders_, static_cast<Collider*>(dynamic_cast<Collider*>(&c)));
@@ -171,6 +194,7 @@ void Scene::DestroyNow(GameObject& object) {
     for (auto& c : object.components_) {
         if (c->enabledCalled_) {
             c->enabledCalled_ = false;
+            LeaveUpdates(*c);
             c->OnDisable();
         }
         if (c->awoken_) c->OnDestroy();
@@ -218,16 +242,20 @@ void Scene::RunPendingStarts() {
         }
         c->startPending_ = false;
         c->started_ = true;
+        JoinUpdates(*c);
         c->Start();
     }
 }
 
+// An Update may enable, disable or destroy components: the cursor follows the list, so
+// every entry is visited once and one enabled behind the cursor waits for the next frame.
 void Scene::RunUpdates() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+    updating_ = true;
+    for (updateCursor_ = 0; updateCursor_ < updates_.size(); ++updateCursor_) {
+        Component* c = updates_[updateCursor_];
+        if (c->isActiveAndEnabled()) c->Update();
     }
+    updating_ = false;
 }
 
 void Scene::StepAnimation(float dt, float unscaledDt) {

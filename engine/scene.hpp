@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -117,6 +118,9 @@ private:
 
     void Register(Component& component);
     void Unregister(Component& component);
+    // Keeps `updates_` to the started, enabled components that have an Update.
+    void JoinUpdates(Component& component);
+    void LeaveUpdates(Component& component);
     void WakeSubtree(GameObject& object);
     void DestroyNow(GameObject& object);
     void Compact();
@@ -147,6 +151,12 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null once destroyed
     std::vector<Component*> pendingStarts_;
+    // What RunUpdates walks, in creation order, so a frame never visits the many
+    // components that are idle or have no Update.
+    std::vector<Component*> updates_;
+    std::size_t updateCursor_ = 0;  // RunUpdates' place, moved with entries added or removed before it
+    bool updating_ = false;
+    std::uint64_t nextOrder_ = 0;
     std::vector<WorldDrawable*> drawables_;
     std::vector<Collider*> colliders_;
     std::vector<UIElement*> uiElements_;

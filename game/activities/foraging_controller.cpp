@@ -12,18 +12,24 @@
 namespace furrow {
 
 void ForagingController::Start() {
-    GameManager::Buat()->OnNextDay.AddListener(lifetime(), [this] { NextDay(); });
+    game_ = GameManager::Buat();
+    game_->OnNextDay.AddListener(lifetime(), [this] { NextDay(); });
     ShowState();
 }
 
 void ForagingController::Update() { ShowState(); }
 
-bool ForagingController::InSeason() const { return egg || wood || GameManager::Buat()->season == seasonGrow; }
+// Held from Start, since every spot asks each frame; a spot asked before it started looks it up.
+const GameManager& ForagingController::Hub() const { return game_ ? *game_ : *GameManager::Buat(); }
 
-bool ForagingController::Ripe() const { return grow >= timeGrow && InSeason(); }
+bool ForagingController::InSeason() const { return egg || wood || Hub().season == seasonGrow; }
+
+bool ForagingController::Ripe() const { return RipeIn(InSeason()); }
+
+bool ForagingController::RipeIn(bool inSeason) const { return inSeason && grow >= timeGrow; }
 
 void ForagingController::NextDay() {
-    if (egg && eggIndex > GameManager::Buat()->livestockData->chicken) return;
+    if (egg && eggIndex > Hub().livestockData->chicken) return;
     ++grow;
 }
 
@@ -52,7 +58,7 @@ void ForagingController::Gather(GameManager& game) {
 // Only a change is written: most frames a spot looks as it did.
 void ForagingController::ShowState() {
     const bool inSeason = InSeason();
-    const bool ripe = Ripe();
+    const bool ripe = RipeIn(inSeason);
     if (shown_ && shown_->first == ripe && shown_->second == inSeason) return;
     shown_ = {ripe, inSeason};
     if (spriteComponent) spriteComponent->SetEnabled(ripe);

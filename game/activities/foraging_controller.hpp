@@ -49,11 +49,14 @@ public:
     void NextDay();
 
 private:
+    const GameManager& Hub() const;
     bool InSeason() const;
+    bool RipeIn(bool inSeason) const;
     bool ToolFits(const GameManager& game) const;
     void Gather(GameManager& game);
     void ShowState();
 
+    GameManager* game_ = nullptr;
     std::optional<std::pair<bool, bool>> shown_;  // the ripe and in-season state last shown
 };
 

@@ -15,6 +15,11 @@ namespace furrow {
 void TabControler::Update() {
     const GameManager& game = *GameManager::Buat();
     const LivestockData& livestock = *game.livestockData;
+    const Figures figures{game.houseLevel,         game.totalFarm,       livestock.chicken,
+                          livestock.cow,           livestock.chickenFoodStock, livestock.cowFoodStock};
+    // The figures change a few times a day: their texts are rebuilt only then.
+    if (figures == shown_) return;
+    shown_ = figures;
     houseLevelText->text = "Lvl " + std::to_string(game.houseLevel);
     farmBlockText->text = std::to_string(game.totalFarm) + " Block";
     chickenText->text = std::to_string(livestock.chicken);

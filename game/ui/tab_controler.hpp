@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
+
 #include "engine/component.hpp"
 
 namespace engine {
@@ -32,7 +36,10 @@ public:
     void InfoButton();
 
 private:
+    using Figures = std::array<std::int32_t, 6>;
     void ShowPage(engine::Panel& shown, engine::Panel& hidden, bool bagPage, const char* title);
+
+    std::optional<Figures> shown_;  // the figures the texts show
 };
 
 }  // namespace furrow

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene.hpp"
@@ -134,6 +136,64 @@ TEST_F(Lifecycle, DestroyWithDelayWaitsThatMuchScaledTime) {
     RunFrames(10);
     EXPECT_EQ(scene().Find("doomed"), nullptr);
     EXPECT_EQ(scene().objects().size(), 1u);
+}
+
+// Logs its Update and then runs what the test gave it, once.
+struct Actor : Probe {
+    using Probe::Probe;
+    std::function<void()> then;
+    void Update() override {
+        Probe::Update();
+        if (then) std::exchange(then, nullptr)();
+    }
+};
+
+// Components switched on and off by other components' Updates keep creation order: one
+// switched off ahead of the running one misses this frame, one switched on behind it
+// waits for the next, and one switching itself off never makes the next one miss its turn.
+TEST_F(Lifecycle, UpdatesSwitchedDuringTheFrameKeepCreationOrder) {
+    Actor* actors[4];
+    const char* tags[] = {"a", "b", "c", "d"};
+    for (int i = 0; i < 4; ++i) actors[i] = &Create(tags[i]).AddComponent<Actor>(journal, tags[i]);
+    RunFrame();
+    journal.clear();
+
+    actors[1]->then = [&] { actors[1]->SetEnabled(false); };
+    actors[2]->then = [&] {
+        actors[0]->gameObject().SetActive(false);
+        actors[3]->SetEnabled(false);
+    };
+    RunFrame();
+    EXPECT_EQ(journal, (Journal{"a:Update", "b:Update", "b:OnDisable", "c:Update", "a:OnDisable", "d:OnDisable"}));
+    journal.clear();
+
+    actors[2]->then = [&] {
+        actors[0]->gameObject().SetActive(true);
+        actors[3]->SetEnabled(true);
+        actors[1]->SetEnabled(true);
+    };
+    RunFrame();
+    RunFrame();
+    EXPECT_EQ(journal, (Journal{"c:Update", "a:OnEnable", "d:OnEnable", "b:OnEnable", "d:Update",  //
+                                "a:Update", "b:Update", "c:Update", "d:Update"}));
+}
+
+// Updates a class inherits from its base still run each frame.
+struct Inherits : Probe {
+    using Probe::Probe;
+};
+
+// A destroyed component leaves the frame's updates with its object; the rest keep their turn.
+TEST_F(Lifecycle, DestroyedUpdaterLeavesAndOthersKeepTheirTurn) {
+    auto& destroyer = Create("destroyer").AddComponent<Destroyer>();
+    auto& doomed = Create("doomed");
+    doomed.AddComponent<Probe>(journal, "doomed");
+    Create("after").AddComponent<Inherits>(journal, "after");
+    destroyer.target = &doomed;
+    RunFrames(2);
+    EXPECT_EQ(journal, (Journal{"doomed:Awake", "doomed:OnEnable", "after:Awake", "after:OnEnable",
+                                "doomed:Start", "after:Start", "doomed:Update", "after:Update", "doomed:OnDisable",
+                                "doomed:OnDestroy", "after:Update"}));
 }
 
 }  // namespace
