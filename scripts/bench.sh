@@ -73,8 +73,8 @@ frame_tick_cost() {
     # Both runs share start-up and warm-up, so the difference is the extra frames alone.
     local per_frame=$(( (count[1] - count[0]) / (long_frames - short_frames) ))
     printf '  %-24s %s instructions\n' "per frame tick:" "$(grouped "$per_frame")"
-    printf '  %-24s at most 50,000 instructions per frame tick (%s)\n' "goal:" \
-        "$( (( per_frame <= 50000 )) && echo met || echo NOT met)"
+    printf '  %-24s at most 20,000 instructions per frame tick (%s)\n' "goal:" \
+        "$( (( per_frame <= 20000 )) && echo met || echo NOT met)"
 }
 
 # Picks a video driver for the start-up runs: SDL's offscreen driver renders without a
