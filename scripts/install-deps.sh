@@ -6,7 +6,8 @@ export DEBIAN_FRONTEND=noninteractive
 
 packages=(
     cmake g++ make pkg-config                               # the build
-    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev           # window, text, PNG screenshots
+    libsdl2-dev libsdl2-ttf-dev zlib1g-dev                  # window, text, PNG screenshots
+    libsdl2-image-dev                                       # tests read screenshots back
     nlohmann-json3-dev fonts-dejavu-core                    # content file, label font
     libgtest-dev googletest libbenchmark-dev                # tests and benchmarks
     valgrind clang-14 libclang-rt-14-dev                    # instruction counts, fuzzing, sanitizers

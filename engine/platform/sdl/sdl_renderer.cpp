@@ -1,10 +1,10 @@
 #include "engine/platform/sdl/sdl_renderer.hpp"
 
-#include <SDL_image.h>
-
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+
+#include "engine/platform/sdl/png_encoder.hpp"
 
 namespace engine {
 namespace {
@@ -48,6 +48,16 @@ std::vector<std::string> SplitLines(const std::string& text) {
         lines.push_back(text.substr(start, end - start));
     lines.push_back(text.substr(start));
     return lines;
+}
+
+// Writes an RGB24 surface as a PNG file through SDL's file layer.
+bool WritePng(const SDL_Surface& picture, const std::string& path, std::string& error) {
+    const std::string bytes = EncodePng(static_cast<const std::uint8_t*>(picture.pixels), picture.w, picture.h, picture.pitch);
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
+    bool written = file && SDL_RWwrite(file, bytes.data(), 1, bytes.size()) == bytes.size();
+    if (file && SDL_RWclose(file) != 0) written = false;
+    if (!written) error = "cannot write " + path + ": " + SDL_GetError();
+    return written;
 }
 
 }  // namespace
@@ -197,11 +207,7 @@ bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
     if (read != 0) error = std::string("cannot read the frame back: ") + SDL_GetError();
     TargetDrawingFrame();
     if (read != 0) return false;
-    if (IMG_SavePNG(picture.get(), path.c_str()) != 0) {
-        error = "cannot write " + path + ": " + IMG_GetError();
-        return false;
-    }
-    return true;
+    return WritePng(*picture, path, error);
 }
 
 }  // namespace engine
