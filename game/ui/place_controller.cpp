@@ -83,6 +83,9 @@ void PlaceController::OpenShop() {
     auto* shop = GetComponent<ShopContentController>();
     uIController->shopContentController = shop;
     shop->contentRectTransform->contentHeight = shop->fullContentHeight;
+    // The shops share one list: whatever the last shop was scrolled to, this one starts
+    // from its first row.
+    shop->contentRectTransform->scrollOffset = 0;
     GameManager::Buat()->OnShowShop.Invoke(true);
 }
 
