@@ -1,4 +1,5 @@
-// The shops as the player meets them in the town: the list each opening shows.
+// The shops as the player meets them in the town: the list each opening shows, and the
+// farm row's price across a relaunch.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -75,6 +76,29 @@ TEST_F(ShopOpeningTest, ARowHiddenByAPurchaseKeepsTheListWithinItsContent) {
     EXPECT_NEAR(List().contentHeight, 5 * furrow::ShopContentController::kRowHeight, 1e-3f);
     EXPECT_LT(List().scrollOffset, before);
     EXPECT_FLOAT_EQ(List().scrollOffset, List().MaxScroll());
+}
+
+// What the farm row reads is what its Buy takes, for every block on offer, also after a
+// relaunch.
+TEST_F(ShopOpeningTest, TheFarmRowShowsWhatTheNextBlockCostsAcrossARelaunch) {
+    for (const int price : {2000, 5000, 10000}) {
+        SCOPED_TRACE(price);
+        game.Tap("Carpenter Door");
+        EXPECT_EQ(Row("Carpenter Farm Upgrade").priceText->text, std::to_string(price) + " G");
+        const std::int32_t money = game.game().money;
+        game.Tap("Carpenter Farm Upgrade");
+        game.Tap("Shop Buy");
+        EXPECT_EQ(money - game.game().money, price);
+        game.Tap("Shop Close");
+
+        game.Restart();
+        game.RunFrame();
+        game.Tap("Road To Town");
+        game.RunSeconds(1);
+    }
+    EXPECT_EQ(game.game().totalFarm, 5);
+    game.Tap("Carpenter Door");
+    EXPECT_FALSE(Row("Carpenter Farm Upgrade").gameObject().activeSelf());
 }
 
 }  // namespace
