@@ -183,8 +183,11 @@ void GameManager::NextDayEvent() {
     }
     // Listeners see the new date but still the old clock and the unpaid box.
     OnNextDay.Invoke();
+    // A night that began at the bed before midnight still carries "PM"; every day starts
+    // in the morning.
     timeMinut = 0;
     timeHour = 6;
+    amPM = "AM";
     PayOutShippingBox();
     SetTrigger("NextDayClose");
     Buat()->Saving();

@@ -13,39 +13,59 @@ bool ShelfData::Accepts(const std::string& itemType) { return itemType == "Other
 std::vector<std::string>& ShelfData::NameMirror() { return StorageSaveData::buat->shelfName; }
 std::vector<std::int32_t>& ShelfData::CountMirror() { return StorageSaveData::buat->shelfSum; }
 
-void ShelfData::Restored() {
+void ShelfData::Restored() { CountMaterials(); }
+
+void ShelfData::Stored(const Item&, std::size_t) { CountMaterials(); }
+
+void ShelfData::CountMaterials() {
     lumberSum = CountOf("Lumber");
     stoneSum = CountOf("Stone");
 }
 
-void ShelfData::Stored(const Item& item, std::size_t slot) {
-    if (item.name == "Lumber") lumberSum = stockSlot[slot];
-    if (item.name == "Stone") stoneSum = stockSlot[slot];
-}
-
+// What is left of a stack that building used up must not leave an empty slot ahead of
+// the other stacks: the next store of that material would start a second stack there.
 void ShelfData::SpendMaterials(std::int32_t lumber, std::int32_t stone) {
     TakeOut("Lumber", lumber);
     TakeOut("Stone", stone);
-    lumberSum -= lumber;
-    stoneSum -= stone;
+    CloseGaps();
+    CountMaterials();
 }
 
 void ShelfData::TakeOut(const std::string& name, std::int32_t count) {
-    for (std::size_t slot = 0; slot < kSlots; ++slot) {
+    for (std::size_t slot = 0; slot < kSlots && count > 0; ++slot) {
         if (!itemSlot[slot] || itemSlot[slot]->name != name) continue;
-        stockSlot[slot] = std::max(0, stockSlot[slot] - count);
-        if (stockSlot[slot] == 0) itemSlot[slot] = nullptr;
-        WriteSlotMirrors(NameMirror(), CountMirror(), slot, itemSlot[slot], stockSlot[slot]);
-        return;
+        const std::int32_t taken = std::min(count, stockSlot[slot]);
+        stockSlot[slot] -= taken;
+        count -= taken;
+        if (stockSlot[slot] <= 0) itemSlot[slot] = nullptr;
     }
 }
 
-// A store always stacks onto the first slot holding the item, so that slot's count is
-// the one the counters follow.
-std::int32_t ShelfData::CountOf(const std::string& name) const {
+// Moves the stacks up over the emptied slots, in their order, and rewrites every slot's
+// mirrors.
+void ShelfData::CloseGaps() {
+    std::size_t next = 0;
+    for (std::size_t slot = 0; slot < kSlots; ++slot) {
+        if (!itemSlot[slot]) continue;
+        itemSlot[next] = itemSlot[slot];
+        stockSlot[next] = stockSlot[slot];
+        ++next;
+    }
+    for (std::size_t slot = next; slot < kSlots; ++slot) {
+        itemSlot[slot] = nullptr;
+        stockSlot[slot] = 0;
+    }
     for (std::size_t slot = 0; slot < kSlots; ++slot)
-        if (itemSlot[slot] && itemSlot[slot]->name == name) return stockSlot[slot];
-    return 0;
+        WriteSlotMirrors(NameMirror(), CountMirror(), slot, itemSlot[slot], stockSlot[slot]);
+}
+
+// Every stack of the item counts, so a shelf saved with the material in two stacks
+// still shows and spends all of it.
+std::int32_t ShelfData::CountOf(const std::string& name) const {
+    std::int32_t count = 0;
+    for (std::size_t slot = 0; slot < kSlots; ++slot)
+        if (itemSlot[slot] && itemSlot[slot]->name == name) count += stockSlot[slot];
+    return count;
 }
 
 }  // namespace furrow

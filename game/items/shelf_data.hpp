@@ -20,7 +20,7 @@ public:
     static bool Accepts(const std::string& itemType);
     // Building takes the spent lumber and stone off the shelf, not only off its counters:
     // the counters come back from the slots at the next start or store, so material
-    // left in the slots would return for free.
+    // left in the slots would return for free. What is left keeps one stack.
     void SpendMaterials(std::int32_t lumber, std::int32_t stone);
 
 protected:
@@ -31,10 +31,13 @@ protected:
     void Stored(const Item& item, std::size_t slot) override;
 
 private:
-    // The count of the first slot holding `name`, or 0.
+    // The counters follow what the shelf holds.
+    void CountMaterials();
+    // The pieces of `name` over all its slots.
     std::int32_t CountOf(const std::string& name) const;
-    // Lowers the first slot holding `name` by `count`, emptying it at 0, with its mirrors.
+    // Takes `count` pieces of `name` from its slots in order, emptying those that run out.
     void TakeOut(const std::string& name, std::int32_t count);
+    void CloseGaps();
 };
 
 }  // namespace furrow

@@ -36,39 +36,38 @@ void AnimalController::Update() {
     std::int32_t* count = Count();
     if (!count) return;
     const auto& troughs = animalType == "Cow" ? livestockData->cowPlaceFood : livestockData->chickenPlaceFood;
-    picture->SetEnabled(index < *count);
+    heldAnimal_ = index < *count;
+    picture->SetEnabled(heldAnimal_);
     eat = troughs[static_cast<std::size_t>(index)];
-    // Only a stall with an animal in it can cost one: an empty stall left hungry must
-    // not take a fed animal. Slots show by count, so a loss hides the highest shown slot.
-    if (!HoldsAnimal()) return;
-    if (liveTime > 0) {
-        deathCounted_ = false;
-    } else if (!deathCounted_) {
-        *count = std::max(*count - 1, 0);
-        deathCounted_ = true;
-    }
 }
 
-// `eat` is as the last frame tick left it; the troughs empty on the same event, but
-// the slot reads them again only on its next tick.
+// `eat` and whether the stall holds an animal are as the last frame tick left them: the
+// troughs empty on the same event, and a death counted by an earlier slot tonight must
+// not spare this one, whatever order the slots hear the night in. An empty stall
+// neither ages nor starves: an animal bought into it starts from the counter it has,
+// not from one run down while nobody stood there.
 void AnimalController::NextDay() {
-    if (HoldsAnimal()) AgeADay();
+    if (heldAnimal_) AgeADay();
     eat = false;
     brush = false;
     milking = false;
 }
 
-// An empty stall neither ages nor starves: an animal bought into it starts from the
-// counter it has, not from one run down while nobody stood there.
-bool AnimalController::HoldsAnimal() const {
-    const std::int32_t* count = Count();
-    return count && index < *count;
+// The night the counter runs out costs the type one animal. Slots show by count, so the
+// loss hides the highest shown slot.
+void AnimalController::AgeADay() {
+    if (eat) {
+        liveTime += liveTime < kFullLife ? 1 : 0;
+    } else if (liveTime >= 1) {
+        if (--liveTime == 0) LoseAnimal();
+    } else {
+        ++liveTime;  // an animal whose counter ran out is alive again the next day
+    }
 }
 
-void AnimalController::AgeADay() {
-    if (eat) liveTime += liveTime < kFullLife ? 1 : 0;
-    else if (liveTime >= 1) --liveTime;
-    else ++liveTime;  // an animal whose counter ran out is alive again the next day
+void AnimalController::LoseAnimal() {
+    std::int32_t* count = Count();
+    *count = std::max(*count - 1, 0);
 }
 
 void AnimalController::OnPointerDown() {

@@ -39,7 +39,7 @@ public:
     engine::SpriteRenderer* picture = nullptr;  // the animal as the building shows it
 
     void Start() override;
-    // Shows the animal by count, reads the trough, and counts a death once per run-out.
+    // Shows the animal by count and reads the trough.
     void Update() override;
     // A press on the slot's picture: the brush opens the care mini-game, the milker
     // collects the produce. A stall with no animal shown takes no taps.
@@ -47,14 +47,15 @@ public:
 
 private:
     std::int32_t* Count() const;
-    bool HoldsAnimal() const;
     void NextDay();
+    // Feeds or starves the animal by a day; the night its counter runs out costs one.
     void AgeADay();
+    void LoseAnimal();
     void Brush();
     void Milk();
     void OpenMiniGame();
 
-    bool deathCounted_ = false;  // this run-out of the counter already cost an animal
+    bool heldAnimal_ = false;  // the stall held an animal at the last frame tick
 };
 
 }  // namespace furrow

@@ -1,5 +1,7 @@
 #include "game/scene/hud_builder.hpp"
 
+#include <algorithm>
+
 #include "engine/animator.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui/button.hpp"
@@ -27,6 +29,9 @@ namespace {
 
 constexpr float kScreenFade = 0.5f;    // the next-day screen
 constexpr float kLocationFade = 0.3f;  // each half of the fade between locations
+// The screen stays black this long past the cave's descent wait, so that the floor it
+// lays out appears in the dark even when the wait ends a frame after the fade's clock.
+constexpr float kDarkPastDescent = 0.1f;
 constexpr float kLongestCountUp = 4;   // the night ends even if the counter cannot finish
 
 auto FadeBetween(engine::Panel& panel, float from, float to) {
@@ -35,8 +40,9 @@ auto FadeBetween(engine::Panel& panel, float from, float to) {
 
 }  // namespace
 
-HudBuilder::HudBuilder(SceneKit& kit, GameManager& game, const std::vector<TutorialPage>& tutorialPages)
-    : kit_(kit), game_(game), tutorialPages_(tutorialPages) {}
+HudBuilder::HudBuilder(SceneKit& kit, GameManager& game, const std::vector<TutorialPage>& tutorialPages,
+                       float descentWait)
+    : kit_(kit), game_(game), tutorialPages_(tutorialPages), descentWait_(descentWait) {}
 
 void HudBuilder::Build() {
     auto& canvas = kit_.Panel("HUD", nullptr, kFullScreen, {0, 0, 0, 0});
@@ -289,6 +295,8 @@ void HudBuilder::BuildNextDayScreen(engine::GameObject& canvas) {
 }
 
 // The fade between locations: dark, the change of place at the darkest point, light again.
+// A descent in the cave shares it and lays out the next floor when its wait is over, so
+// the screen holds black until then.
 void HudBuilder::BuildFader(engine::GameObject& canvas) {
     auto& black = kit_.Panel("Fader", &canvas, kFullScreen, {0, 0, 0, 1});
     black.alpha = 0;
@@ -297,7 +305,9 @@ void HudBuilder::BuildFader(engine::GameObject& canvas) {
     fader_->gameManager = &game_;
     engine::Animator& a = *animator_;
     const int layer = a.AddLayer("Clear");
-    a.AddState(layer, {"Darken", kLocationFade, FadeBetween(black, 0, 1), {{kLocationFade, [f = fader_] { f->Fade(); }}}, "Lighten"});
+    const float darken = std::min(kLocationFade, descentWait_);
+    a.AddState(layer, {"Darken", darken, FadeBetween(black, 0, 1), {{darken, [f = fader_] { f->Fade(); }}}, "Dark"});
+    a.AddState(layer, {"Dark", descentWait_ + kDarkPastDescent - darken, FadeBetween(black, 1, 1), {}, "Lighten"});
     a.AddState(layer, {"Lighten", kLocationFade, FadeBetween(black, 1, 0), {}, "Clear"});
     a.AddTransition(layer, {"Clear", "Darken", "Fader", "", true});
 }

@@ -25,7 +25,9 @@ struct TutorialPage;
 // one layer per part that animates on its own.
 class HudBuilder {
 public:
-    HudBuilder(SceneKit& kit, GameManager& game, const std::vector<TutorialPage>& tutorialPages);
+    // `descentWait` is the cave's wait between the stairs and the next floor; the fade
+    // between locations stays dark through it.
+    HudBuilder(SceneKit& kit, GameManager& game, const std::vector<TutorialPage>& tutorialPages, float descentWait);
 
     // Builds the canvas and its animator; the fader is needed by the places.
     void Build();
@@ -49,6 +51,7 @@ private:
     SceneKit& kit_;
     GameManager& game_;
     const std::vector<TutorialPage>& tutorialPages_;
+    float descentWait_;
     UIController* hud_ = nullptr;
     engine::Animator* animator_ = nullptr;
     FaderController* fader_ = nullptr;

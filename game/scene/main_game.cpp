@@ -158,7 +158,7 @@ private:
     }
 
     void BuildWorld() {
-        HudBuilder hud(kit_, *game_, tutorialPages_);
+        HudBuilder hud(kit_, *game_, tutorialPages_, content_.cave.descentWait);
         hud.Build();
         LocationBuilder locations(kit_, *game_, hud.fader(), hud.animator());
         locations.Build();

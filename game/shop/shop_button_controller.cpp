@@ -103,7 +103,7 @@ void ShopButtonController::RefreshCarpenter(ShopContentController& panel) {
         if (game.houseLevel == 1) Show(true);
         else HideAndShrink();
     } else if (itemType == ItemType::Upgrade && farmUpgrade) {
-        if (game.totalFarm <= kLastFarmOnOffer) Show(true);
+        if (game.totalFarm <= kLastFarmOnOffer) ShowFarmPrice(game.totalFarm);
         else HideAndShrink();
     } else {
         Show(false);
@@ -115,6 +115,13 @@ void ShopButtonController::ShowListEntry(const std::string& name, const engine::
     icon->sprite = sprite;
     nameText->text = name;
     priceText->text = PriceLabel(price);
+}
+
+// The row reads what the next block costs: the farm grown before a relaunch must not
+// leave the first block's price on it.
+void ShopButtonController::ShowFarmPrice(std::int32_t totalFarm) {
+    Show(true);
+    priceText->text = PriceLabel(FarmUpgradePrice(totalFarm));
 }
 
 void ShopButtonController::Show(bool on) { gameObject().SetActive(on); }

@@ -78,6 +78,7 @@ private:
     void RefreshPoultry(ShopContentController& panel);
     void RefreshCarpenter(ShopContentController& panel);
     void ShowListEntry(const std::string& name, const engine::Sprite* sprite, std::int32_t price);
+    void ShowFarmPrice(std::int32_t totalFarm);
     void Show(bool on);
     void HideAndShrink();
     bool OwnsTool(const std::string& name) const;

@@ -64,6 +64,7 @@ void ShopContentController::FadeRequirement(float alpha) {
 
 void ShopContentController::Shrink() {
     contentRectTransform->contentHeight -= kRowHeight;
+    contentRectTransform->ScrollBy(0);  // a list scrolled to its end stays within what is left
 }
 
 void ShopContentController::onButtonClick(bool i) {

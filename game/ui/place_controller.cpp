@@ -83,6 +83,9 @@ void PlaceController::OpenShop() {
     auto* shop = GetComponent<ShopContentController>();
     uIController->shopContentController = shop;
     shop->contentRectTransform->contentHeight = shop->fullContentHeight;
+    // The shops share one list: whatever the last shop was scrolled to, this one starts
+    // from its first row.
+    shop->contentRectTransform->scrollOffset = 0;
     GameManager::Buat()->OnShowShop.Invoke(true);
 }
 
@@ -157,9 +160,11 @@ void PlaceController::EnterCave() {
     cave->floor = 1;
 }
 
+// Every place hears the fade; the first one to apply it finds the room still hidden
+// and sounds the door, so one entry plays it once.
 void PlaceController::EnterInterior(engine::GameObject* content) {
     GameManager& game = *GameManager::Buat();
-    PlayDoor(kInteriorDoorVolume);
+    if (!content->activeSelf()) PlayDoor(kInteriorDoorVolume);
     Hide({game.farmContent});
     content->SetActive(true);
     game.indoor = true;

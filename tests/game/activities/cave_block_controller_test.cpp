@@ -6,6 +6,8 @@
 #include "engine/sprite_renderer.hpp"
 #include "game/items/bag_data.hpp"
 #include "game/persistence/storage_save_data.hpp"
+#include "engine/ui/panel.hpp"
+#include "game/ui/fader_controller.hpp"
 #include "tests/game/activities/cave_fixture.hpp"
 
 namespace furrow::test {
@@ -152,6 +154,30 @@ TEST_F(CaveBlockTest, TheStairsLeadAFloorDownHalfASecondAfterThePress) {
     game.RunSeconds(1);
     EXPECT_EQ(cave().floor, 3);
     EXPECT_TRUE(game.game().caveContent->activeInHierarchy());
+}
+
+// The next floor is laid out while the screen is black, whatever the frame rate, and the
+// fade clears only afterwards.
+TEST_F(CaveBlockTest, TheNextFloorAppearsWhileTheScreenIsDark) {
+    const engine::Panel& veil = *game.scene().FindObjectsOfType<FaderController>(true).front()->GetComponent<engine::Panel>();
+    for (const float frame : {1.0f / 60, 1.0f / 30, 1.0f / 15}) {
+        SCOPED_TRACE("frames of " + std::to_string(frame) + " s");
+        const int floor = cave().floor;
+        Press(UncoverStairs());
+        float darkBefore = 0;
+        float elapsed = 2 * furrow_test::GameFixture::kFrame;  // the press and the release
+        while (cave().floor == floor && elapsed < 2) {
+            darkBefore = veil.alpha;
+            game.engine().RunFrame(frame);
+            elapsed += frame;
+        }
+        ASSERT_EQ(cave().floor, floor + 1);
+        EXPECT_GE(elapsed, 0.5f - 1e-4f) << "the descent still waits half a second";
+        EXPECT_EQ(darkBefore, 1.0f) << "black before the floor changes";
+        EXPECT_EQ(veil.alpha, 1.0f) << "black on the frame it changes";
+        game.RunSeconds(1);
+        EXPECT_EQ(veil.alpha, 0.0f) << "and clear again afterwards";
+    }
 }
 
 TEST_F(CaveBlockTest, TheStairsLeadDownWhateverIsInHand) {

@@ -42,7 +42,7 @@ struct DayCase {
     const char* dayAfter;
 };
 
-TEST_F(NextDayTest, AdvancesTheCalendarAndSetsTheClockToSix) {
+TEST_F(NextDayTest, AdvancesTheCalendarAndSetsTheClockToSixInTheMorning) {
     const std::vector<DayCase> cases{
         {"Winter", 30, "Sat", "Spring", 1, "Sun"},  {"Spring", 29, "Sun", "Spring", 30, "Mon"},
         {"Spring", 30, "Mon", "Summer", 1, "Tue"},  {"Summer", 30, "Wed", "Autumn", 1, "Thu"},
@@ -56,7 +56,7 @@ TEST_F(NextDayTest, AdvancesTheCalendarAndSetsTheClockToSix) {
         game->day = c.day;
         game->timeHour = 5;
         game->timeMinut = 50;
-        game->amPM = "PM";
+        game->amPM = (&c - cases.data()) % 2 ? "AM" : "PM";  // a bed before midnight ends a "PM" night
         light->time = 1.2f;
         light->day = false;
         engine_.random.Seed(static_cast<std::uint64_t>(c.date) * 31 + 5);
@@ -71,7 +71,7 @@ TEST_F(NextDayTest, AdvancesTheCalendarAndSetsTheClockToSix) {
         EXPECT_EQ(game->day, c.dayAfter);
         EXPECT_EQ(game->timeHour, 6);
         EXPECT_EQ(game->timeMinut, 0);
-        EXPECT_EQ(game->amPM, "PM");
+        EXPECT_EQ(game->amPM, "AM");
         EXPECT_EQ(game->weatherIndicator, r);
         EXPECT_EQ(game->weather, GameManager::WeatherFor(r, c.season));
         EXPECT_EQ(light->time, 0.0f);

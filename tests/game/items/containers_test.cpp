@@ -112,6 +112,57 @@ TEST_F(ContainersTest, TheShelfTakesMaterialsOnlyAndCountsLumberAndStone) {
     EXPECT_EQ(shelf->itemName, "Stone");
 }
 
+// Building the house takes its lumber and stone off the shelf; whatever shelf it found,
+// what is left of each material is one stack and the next pieces stored join it, with
+// the counters equal to what the slots hold.
+TEST_F(ContainersTest, BuildingLeavesEachMaterialOneStackThatLaterPiecesJoin) {
+    using Slots = std::vector<std::pair<std::string, std::int32_t>>;
+    struct Case {
+        const char* what;
+        Slots before;  // from slot 0
+        Slots after;   // once building took 50 lumber and 30 stone and a stone and a lumber were stored
+    };
+    const Case cases[] = {
+        {"lumber used up ahead of the stone", {{"Lumber", 50}, {"Stone", 40}}, {{"Stone", 11}, {"Lumber", 1}}},
+        {"stone used up ahead of the lumber", {{"Stone", 30}, {"Lumber", 60}}, {{"Lumber", 11}, {"Stone", 1}}},
+        {"both used up around a copper stack", {{"Lumber", 50}, {"Copper", 2}, {"Stone", 30}},
+         {{"Copper", 2}, {"Stone", 1}, {"Lumber", 1}}},
+        {"both left over", {{"Lumber", 55}, {"Stone", 35}}, {{"Lumber", 6}, {"Stone", 6}}},
+        {"stone saved in two stacks", {{"Stone", 1}, {"Lumber", 50}, {"Stone", 39}}, {{"Stone", 11}, {"Lumber", 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Launch([this, &c](StorageSaveData& s, BagData&) {
+            game->saving = false;  // each case starts from its own shelf, not the last case's save
+            for (std::size_t i = 0; i < c.before.size(); ++i) {
+                s.shelfName[i] = c.before[i].first;
+                s.shelfSum[i] = c.before[i].second;
+            }
+        });
+        Frame();  // after the first case, the old scene ends first and the new one starts now
+        shelf->SpendMaterials(50, 30);
+        shelf->shelfBoxShow = true;
+        for (const char* name : {"Stone", "Lumber"}) {
+            ASSERT_TRUE(bag->AddItem(ItemNamed(name)));
+            game->ItemStorageClick(0);
+        }
+        std::int32_t lumber = 0, stone = 0;
+        for (std::size_t slot = 0; slot < 15; ++slot) {
+            const Item* item = shelf->itemSlot[slot];
+            const std::string name = item ? item->name : "Kosong";
+            const auto expected = slot < c.after.size() ? c.after[slot] : std::pair<std::string, std::int32_t>{"Kosong", 0};
+            EXPECT_EQ(name, expected.first) << "slot " << slot;
+            EXPECT_EQ(item ? shelf->stockSlot[slot] : 0, expected.second) << "slot " << slot;
+            EXPECT_EQ(mirrors->shelfName[slot], expected.first) << "slot " << slot;
+            EXPECT_EQ(mirrors->shelfSum[slot], expected.second) << "slot " << slot;
+            if (name == "Lumber") lumber += shelf->stockSlot[slot];
+            if (name == "Stone") stone += shelf->stockSlot[slot];
+        }
+        EXPECT_EQ(shelf->lumberSum, lumber);
+        EXPECT_EQ(shelf->stoneSum, stone);
+    }
+}
+
 // The same item on the shelf and in the shipping box keeps a count in each place.
 TEST_F(ContainersTest, TheShelfAndTheShippingBoxCountTheSameItemApart) {
     Launch([](StorageSaveData& s, BagData&) {

@@ -71,13 +71,67 @@ TEST(AnimalSlotsTest, ShowByCountAndALossHidesTheHighestShown) {
     EXPECT_TRUE(f.Shown("Cow", 2));
 
     f.livestock().cow = 2;
-    f.Slot("Cow", 0).liveTime = 0;
+    f.Slot("Cow", 0).liveTime = 1;
+    f.Slot("Cow", 1).liveTime = 5;
+    f.livestock().cowPlaceFood = {false, true, true};
     f.RunFrame();
+    f.NewDay();
     EXPECT_EQ(f.livestock().cow, 1);
     EXPECT_TRUE(f.Shown("Cow", 0));
     EXPECT_FALSE(f.Shown("Cow", 1));
     f.RunFrames(3);
     EXPECT_EQ(f.livestock().cow, 1) << "one run-out costs one animal, not one a frame";
+}
+
+// Every stall whose counter runs out on the same night costs its own animal, whichever
+// slots they are; and the stalls left empty take a bought animal and keep it.
+TEST(AnimalSlotsTest, EveryDeathOnOneNightCountsAndABoughtAnimalStays) {
+    struct Case {
+        const char* type;
+        int owned;
+        std::vector<bool> starving;  // per slot: unfed with its counter at 1
+        int left;
+    };
+    const Case cases[] = {
+        {"Cow", 2, {true, true, false}, 0},     {"Cow", 3, {true, true, true}, 0},
+        {"Cow", 3, {false, true, true}, 1},     {"Cow", 3, {true, false, true}, 1},
+        {"Cow", 3, {true, true, false}, 1},     {"Chicken", 2, {true, true, false}, 0},
+        {"Chicken", 3, {true, true, true}, 0},  {"Chicken", 3, {true, false, true}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.owned) + " owned, " + std::to_string(c.left) + " left");
+        LivestockFixture f;
+        const bool cow = c.type == std::string("Cow");
+        int& count = cow ? f.livestock().cow : f.livestock().chicken;
+        std::vector<bool>& troughs = cow ? f.livestock().cowPlaceFood : f.livestock().chickenPlaceFood;
+        count = c.owned;
+        for (int i = 0; i < 3; ++i) f.Slot(c.type, i).liveTime = c.starving[static_cast<std::size_t>(i)] ? 1 : 5;
+        troughs = {!c.starving[0], !c.starving[1], !c.starving[2]};
+        f.RunFrame();
+        f.NewDay();
+        EXPECT_EQ(count, c.left);
+        f.RunFrames(3);
+        EXPECT_EQ(count, c.left) << "the frames after the night cost nothing more";
+
+        // Bought through the shop, the animal stands in its stall from the next frame on
+        // and lives through the next night.
+        f.game().money = 6000;
+        f.Tap("Road To Town");
+        f.RunSeconds(1);
+        f.Tap("Poultry Door");
+        f.Tap(cow ? "Poultry Cow" : "Poultry Chicken");
+        f.Tap("Shop Buy");
+        f.Tap("Shop Close");
+        f.RunFrames(3);
+        EXPECT_EQ(count, c.left + 1);
+        EXPECT_EQ(f.game().money, 6000 - (cow ? 5000 : 2000));
+        EXPECT_TRUE(f.Shown(c.type, c.left));
+        troughs = {true, true, true};
+        f.RunFrame();
+        f.NewDay();
+        f.RunFrames(3);
+        EXPECT_EQ(count, c.left + 1);
+    }
 }
 
 // The barn and coop keep their days though the player never goes in: the restored

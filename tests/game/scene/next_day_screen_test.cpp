@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/animator.hpp"
+#include "engine/ui/label.hpp"
 #include "game/ui/hud_layers.hpp"
+#include "game/ui/ui_controller.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace {
@@ -42,6 +44,32 @@ TEST(NextDayScreenTest, OpensAgainForTheFollowingNight) {
     }
     EXPECT_EQ(game.date, 3);
     EXPECT_EQ(game.day, "Wed");
+}
+
+// Whenever the player goes to bed, in the afternoon, at night or after midnight, the
+// new day begins at six in the morning and the clock says so.
+TEST(NextDayScreenTest, TheBedStartsTheNextDayInTheMorningAtAnyHour) {
+    GameFixture fixture;
+    auto& game = fixture.game();
+    fixture.Tap("Tutorial Close");
+    fixture.Tap("Farm House Door");
+    fixture.RunSeconds(1);
+    const struct {
+        int hour;
+        const char* amPM;
+    } bedtimes[] = {{7, "AM"}, {12, "PM"}, {4, "PM"}, {11, "PM"}, {0, "AM"}, {3, "AM"}};
+    for (const auto& bedtime : bedtimes) {
+        SCOPED_TRACE(std::to_string(bedtime.hour) + " " + bedtime.amPM);
+        game.timeHour = bedtime.hour;
+        game.timeMinut = 20;
+        game.amPM = bedtime.amPM;
+        fixture.Tap("Bed");
+        fixture.RunSeconds(5);
+        EXPECT_EQ(ScreenState(fixture), "Hidden");
+        EXPECT_EQ(game.timeHour, 6);
+        EXPECT_EQ(game.amPM, "AM");
+        EXPECT_EQ(game.uIController->amPmText->text, "AM");
+    }
 }
 
 }  // namespace

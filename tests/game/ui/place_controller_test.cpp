@@ -78,11 +78,12 @@ TEST_F(PlaceControllerTest, EachLocationHidesOnlyItsNeighboursAndShowsItself) {
 TEST_F(PlaceControllerTest, InteriorsTintTheRoomAndPlayASoftDoorThatLeavesTheVolumeAlone) {
     Build({{"Transfer", "House"}, {"Transfer", "Farm"}});
     SE->SetVolume(0.9f);
+    game->houseContent->SetActive(false);  // the player is outside
     game->Faded("House");
 
-    // Every listening place applies the change, so the door starts once per place.
-    EXPECT_EQ(engine.mixer.DrainPlayed(), (std::vector<std::string>{"door", "door"}));
-    EXPECT_NEAR(MixedLevel(), 2 * 0.5f * 0.08f, 1e-5f);
+    // Every listening place applies the change, but the door sounds once per entry.
+    EXPECT_EQ(engine.mixer.DrainPlayed(), std::vector<std::string>{"door"});
+    EXPECT_NEAR(MixedLevel(), 0.5f * 0.08f, 1e-5f);
     EXPECT_FLOAT_EQ(SE->volume(), 0.9f) << "later effects must not stay nearly silent";
     EXPECT_TRUE(game->indoor);
     EXPECT_NEAR(game->bgColor.r, 0.35f, 1e-6f);
