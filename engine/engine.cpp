@@ -20,7 +20,9 @@ bool Engine::RunFrame(float realDt) {
     }
     scenes.ApplyPendingLoad();
 
-    if (Renderer* renderer = platform.renderer()) {
+    // The frame of a quit request still runs to its end, saves included, but nobody
+    // will see it drawn.
+    if (Renderer* renderer = keepRunning ? platform.renderer() : nullptr) {
         if (Scene* scene = scenes.active()) scene->Draw(*renderer);
         renderer->Present();
     }

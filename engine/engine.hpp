@@ -25,7 +25,8 @@ namespace engine {
 //   7. destroy    work queued for the end of the frame runs; then objects
 //                 destroyed this frame (or whose delay ran out) are removed;
 //                 a scene load asked for this frame takes place
-//   8. draw       world sprites by sorting order, then the UI tree; nothing on null
+//   8. draw       world sprites by sorting order, then the UI tree; nothing on null,
+//                 nor on the frame in which the platform asked to quit
 class Engine {
 public:
     Engine(Platform& platform, std::uint64_t seed);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Furrow's benchmark report: the micro-benchmarks, the instructions one frame tick of
-# the running game costs, the start-up time against a bare SDL program, and the save
+# the running game costs, the start-up and exit against a small SDL game, and the save
 # record codec against the .NET runtime's BinaryFormatter.
 # Usage: scripts/bench.sh [BUILD_DIR]   (default build/release; `make bench` builds it)
 # The numbers are for reading, not gating: nothing here fails on a slow result.
@@ -9,6 +9,7 @@ set -euo pipefail
 build=${1:-build/release}
 furrow=$build/furrow
 bare=$build/bench/bare_sdl_first_frame
+small_game=$build/bench/sdl_game_first_frame
 startup_runs=15
 warmup_frames=60
 short_frames=200
@@ -105,49 +106,72 @@ choose_display() {
     echo "  video: Xvfb on $DISPLAY"
 }
 
-# Wall time of one run in microseconds, from before the exec to the exit.
+# Wall time of one run in microseconds, from before the exec to the exit. The run's
+# output goes to $work/run.out.
 time_run() {
     local start end
     start=$(date +%s%N)
-    "$@" >>"$work/startup.log" 2>&1 || return 1
+    "$@" >"$work/run.out" 2>>"$work/startup.log" || return 1
     end=$(date +%s%N)
     echo $(( (end - start) / 1000 ))
 }
 
+# Microseconds from the game's quit request (the time it printed) to the end of its process.
+quit_latency() {
+    local requested end
+    "$@" >"$work/quit.out" 2>>"$work/startup.log" || return 1
+    end=$(date +%s%N)
+    requested=$(sed -n 's/^quit requested at \([0-9]*\) ns$/\1/p' "$work/quit.out")
+    [[ -n $requested ]] || return 1
+    echo $(( (end - requested) / 1000 ))
+}
+
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 as_ms() { awk -v us="$1" 'BEGIN { printf "%.1f ms", us / 1000 }'; }
+ratio_text() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 startup_time() {
-    section "Start-up to the first drawn frame ($startup_runs runs each, medians)"
-    if [[ ! -x $furrow ]]; then fail "no game binary at $furrow"; return; fi
-    if [[ ! -x $bare ]]; then fail "no bare SDL program at $bare"; return; fi
+    section "Start-up to the first drawn frame and exit ($startup_runs runs each, medians)"
+    local program
+    for program in "$furrow" "$bare" "$small_game"; do
+        [[ -x $program ]] || { fail "no program at $program"; return; }
+    done
     choose_display || return
     local game=("$furrow" --exit-after-first-frame --data-dir "$work/startup-data")
     mkdir -p "$work/startup-data"
-    # One untimed run of each fills the file cache; then the two alternate, so that a
-    # change in machine load touches both alike.
+    # One untimed run of each fills the file cache; then they alternate, so that a
+    # change in machine load touches all alike.
     if ! "${game[@]}" >"$work/startup.log" 2>&1; then
         fail "furrow --exit-after-first-frame"
         show_log "$work/startup.log"
         return
     fi
     "$bare" >/dev/null 2>&1 || true
-    local t game_times=() bare_times=()
+    "$small_game" >/dev/null 2>&1 || true
+    local t game_times=() bare_times=() small_times=() quit_times=()
     for _ in $(seq "$startup_runs"); do
         t=$(time_run "$bare") || { fail "bare_sdl_first_frame"; show_log "$work/startup.log"; return; }
         bare_times+=("$t")
+        t=$(time_run "$small_game") || { fail "sdl_game_first_frame"; show_log "$work/startup.log"; return; }
+        small_times+=("$t")
         t=$(time_run "${game[@]}") || { fail "furrow --exit-after-first-frame"; show_log "$work/startup.log"; return; }
         game_times+=("$t")
+        t=$(quit_latency "${game[@]}") || { fail "furrow printed no quit request"; show_log "$work/startup.log"; return; }
+        quit_times+=("$t")
     done
-    local game_us bare_us ratio
+    local game_us bare_us small_us quit_us ratio
     game_us=$(printf '%s\n' "${game_times[@]}" | median)
     bare_us=$(printf '%s\n' "${bare_times[@]}" | median)
-    ratio=$(awk -v g="$game_us" -v b="$bare_us" 'BEGIN { printf "%.2f", g / b }')
+    small_us=$(printf '%s\n' "${small_times[@]}" | median)
+    quit_us=$(printf '%s\n' "${quit_times[@]}" | median)
+    ratio=$(ratio_text "$game_us" "$small_us")
     printf '  %-24s %s\n' "furrow:" "$(as_ms "$game_us")"
-    printf '  %-24s %s\n' "bare SDL program:" "$(as_ms "$bare_us")"
-    printf '  %-24s %sx\n' "ratio:" "$ratio"
-    printf '  %-24s start-up within 1.5x the bare SDL program (%s)\n' "goal:" \
-        "$(awk -v r="$ratio" 'BEGIN { print (r <= 1.5 ? "met" : "NOT met") }')"
+    printf '  %-24s %s (furrow %sx)\n' "small SDL game:" "$(as_ms "$small_us")" "$ratio"
+    printf '  %-24s %s (furrow %sx)\n' "bare SDL program:" "$(as_ms "$bare_us")" "$(ratio_text "$game_us" "$bare_us")"
+    printf '  %-24s %s\n' "quit request to exit:" "$(as_ms "$quit_us")"
+    printf '  %-24s start and exit within 1.3x the small SDL game (%s); quit within 10 ms (%s)\n' "goal:" \
+        "$(awk -v r="$ratio" 'BEGIN { print (r <= 1.3 ? "met" : "NOT met") }')" \
+        "$( (( quit_us <= 10000 )) && echo met || echo NOT met)"
 }
 
 # One benchmark's mean wall time in microseconds, and one of its counters, out of Google

@@ -1,5 +1,7 @@
 // Furrow: the game in a window, or headless with a script (see --help).
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "app/furrow/game_app.hpp"
@@ -10,7 +12,24 @@
 
 namespace {
 
-int RunWindowed(const furrow::LaunchOptions& options) {
+// For the benchmark: the wall-clock moment of the quit request, which it compares with
+// the moment the process has ended.
+void ReportQuitRequest() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::printf("quit requested at %lld ns\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+}
+
+// Every frame ends with its queued save written, so once the loop is over everything
+// worth keeping is on disk. Taking down the audio thread, the renderer and the window
+// would hold the closed game on screen for tens of milliseconds; the system takes all of
+// it back at exit, so the game leaves at once.
+[[noreturn]] void LeaveAtOnce() {
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+[[noreturn]] void RunWindowed(const furrow::LaunchOptions& options) {
     engine::SdlPlatform::Options sdl;
     sdl.assetFolder = furrow::GameApp::AssetFolder();
     sdl.dataDir = options.dataDir;
@@ -21,13 +40,18 @@ int RunWindowed(const furrow::LaunchOptions& options) {
     engine.StartAudio();
 
     double last = platform.Seconds();
+    bool quitRequested = false;
     for (;;) {
         const double now = platform.Seconds();
-        const bool running = engine.RunFrame(static_cast<float>(now - last));
+        if (!engine.RunFrame(static_cast<float>(now - last))) break;
         last = now;
-        if (!running || options.exitAfterFirstFrame) break;
+        if (options.exitAfterFirstFrame && !quitRequested) {
+            platform.RequestQuit();
+            ReportQuitRequest();
+            quitRequested = true;
+        }
     }
-    return 0;
+    LeaveAtOnce();
 }
 
 }  // namespace
@@ -41,7 +65,7 @@ int main(int argc, char** argv) {
     }
     try {
         if (options->headless) return furrow::RunHeadless(*options);
-        return RunWindowed(*options);
+        RunWindowed(*options);
     } catch (const std::exception& e) {
         // A broken content file or a machine without video: say what, and stop.
         std::fprintf(stderr, "furrow: %s\n", e.what());

@@ -71,6 +71,12 @@ bool SdlPlatform::PollInput(Input& input) {
     return !quit_;
 }
 
+void SdlPlatform::RequestQuit() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
 void SdlPlatform::Handle(const SDL_Event& event, Input& input) {
     switch (event.type) {
         case SDL_QUIT: quit_ = true; break;

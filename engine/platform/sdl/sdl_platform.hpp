@@ -45,6 +45,8 @@ public:
     double Seconds() override;
 
     SDL_Window* window() const { return window_.get(); }
+    // Asks to quit as the window's close button does: the next PollInput sees it.
+    void RequestQuit();
 
 private:
     // Brings SDL's video up before anything else is made and takes it down last.
