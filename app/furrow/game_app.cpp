@@ -27,6 +27,7 @@ void GameApp::LoadAssets() {
     engine::FileSystem& files = engine_.platform.files();
     engine::LoadPixelArtFolder(files, "sprites/index.txt", engine_.platform.renderer(), engine_.assets);
     SoundBank::Load(files, engine_.assets);
+    SoundBank::RenderTunesInBackground(engine_.platform, engine_.assets);
     const auto text = files.ReadAsset("content.json");
     if (!text) throw std::runtime_error("cannot read " + AssetFolder() + "/content.json");
     content_ = std::make_unique<Content>(LoadContent(*text, "content.json", &engine_.assets));

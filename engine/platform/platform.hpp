@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/platform/file_system.hpp"
 #include "engine/platform/renderer.hpp"
 
@@ -27,6 +29,13 @@ public:
     virtual FileSystem& files() = 0;
     // Monotonic seconds since the platform started.
     virtual double Seconds() = 0;
+    // Takes `work` away from the frame loop (a thread of its own on the desktop) and
+    // says so; a platform without one says no, and the caller does the work when it
+    // needs it. `work` touches only what it owns.
+    virtual bool RunInBackground(std::function<void()>& work) {
+        (void)work;
+        return false;
+    }
 };
 
 }  // namespace engine

@@ -35,12 +35,29 @@ void BGMController::NextDay() {
 }
 
 void BGMController::SetClip(std::shared_ptr<const engine::AudioClip>& tune) {
-    // A tune is rendered the first time it plays, so start-up does not wait for music.
-    tune = SoundBank::Ready(engine().platform.files(), engine().assets, tune);
+    waiting_ = nullptr;
+    if (auto ready = Rendered(tune)) tune = std::move(ready);
+    else waiting_ = &tune;
     audioSource->clip = tune;
 }
 
+std::shared_ptr<const engine::AudioClip> BGMController::Rendered(const std::shared_ptr<const engine::AudioClip>& tune) {
+    return SoundBank::Ready(engine().platform.files(), engine().assets, tune);
+}
+
+// A tune still being rendered in the background starts once it is done, so that no
+// frame waits for music.
+void BGMController::StartWhenRendered() {
+    auto ready = Rendered(*waiting_);
+    if (!ready) return;
+    *waiting_ = ready;
+    audioSource->clip = std::move(ready);
+    waiting_ = nullptr;
+    audioSource->Play();
+}
+
 void BGMController::Update() {
+    if (waiting_) StartWhenRendered();
     const GameManager& game = *GameManager::Buat();
     if (game.weather == "Rainy") audioSource->SetPitch(game.indoor ? -0.74f : 1.0f);
 }

@@ -34,6 +34,10 @@ public:
 
 private:
     void SetClip(std::shared_ptr<const engine::AudioClip>& tune);
+    std::shared_ptr<const engine::AudioClip> Rendered(const std::shared_ptr<const engine::AudioClip>& tune);
+    void StartWhenRendered();
+
+    std::shared_ptr<const engine::AudioClip>* waiting_ = nullptr;  // today's tune, until it is rendered
 };
 
 }  // namespace furrow

@@ -1,13 +1,17 @@
 #include "game/core/sound_bank.hpp"
 
+#include <functional>
+#include <future>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/assets.hpp"
 #include "engine/audio/score_reader.hpp"
 #include "engine/audio/synthesizer.hpp"
 #include "engine/platform/file_system.hpp"
+#include "engine/platform/platform.hpp"
 #include "game/core/bgm_controller.hpp"
 #include "game/core/game_manager.hpp"
 
@@ -67,10 +71,35 @@ void SoundBank::Load(engine::FileSystem& files, engine::Assets& assets) {
     }
 }
 
+void SoundBank::RenderTunesInBackground(engine::Platform& platform, engine::Assets& assets) {
+    struct Tune {
+        std::string name;
+        engine::Score score;
+        std::promise<ClipRef> made;
+    };
+    auto tunes = std::make_shared<std::vector<Tune>>();
+    for (const char* tune : kTunes) tunes->push_back({std::string(kMusicPrefix) + tune, ReadTune(platform.files(), tune), {}});
+    std::vector<std::shared_future<ClipRef>> made;
+    for (Tune& tune : *tunes) made.push_back(tune.made.get_future().share());
+    std::function<void()> work = [tunes] {
+        const engine::Synthesizer synth;
+        for (Tune& tune : *tunes) {
+            try {
+                tune.made.set_value(std::make_shared<const engine::AudioClip>(synth.Render(tune.score, tune.name)));
+            } catch (...) {
+                tune.made.set_exception(std::current_exception());
+            }
+        }
+    };
+    if (!platform.RunInBackground(work)) return;
+    for (std::size_t i = 0; i < tunes->size(); ++i) assets.AddClipMadeLater(Clip(assets, (*tunes)[i].name), made[i]);
+}
+
 std::shared_ptr<const engine::AudioClip> SoundBank::Ready(engine::FileSystem& files, engine::Assets& assets,
                                                           std::shared_ptr<const engine::AudioClip> clip) {
     if (!clip || !clip->samples.empty() || !clip->name.starts_with(kMusicPrefix)) return clip;
     if (auto rendered = assets.FindClip(clip->name); rendered && !rendered->samples.empty()) return rendered;
+    if (assets.ClipInTheMaking(clip->name)) return nullptr;
     const std::string_view tune = std::string_view(clip->name).substr(kMusicPrefix.size());
     auto rendered = std::make_shared<engine::AudioClip>(engine::Synthesizer().Render(ReadTune(files, tune), clip->name));
     assets.AddClip(rendered);

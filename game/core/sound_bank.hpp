@@ -8,6 +8,7 @@
 namespace engine {
 class Assets;
 class FileSystem;
+class Platform;
 }  // namespace engine
 
 namespace furrow {
@@ -18,15 +19,21 @@ class GameManager;
 // The game's music and sound effects, synthesized from the data in assets/sounds.txt
 // and assets/music/*.txt. Effects are tiny and rendered at load ("sfx/door", ...);
 // a tune takes a while, so it is only checked at load and registered as an empty
-// "music/spring" clip that Ready renders the first time it is about to play.
+// "music/spring" clip, rendered in the background where the platform can, else by
+// Ready the first time it is about to play.
 // Bad data throws std::runtime_error naming the file and line.
 class SoundBank {
 public:
     static constexpr std::array<const char*, 5> kTunes{"spring", "summer", "autumn", "winter", "rainy"};
 
     static void Load(engine::FileSystem& files, engine::Assets& assets);
-    // The clip ready to play: a tune registered by Load is rendered once and replaces
-    // its empty clip in `assets`; any other clip comes back as it is.
+    // Hands the rendering of every tune to the platform's background, spring (the
+    // title's and the first day's) first, so that no frame waits for music.
+    static void RenderTunesInBackground(engine::Platform& platform, engine::Assets& assets);
+    // The clip ready to play, or null while the background is still rendering it: a tune
+    // registered by Load is rendered once (here, if nothing renders it in the
+    // background) and replaces its empty clip in `assets`; any other clip comes back as
+    // it is.
     static std::shared_ptr<const engine::AudioClip> Ready(engine::FileSystem& files, engine::Assets& assets,
                                                           std::shared_ptr<const engine::AudioClip> clip);
 

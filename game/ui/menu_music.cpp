@@ -1,5 +1,7 @@
 #include "game/ui/menu_music.hpp"
 
+#include <utility>
+
 #include "engine/audio/sound_player.hpp"
 #include "engine/engine.hpp"
 #include "game/core/sound_bank.hpp"
@@ -8,9 +10,11 @@ namespace furrow {
 
 void MenuMusic::Update() {
     if (started_ || engine().time.frameCount < 2) return;
-    started_ = true;
     engine::Engine& e = engine();
-    player->clip = SoundBank::Ready(e.platform.files(), e.assets, player->clip);
+    auto tune = SoundBank::Ready(e.platform.files(), e.assets, player->clip);
+    if (!tune) return;  // still being rendered: asked again next frame
+    started_ = true;
+    player->clip = std::move(tune);
     player->Play();
 }
 

@@ -8,8 +8,8 @@ class SoundPlayer;
 
 namespace furrow {
 
-// Starts the title tune once the first frame is on screen: a tune is rendered the first
-// time it plays, and the menu should appear before that work is done.
+// Starts the title tune once the first frame is on screen and the tune is rendered: the
+// menu should appear before that work is done.
 class MenuMusic : public engine::Component {
 public:
     engine::SoundPlayer* player = nullptr;

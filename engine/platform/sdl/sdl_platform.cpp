@@ -56,7 +56,9 @@ SdlPlatform::SdlPlatform(const Options& options)
 }
 
 // Members go in reverse order: the audio device, the renderer, the window, then video.
-SdlPlatform::~SdlPlatform() = default;
+SdlPlatform::~SdlPlatform() {
+    for (std::thread& worker : workers_) worker.join();
+}
 
 std::string SdlPlatform::ChooseFont(const Options& options, const SdlFileSystem& files) {
     if (!options.fontPath.empty()) return options.fontPath;
@@ -146,6 +148,11 @@ FileSystem& SdlPlatform::files() { return *files_; }
 
 double SdlPlatform::Seconds() {
     return static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) / counterFrequency_;
+}
+
+bool SdlPlatform::RunInBackground(std::function<void()>& work) {
+    workers_.emplace_back(std::move(work));
+    return true;
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/platform/platform.hpp"
 #include "engine/platform/sdl/pointer_tracker.hpp"
@@ -43,6 +45,7 @@ public:
     void StopAudio() override;
     FileSystem& files() override;
     double Seconds() override;
+    bool RunInBackground(std::function<void()>& work) override;
 
     SDL_Window* window() const { return window_.get(); }
     // Asks to quit as the window's close button does: the next PollInput sees it.
@@ -75,6 +78,7 @@ private:
     PointerTracker pointer_;
     std::optional<std::int64_t> primaryFinger_;
     bool quit_ = false;
+    std::vector<std::thread> workers_;  // joined before anything they might use goes
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <future>
+#include <memory>
+
 #include "tests/game/core/core_fixture.hpp"
 
 namespace furrow::test {
@@ -54,6 +57,30 @@ TEST_F(BGMControllerTest, ADryDayAfterRainResetsThePitchAndPlaysTheSeason) {
     game->season = "Monsoon";
     game->OnNextDay.Invoke();
     EXPECT_EQ(music->audioSource->clip, music->spring);
+}
+
+// A tune still being rendered in the background leaves the day quiet, and starts on the
+// first frame after it is done; the day goes on meanwhile.
+TEST_F(BGMControllerTest, ATuneStillRenderingStartsOnceItIsDone) {
+    auto placeholder = std::make_shared<engine::AudioClip>();
+    placeholder->name = "music/summer";
+    std::promise<std::shared_ptr<const engine::AudioClip>> made;
+    engine_.assets.AddClipMadeLater(placeholder, made.get_future().share());
+    music->summer = placeholder;
+
+    game->weather = "Sunny";
+    game->season = "Summer";
+    game->OnNextDay.Invoke();
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(music->audioSource->clip, placeholder);
+    EXPECT_FALSE(MusicPlaying());
+
+    const auto rendered = TestClip("music/summer");
+    made.set_value(rendered);
+    Frame();
+    EXPECT_EQ(music->audioSource->clip, rendered);
+    EXPECT_EQ(music->summer, rendered) << "kept, so the next summer day needs no wait";
+    EXPECT_TRUE(MusicPlaying());
 }
 
 TEST_F(BGMControllerTest, AccessorsFindTheNewInstancesAfterTheSceneIsLoadedAgain) {

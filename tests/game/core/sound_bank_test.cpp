@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/assets.hpp"
 #include "engine/audio/score_reader.hpp"
 #include "engine/platform/disk_file_system.hpp"
+#include "engine/platform/null/null_platform.hpp"
 #include "game/core/bgm_controller.hpp"
 #include "game/core/game_manager.hpp"
 
@@ -75,6 +78,47 @@ TEST_F(SoundBankTest, RendersATuneOnceWhenItIsFirstNeeded) {
 
     const auto effect = assets.FindClip("sfx/door");
     EXPECT_EQ(SoundBank::Ready(files, assets, effect), effect);
+}
+
+// Takes background work and runs it when the test says.
+class DeferringPlatform : public engine::NullPlatform {
+public:
+    using NullPlatform::NullPlatform;
+    bool RunInBackground(std::function<void()>& work) override {
+        held.push_back(std::move(work));
+        return true;
+    }
+    std::vector<std::function<void()>> held;
+};
+
+TEST_F(SoundBankTest, TunesRenderedInTheBackgroundAreHandedOverOnceDone) {
+    DeferringPlatform platform{FURROW_ASSET_DIR, files.DataFolder()};
+    SoundBank::Load(files, assets);
+    SoundBank::RenderTunesInBackground(platform, assets);
+    ASSERT_EQ(platform.held.size(), 1u) << "one job renders every tune in turn";
+    for (const char* tune : SoundBank::kTunes) {
+        const auto placeholder = assets.FindClip(std::string("music/") + tune);
+        EXPECT_EQ(SoundBank::Ready(files, assets, placeholder), nullptr) << "not rendered on the frame loop: " << tune;
+    }
+
+    platform.held.front()();
+    for (const char* tune : SoundBank::kTunes) {
+        SCOPED_TRACE(tune);
+        const auto rendered = assets.FindClip(std::string("music/") + tune);
+        ASSERT_TRUE(rendered);
+        EXPECT_GE(rendered->length(), 30.0f);
+        EXPECT_EQ(SoundBank::Ready(files, assets, rendered), rendered);
+    }
+}
+
+// Without a background the tunes wait for Ready, as before.
+TEST_F(SoundBankTest, APlatformWithoutABackgroundLeavesTheTunesToReady) {
+    engine::NullPlatform platform{FURROW_ASSET_DIR, files.DataFolder()};
+    SoundBank::Load(files, assets);
+    SoundBank::RenderTunesInBackground(platform, assets);
+    const auto placeholder = assets.FindClip("music/spring");
+    EXPECT_TRUE(placeholder->samples.empty());
+    EXPECT_FALSE(SoundBank::Ready(files, assets, placeholder)->samples.empty());
 }
 
 TEST_F(SoundBankTest, BadDataNamesTheFileAndLine) {
