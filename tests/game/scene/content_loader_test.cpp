@@ -317,7 +317,9 @@ Json ValidBase() {
           {"hookPower", 4},
           {"hookPullPower", 0.01},
           {"hookGravityPower", 0.004},
-          {"hookProgressDegradationPower", 0.1}}},
+          {"hookProgressDegradationPower", 0.1},
+          {"fishPosition", 0.75},
+          {"hookPosition", 0.25}}},
         {"ads", ValidAds()},
     };
 }
@@ -363,6 +365,8 @@ TEST(ContentLoader, ValidBaseLoadsEveryValueIntoPlace) {
               (std::vector<furrow::Item*>{catalogue.FindItem("Turnip"), catalogue.FindItem("Milk"), catalogue.FindItem("Egg")}));
     EXPECT_EQ(fishing.hookPower, 4.0f);
     EXPECT_EQ(fishing.hookGravityPower, 0.004f);
+    EXPECT_EQ(fishing.fishPosition, 0.75f);
+    EXPECT_EQ(fishing.hookPosition, 0.25f);
 }
 
 struct BadCase {
@@ -497,6 +501,12 @@ const BadCase kBadCases[] = {
      R"(fishing: field "hookSize": must be at most 0.2)"},
     {"fish without smoothing", [](Json& f) { f["fishing"]["smoothMotion"] = 0; },
      R"(fishing: field "smoothMotion": must be above 0)"},
+    {"fish below the bar", [](Json& f) { f["fishing"]["fishPosition"] = -0.1; },
+     R"(fishing: field "fishPosition": must be from 0 to 1)"},
+    {"hook above the bar", [](Json& f) { f["fishing"]["hookPosition"] = 1.5; },
+     R"(fishing: field "hookPosition": must be from 0 to 1)"},
+    {"hook position as text", [](Json& f) { f["fishing"]["hookPosition"] = "low"; },
+     R"(fishing: field "hookPosition": expected a number, found string)"},
     // advertising
     {"no reward to offer", [](Json& f) { f["ads"]["rewardItemList"] = Json::array(); },
      R"(ads: field "rewardItemList": must be a list of at least one tool name)"},
