@@ -9,118 +9,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "app/furrow/headless_driver.hpp"
+#include "tests/app/angler.hpp"
 
 namespace {
 
-constexpr int kFps = 60;
 constexpr int kCastsPerBatch = 50;
-constexpr int kLongestTrip = 120 * kFps;  // frames; a trip this long means the game is stuck
 
-enum class Player { NeverReels, FollowsTheFish };
+using furrow_test::Angler;
+using furrow_test::Player;
+using furrow_test::Trip;
 
 struct Batch {
     Player player;
     std::uint64_t seed;
-};
-
-struct Trip {
-    bool landed = false;
-    double seconds = 0;  // from the strike to the end of the trip
-};
-
-// One game on the beach with the rod in hand, driven line by line as a program on the
-// other end of `--interactive` would.
-class Angler {
-public:
-    Angler(std::uint64_t seed, const std::string& name) {
-        furrow::LaunchOptions options;
-        options.headless = true;
-        options.interactive = true;
-        options.script = "-";
-        options.seed = seed;
-        options.seedGiven = true;
-        options.fps = kFps;
-        options.dataDir = (std::filesystem::path(::testing::TempDir()) / ("furrow-reeling-" + name)).string();
-        std::filesystem::remove_all(options.dataDir);
-        driver_ = std::make_unique<furrow::HeadlessDriver>(options);
-        driver_->Launch();
-        for (const char* line : {"tap Tutorial Close", "tap Farm House Door", "seconds 1", "tap Tool Box", "tap Storage Slot 2",
-                                 "tap Storage Close", "tap Tool Slot 6", "tap House Exit", "seconds 1", "tap Lane To Forest",
-                                 "seconds 1", "tap Path To Beach", "seconds 1"})
-            Send(line);
-    }
-
-    // Sends one line; returns what it printed before its `ok`.
-    std::string Send(const std::string& line) {
-        const std::string answer = driver_->Answer(line);
-        const std::size_t last = answer.rfind('\n', answer.size() - 2);
-        const std::string outcome = answer.substr(last == std::string::npos ? 0 : last + 1);
-        EXPECT_EQ(outcome, "ok\n") << "for \"" << line << "\"";
-        return answer.substr(0, answer.size() - outcome.size());
-    }
-
-    nlohmann::json Fishing() {
-        const nlohmann::json state = nlohmann::json::parse(Send("state fishing log"));
-        for (const auto& line : state["log"]) log_.push_back(line);
-        return state["fishing"];
-    }
-
-    // Casts (the night screen may be in the way: then it tries again a second later),
-    // waits for the bite and strikes with a tap on open water; returns false when no cast
-    // or no bite came.
-    bool CastAndStrike() {
-        for (int tries = 0; !Fishing()["casting"]; ++tries) {
-            if (tries == 30) return false;
-            Send("tap Fishing Spot");
-            if (!Fishing()["casting"]) Send("seconds 1");
-        }
-        for (int waits = 0; !Fishing()["hook"]; ++waits) {
-            if (waits == 200) return false;
-            Send("frames 10");  // a bite lasts five seconds
-        }
-        Send("tap Fishing Reel Area");
-        return Fishing()["hit"];
-    }
-
-    Trip Reel(Player player) {
-        log_.clear();
-        Trip trip;
-        int frames = 2;  // the strike's press and release
-        bool holding = false;
-        for (nlohmann::json fishing = Fishing(); fishing["casting"]; fishing = Fishing(), ++frames) {
-            if (frames > kLongestTrip) {
-                ADD_FAILURE() << "a trip lasted over " << kLongestTrip / kFps << " s";
-                return trip;
-            }
-            const bool reel = player == Player::FollowsTheFish &&
-                              fishing["fishPosition"].get<double>() > fishing["hookPosition"].get<double>();
-            if (reel == holding) Send("frames 1");
-            else Send(reel ? "press Reel Button" : "release");
-            holding = reel;
-        }
-        if (holding) Send("release");
-        trip.seconds = static_cast<double>(frames) / kFps;
-        trip.landed = std::find(log_.begin(), log_.end(), "YOU CAUGHT THE FISH!!!") != log_.end();
-        if (trip.landed) DropTheCatch();
-        return trip;
-    }
-
-private:
-    // The bag has three item slots; the catch goes so that the next cast has room.
-    void DropTheCatch() {
-        for (const char* line : {"press Item Slot 1", "seconds 0.6", "release", "tap Item Slot 1 Delete"}) Send(line);
-    }
-
-    std::unique_ptr<furrow::HeadlessDriver> driver_;
-    std::vector<std::string> log_;
 };
 
 class ReelingSkillTest : public ::testing::TestWithParam<Batch> {};
@@ -136,6 +40,7 @@ TEST_P(ReelingSkillTest, LandsWhatTheDesignAsksOfThePlayer) {
         const Trip trip = angler.Reel(batch.player);
         if (HasFailure()) return;
         if (!trip.landed) continue;
+        angler.DropTheCatch();  // the bag has three item slots; the next cast needs one
         ++landed;
         landingTimes.push_back(trip.seconds);
     }
