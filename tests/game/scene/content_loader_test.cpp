@@ -96,8 +96,9 @@ TEST_F(RealContent, EverySeedBagSowsItsCropInItsSeasonAndPaysItsWay) {
         EXPECT_EQ(plant->harvestProduce, catalogue().FindItem(crop.produce));
         EXPECT_EQ(plant->harvestProduce->itemType, "Crop");
         // One harvest pays back the seed; a regrower keeps paying over its 30-day season.
+        // The starting turnips are the quick crop: two nights from seed to harvest.
         EXPECT_GT(plant->harvestProduce->price, seed->price);
-        EXPECT_GE(plant->harvestAge, 4);
+        EXPECT_GE(plant->harvestAge, std::string(crop.seed) == "Turnip Seeds" ? 2 : 4);
         EXPECT_LE(plant->harvestAge, 13);
         if (crop.regrows) {
             const int harvests = 1 + (30 - plant->harvestAge) / (plant->harvestAge - plant->spourtGrow);
@@ -179,9 +180,11 @@ TEST_F(RealContent, NewGameStartsSmallWithTheBasicToolsInTheBag) {
     for (const char* basic : {"Hoe", "Watering Can", "Sickle", "Hammer", "Turnip Seeds"}) {
         EXPECT_TRUE(bagTools.count(basic)) << basic;
     }
+    // Enough of the quick crop for both open blocks, so the first harvest comes soon.
     for (std::size_t i = 0; i < game.bagToolsName.size(); ++i) {
         if (game.bagToolsName[i] == "Turnip Seeds") {
-            EXPECT_GT(game.bagToolsSum[i], 0);
+            EXPECT_EQ(game.bagToolsSum[i], 2 * 9);
+            EXPECT_EQ(furrow::FindPlant(catalogue().plants(), "Turnip Seeds")->harvestAge, 2);
         }
     }
     EXPECT_EQ(game.equipName, "Kosong");
