@@ -30,6 +30,12 @@ struct ScriptError : std::runtime_error {
 struct ExpectationFailed : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+// Either fault, or the game's own, tied to the line it came from and the exit status it earns.
+struct LineFailure : std::runtime_error {
+    LineFailure(int line, int status, const std::string& message) : std::runtime_error(message), line(line), status(status) {}
+    int line;
+    int status;
+};
 
 std::string Join(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
     std::string joined;
@@ -65,6 +71,14 @@ double Number(const std::string& word, const char* what) {
     return value;
 }
 
+// How many times a `repeat` runs its block: a whole number, zero or more.
+long RepeatCount(const std::vector<std::string>& words) {
+    if (words.size() < 2) throw ScriptError("usage: repeat N ... end");
+    const double times = Number(words[1], "N");
+    if (times < 0 || times != std::floor(times)) throw ScriptError("repeat N takes a whole number of times, not \"" + words[1] + "\"");
+    return static_cast<long>(times);
+}
+
 std::string MakeScratchFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "furrow-headless-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a scratch data folder");
@@ -74,6 +88,10 @@ std::string MakeScratchFolder() {
 }  // namespace
 
 int RunHeadless(const LaunchOptions& options) {
+    LaunchOptions resolved = options;
+    // A script never plays on the player's own save unless told to.
+    if (resolved.dataDir.empty()) resolved.dataDir = MakeScratchFolder();
+    if (options.interactive) return HeadlessDriver(std::move(resolved)).RunInteractive(std::cin, std::cout);
     std::string script;
     if (options.script == "-") {
         std::ostringstream in;
@@ -88,21 +106,25 @@ int RunHeadless(const LaunchOptions& options) {
         }
         script = std::move(*text);
     }
-    LaunchOptions resolved = options;
-    // A script never plays on the player's own save unless told to.
-    if (resolved.dataDir.empty()) resolved.dataDir = MakeScratchFolder();
     return HeadlessDriver(std::move(resolved)).Run(script);
 }
 
-HeadlessDriver::HeadlessDriver(LaunchOptions options) : options_(std::move(options)) {}
+HeadlessDriver::HeadlessDriver(LaunchOptions options) : options_(std::move(options)), out_(&std::cout) {}
 
 HeadlessDriver::~HeadlessDriver() = default;
 
-nlohmann::json HeadlessDriver::Report() {
+nlohmann::json HeadlessDriver::Report(const std::vector<std::string>& keys) {
     happenings_.CollectFrom(app_->engine());
-    nlohmann::json state = BuildStateReport(app_->engine());
-    happenings_.WriteTo(state);
+    nlohmann::json state = BuildStateReport(app_->engine(), keys);
+    happenings_.WriteTo(state, keys);
     return state;
+}
+
+void HeadlessDriver::PrintState(const std::vector<std::string>& keys) {
+    for (const std::string& key : keys)
+        if (!IsStateKey(key)) throw ScriptError("state has no key \"" + key + "\"");
+    *out_ << Report(keys).dump() << '\n' << std::flush;
+    happenings_.Forget(keys);
 }
 
 void HeadlessDriver::Launch() {
@@ -129,6 +151,13 @@ void HeadlessDriver::Launch() {
     RunFrames(1);
 }
 
+HeadlessDriver::ScriptLine HeadlessDriver::ParseLine(int number, std::string text) {
+    if (const auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
+    ScriptLine line{number, std::move(text), {}};
+    line.words = Words(line.text);
+    return line;
+}
+
 int HeadlessDriver::Run(const std::string& scriptText) {
     try {
         Launch();
@@ -136,27 +165,109 @@ int HeadlessDriver::Run(const std::string& scriptText) {
         std::fprintf(stderr, "furrow: %s\n", e.what());
         return 1;
     }
-    std::istringstream lines(scriptText);
+    std::vector<ScriptLine> lines;
+    std::istringstream in(scriptText);
     int number = 0;
-    for (std::string line; std::getline(lines, line);) {
-        ++number;
-        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        const auto words = Words(line);
-        if (words.empty()) continue;
-        try {
-            Execute(words, line);
-        } catch (const ExpectationFailed& e) {
-            std::fprintf(stderr, "script line %d: %s\n", number, e.what());
-            return 1;
-        } catch (const ScriptError& e) {
-            std::fprintf(stderr, "script line %d: %s\n", number, e.what());
-            return 2;
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "script line %d: %s: %s\n", number, words[0].c_str(), e.what());
-            return 1;
+    for (std::string text; std::getline(in, text);) {
+        ScriptLine line = ParseLine(++number, std::move(text));
+        if (!line.words.empty()) lines.push_back(std::move(line));
+    }
+    try {
+        // Every repeat must find its end before anything runs, so a broken script does nothing.
+        std::vector<int> open;
+        for (const ScriptLine& line : lines) {
+            if (line.words[0] == "repeat") open.push_back(line.number);
+            if (line.words[0] != "end") continue;
+            if (open.empty()) throw LineFailure(line.number, 2, "end without a repeat");
+            open.pop_back();
         }
+        if (!open.empty()) throw LineFailure(open.back(), 2, "repeat without an end");
+        RunBlock(lines, 0, lines.size());
+    } catch (const LineFailure& f) {
+        std::fprintf(stderr, "script line %d: %s\n", f.line, f.what());
+        return f.status;
     }
     return 0;
+}
+
+// Runs lines [begin, end); their repeats are known to be matched.
+void HeadlessDriver::RunBlock(const std::vector<ScriptLine>& lines, std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+        const ScriptLine& line = lines[i];
+        if (line.words[0] != "repeat") {
+            Attempt(line, [&] { Execute(line.words, line.text); });
+            continue;
+        }
+        std::size_t close = i + 1;
+        for (int depth = 1;; ++close) {
+            if (lines[close].words[0] == "repeat") ++depth;
+            if (lines[close].words[0] == "end" && --depth == 0) break;
+        }
+        long times = 0;
+        Attempt(line, [&] { times = RepeatCount(line.words); });
+        for (long k = 0; k < times; ++k) RunBlock(lines, i + 1, close);
+        i = close;
+    }
+}
+
+// Runs one step of a line and ties whatever it throws to that line.
+void HeadlessDriver::Attempt(const ScriptLine& line, const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const LineFailure&) {
+        throw;
+    } catch (const ExpectationFailed& e) {
+        throw LineFailure(line.number, 1, e.what());
+    } catch (const ScriptError& e) {
+        throw LineFailure(line.number, 2, e.what());
+    } catch (const std::exception& e) {
+        throw LineFailure(line.number, 1, line.words[0] + ": " + e.what());
+    }
+}
+
+int HeadlessDriver::RunInteractive(std::istream& in, std::ostream& out) {
+    try {
+        Launch();
+    } catch (const std::exception& e) {
+        out << "error: " << e.what() << '\n' << std::flush;
+        return 1;
+    }
+    for (std::string text; std::getline(in, text);) out << Answer(text) << std::flush;
+    return 0;
+}
+
+std::string HeadlessDriver::Answer(const std::string& text) {
+    ScriptLine line = ParseLine(++interactiveLine_, text);
+    if (line.words.empty()) return "ok\n";
+    const std::string& command = line.words[0];
+    if (openRepeats_ == 0 && command == "end")
+        return "error: line " + std::to_string(line.number) + ": end without a repeat\n";
+    if (openRepeats_ == 0 && command != "repeat") {
+        const std::vector<ScriptLine> single{std::move(line)};
+        return Reply([&] { RunBlock(single, 0, 1); });
+    }
+    // Inside a block: gather it and run it whole once its last end arrives.
+    if (command == "repeat") ++openRepeats_;
+    if (command == "end") --openRepeats_;
+    openBlock_.push_back(std::move(line));
+    if (openRepeats_ > 0) return "ok\n";
+    const std::vector<ScriptLine> block = std::move(openBlock_);
+    openBlock_.clear();
+    return Reply([&] { RunBlock(block, 0, block.size()); });
+}
+
+// Runs a step with its printing captured, and answers with that and the outcome.
+std::string HeadlessDriver::Reply(const std::function<void()>& step) {
+    std::ostringstream printed;
+    out_ = &printed;
+    std::string outcome = "ok\n";
+    try {
+        step();
+    } catch (const LineFailure& f) {
+        outcome = "error: line " + std::to_string(f.line) + ": " + f.what() + "\n";
+    }
+    out_ = &std::cout;
+    return printed.str() + outcome;
 }
 
 void HeadlessDriver::RunFrames(long count) {
@@ -201,12 +312,10 @@ void HeadlessDriver::Execute(const std::vector<std::string>& words, const std::s
         platform_->script().PressKey(words[1]);
         RunFrames(1);
     } else if (command == "objects") {
-        for (engine::GameObject* object : TappableObjects(*app_->engine().scenes.active())) std::printf("%s\n", object->name.c_str());
-        std::fflush(stdout);
+        for (engine::GameObject* object : TappableObjects(*app_->engine().scenes.active())) *out_ << object->name << '\n';
+        out_->flush();
     } else if (command == "state") {
-        std::printf("%s\n", Report().dump().c_str());
-        std::fflush(stdout);
-        happenings_ = {};
+        PrintState({words.begin() + 1, words.end()});
     } else if (command == "expect") {
         needArgs(2, "expect POINTER JSON");
         Expect(words[1], RestAfter(line, 2));

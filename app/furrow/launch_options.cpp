@@ -8,7 +8,8 @@ namespace furrow {
 
 const char* const kUsage =
     "usage: furrow [--data-dir DIR] [--seed N] [--dev] [--exit-after-first-frame]\n"
-    "       furrow --headless [--data-dir DIR] [--seed N] [--fps F] --script FILE|-\n";
+    "       furrow --headless [--data-dir DIR] [--seed N] [--fps F] --script FILE|-\n"
+    "       furrow --headless --interactive [--data-dir DIR] [--seed N] [--fps F] --script -\n";
 
 namespace {
 
@@ -35,6 +36,7 @@ std::optional<LaunchOptions> ParseLaunchOptions(int argc, char** argv, std::stri
         std::string_view v;
         if (arg == "--headless") options.headless = true;
         else if (arg == "--dev") options.developer = true;
+        else if (arg == "--interactive") options.interactive = true;
         else if (arg == "--exit-after-first-frame") options.exitAfterFirstFrame = true;
         else if (arg == "--data-dir") {
             if (!value(v)) return std::nullopt;
@@ -63,6 +65,10 @@ std::optional<LaunchOptions> ParseLaunchOptions(int argc, char** argv, std::stri
     options.headlessRendering = std::getenv("SDL_VIDEODRIVER") != nullptr;
     if (options.headless && options.script.empty()) {
         error = "--headless needs --script FILE (or - for standard input)";
+        return std::nullopt;
+    }
+    if (options.interactive && (!options.headless || options.script != "-")) {
+        error = "--interactive goes with --headless --script - (commands come from standard input)";
         return std::nullopt;
     }
     if (!options.headless && !options.script.empty()) {

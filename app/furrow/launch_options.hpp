@@ -14,6 +14,7 @@ struct LaunchOptions {
     bool seedGiven = false;
     float fps = 60;
     std::string script;  // file, or "-" for standard input
+    bool interactive = false;  // answer each command from standard input before reading the next
     bool developer = false;
     bool exitAfterFirstFrame = false;
     // Headless runs really draw (so that screenshots work) when a video driver is named

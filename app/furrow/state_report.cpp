@@ -1,5 +1,6 @@
 #include "app/furrow/state_report.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -146,54 +147,102 @@ nlohmann::json OpenPanel(const GameManager& game) {
 // The line out, a bite, the strike and the catch meter; absent from scenes without a rod.
 nlohmann::json Fishing(const FishingRodController& rod) {
     const auto* reeling = rod.fishingMiniGame ? rod.fishingMiniGame->GetComponent<FishingMiniGame>() : nullptr;
-    return {{"casting", rod.gameObject().activeInHierarchy()}, {"hook", rod.hook}, {"hit", rod.hit},
-            {"hookProgress", reeling ? nlohmann::json(reeling->hookProgress) : nlohmann::json(nullptr)}};
+    return {{"casting", rod.gameObject().activeInHierarchy()},
+            {"hook", rod.hook},
+            {"hit", rod.hit},
+            {"hookProgress", reeling ? nlohmann::json(reeling->hookProgress) : nlohmann::json(nullptr)},
+            {"fishPosition", reeling ? nlohmann::json(reeling->fishPosition) : nlohmann::json(nullptr)},
+            {"hookPosition", reeling ? nlohmann::json(reeling->hookPosition) : nlohmann::json(nullptr)}};
+}
+
+nlohmann::json ShippingBox(const ShippingBoxData& box) {
+    return {{"slots", SlotList(box.itemSlot, box.stockSlot)}, {"cropSum", box.cropSum},   {"produceSum", box.produceSum},
+            {"mineSum", box.mineSum},                       {"fishingSum", box.fishingSum}, {"otherSum", box.otherSum},
+            {"allSum", box.allSum}};
+}
+
+nlohmann::json Livestock(const LivestockData& l, const engine::Scene& scene) {
+    nlohmann::json livestock = {{"cow", l.cow}, {"chicken", l.chicken}, {"cowFoodStock", l.cowFoodStock},
+                                {"chickenFoodStock", l.chickenFoodStock}};
+    AddLivestockSlots(livestock, l, scene);
+    return livestock;
+}
+
+// One top-level key of the report; a section that does not apply to the running scene
+// gives a discarded value and is left out.
+struct Section {
+    const char* key;
+    nlohmann::json (*build)(GameManager& game, const engine::Scene& scene);
+};
+
+const nlohmann::json kAbsent(nlohmann::json::value_t::discarded);
+
+const std::vector<Section>& Sections() {
+    static const std::vector<Section> sections = {
+        {"season", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.season; }},
+        {"date", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.date; }},
+        {"day", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.day; }},
+        {"amPM", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.amPM; }},
+        {"timeMinut", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.timeMinut; }},
+        {"timeHour", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.timeHour; }},
+        {"weather", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.weather; }},
+        {"weatherIndicator", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.weatherIndicator; }},
+        {"money", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.money; }},
+        {"houseLevel", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.houseLevel; }},
+        {"totalFarm", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.totalFarm; }},
+        {"tutorial", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.tutorial; }},
+        {"indoor", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.indoor; }},
+        {"waterStock", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.waterStock; }},
+        {"toolEquip", [](GameManager& g, const engine::Scene&) { return NameOf(g.toolEquip); }},
+        {"load", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.load; }},
+        {"location", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return CurrentLocation(g); }},
+        {"panel", [](GameManager& g, const engine::Scene&) { return OpenPanel(g); }},
+        {"bag", [](GameManager& g, const engine::Scene&) { return g.bagData ? Bag(*g.bagData) : kAbsent; }},
+        {"toolBox",
+         [](GameManager& g, const engine::Scene&) {
+             return g.toolBoxData ? SlotList(g.toolBoxData->toolSlot, g.toolBoxData->stockSlot) : kAbsent;
+         }},
+        {"shelf",
+         [](GameManager& g, const engine::Scene&) {
+             return g.shelfData ? SlotList(g.shelfData->itemSlot, g.shelfData->stockSlot) : kAbsent;
+         }},
+        {"shippingBox", [](GameManager& g, const engine::Scene&) { return g.shippingBoxData ? ShippingBox(*g.shippingBoxData) : kAbsent; }},
+        {"livestock",
+         [](GameManager& g, const engine::Scene& scene) { return g.livestockData ? Livestock(*g.livestockData, scene) : kAbsent; }},
+        {"farm", [](GameManager&, const engine::Scene& scene) { return Farm(scene); }},
+        {"cave", [](GameManager&, const engine::Scene& scene) { return Cave(scene); }},
+        {"fishing",
+         [](GameManager&, const engine::Scene& scene) {
+             const auto rods = scene.FindObjectsOfType<FishingRodController>(true);
+             return rods.empty() ? kAbsent : Fishing(*rods.front());
+         }},
+        {"ads", [](GameManager&, const engine::Scene& scene) { return AdScript::Buat() ? Ads(*AdScript::Buat(), scene) : kAbsent; }},
+        {"forage", [](GameManager&, const engine::Scene& scene) { return Forage(scene); }},
+    };
+    return sections;
+}
+
+bool Wanted(const std::vector<std::string>& keys, const std::string& key) {
+    return keys.empty() || std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
 }  // namespace
 
-nlohmann::json BuildStateReport(engine::Engine& engine) {
+bool IsStateKey(const std::string& key) {
+    if (key == "scene" || key == "triggers" || key == "sounds" || key == "log") return true;
+    return std::any_of(Sections().begin(), Sections().end(), [&](const Section& s) { return key == s.key; });
+}
+
+nlohmann::json BuildStateReport(engine::Engine& engine, const std::vector<std::string>& keys) {
+    nlohmann::json state = nlohmann::json::object();
+    const engine::Scene* scene = engine.scenes.active();
+    if (Wanted(keys, "scene")) state["scene"] = scene ? scene->name() : "";
     GameManager* game = GameManager::Buat();
-    nlohmann::json state;
-    state["scene"] = engine.scenes.active() ? engine.scenes.active()->name() : "";
-    if (game) {
-        state["season"] = game->season;
-        state["date"] = game->date;
-        state["day"] = game->day;
-        state["amPM"] = game->amPM;
-        state["timeMinut"] = game->timeMinut;
-        state["timeHour"] = game->timeHour;
-        state["weather"] = game->weather;
-        state["weatherIndicator"] = game->weatherIndicator;
-        state["money"] = game->money;
-        state["houseLevel"] = game->houseLevel;
-        state["totalFarm"] = game->totalFarm;
-        state["tutorial"] = game->tutorial;
-        state["indoor"] = game->indoor;
-        state["waterStock"] = game->waterStock;
-        state["toolEquip"] = game->toolEquip ? nlohmann::json(game->toolEquip->name) : nlohmann::json(nullptr);
-        state["load"] = game->load;
-        state["location"] = CurrentLocation(*game);
-        state["panel"] = OpenPanel(*game);
-        if (game->bagData) state["bag"] = Bag(*game->bagData);
-        if (game->toolBoxData) state["toolBox"] = SlotList(game->toolBoxData->toolSlot, game->toolBoxData->stockSlot);
-        if (game->shelfData) state["shelf"] = SlotList(game->shelfData->itemSlot, game->shelfData->stockSlot);
-        if (const ShippingBoxData* box = game->shippingBoxData) {
-            state["shippingBox"] = {{"slots", SlotList(box->itemSlot, box->stockSlot)}, {"cropSum", box->cropSum},
-                                    {"produceSum", box->produceSum}, {"mineSum", box->mineSum},
-                                    {"fishingSum", box->fishingSum}, {"otherSum", box->otherSum}, {"allSum", box->allSum}};
-        }
-        if (const LivestockData* l = game->livestockData) {
-            state["livestock"] = {{"cow", l->cow}, {"chicken", l->chicken}, {"cowFoodStock", l->cowFoodStock},
-                                  {"chickenFoodStock", l->chickenFoodStock}};
-            AddLivestockSlots(state["livestock"], *l, *engine.scenes.active());
-        }
-        state["farm"] = Farm(*engine.scenes.active());
-        state["cave"] = Cave(*engine.scenes.active());
-        if (const auto rods = engine.scenes.active()->FindObjectsOfType<FishingRodController>(true); !rods.empty())
-            state["fishing"] = Fishing(*rods.front());
-        if (const AdScript* ads = AdScript::Buat()) state["ads"] = Ads(*ads, *engine.scenes.active());
-        state["forage"] = Forage(*engine.scenes.active());
+    if (!game || !scene) return state;
+    for (const Section& section : Sections()) {
+        if (!Wanted(keys, section.key)) continue;
+        nlohmann::json value = section.build(*game, *scene);
+        if (!value.is_discarded()) state[section.key] = std::move(value);
     }
     return state;
 }
@@ -207,10 +256,16 @@ void Happenings::CollectFrom(engine::Engine& engine) {
     append(log, engine.log.Drain());
 }
 
-void Happenings::WriteTo(nlohmann::json& state) const {
-    state["triggers"] = triggers;
-    state["sounds"] = sounds;
-    state["log"] = log;
+void Happenings::WriteTo(nlohmann::json& state, const std::vector<std::string>& keys) const {
+    if (Wanted(keys, "triggers")) state["triggers"] = triggers;
+    if (Wanted(keys, "sounds")) state["sounds"] = sounds;
+    if (Wanted(keys, "log")) state["log"] = log;
+}
+
+void Happenings::Forget(const std::vector<std::string>& keys) {
+    if (Wanted(keys, "triggers")) triggers.clear();
+    if (Wanted(keys, "sounds")) sounds.clear();
+    if (Wanted(keys, "log")) log.clear();
 }
 
 }  // namespace furrow

@@ -95,10 +95,14 @@ public:
     }
     bool Bool(const std::string& key) { return AsBool(Take(key), Quote(key)); }
     float Positive(const std::string& key) {
-        const Json& value = Take(key);
-        if (!value.is_number()) FailAt(Quote(key), "expected a number, found " + std::string(value.type_name()));
-        const double number = value.get<double>();
+        const double number = Number(key);
         if (!(number > 0) || !std::isfinite(number)) FailAt(Quote(key), "must be above 0");
+        return static_cast<float>(number);
+    }
+    // A place along a bar, from one end (0) to the other (1).
+    float Fraction(const std::string& key) {
+        const double number = Number(key);
+        if (!(number >= 0 && number <= 1)) FailAt(Quote(key), "must be from 0 to 1");
         return static_cast<float>(number);
     }
 
@@ -136,6 +140,12 @@ public:
     }
 
 private:
+    double Number(const std::string& key) {
+        const Json& value = Take(key);
+        if (!value.is_number()) FailAt(Quote(key), "expected a number, found " + std::string(value.type_name()));
+        return value.get<double>();
+    }
+
     std::string Prefix() const { return file_ + ": " + (where_.empty() ? "" : where_ + ": "); }
 
     [[noreturn]] void FailAt(const std::string& label, const std::string& why) const {
@@ -566,6 +576,8 @@ FishingValues ReadFishing(Entry entry, const Catalogue& catalogue) {
     fishing.hookPullPower = entry.Positive("hookPullPower");
     fishing.hookGravityPower = entry.Positive("hookGravityPower");
     fishing.hookProgressDegradationPower = entry.Positive("hookProgressDegradationPower");
+    fishing.fishPosition = entry.Fraction("fishPosition");
+    fishing.hookPosition = entry.Fraction("hookPosition");
     entry.Done();
     return fishing;
 }

@@ -111,6 +111,8 @@ void FishingBuilder::BuildRod(GameManager& game, const FishingValues& values) {
     reeling.hookPullPower = values.hookPullPower;
     reeling.hookGravityPower = values.hookGravityPower;
     reeling.hookProgressDegradationPower = values.hookProgressDegradationPower;
+    reeling.fishPosition = values.fishPosition;
+    reeling.hookPosition = values.hookPosition;
 
     auto& bobber = kit_.Sprite("Fishing Float", &rodObject, kFloatOffset, "fishing/bobber", kRodLayer + 1);
     auto& biteMark = kit_.Sprite("Bite Mark", &rodObject, kFloatOffset + engine::Vec2{0, 0.9f}, "fishing/bite_mark", kRodLayer + 2);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 namespace {
 
@@ -38,7 +39,80 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"badNumber", "frames many\n", 2, "script line 1: N must be a number"},
         ScriptCase{"noObject", "tap Nothing Here\n", 2, "no tappable object named \"Nothing Here\""},
         ScriptCase{"badJson", "expect /date {\n", 2, "not JSON"},
-        ScriptCase{"noVideo", "screenshot out.png\n", 2, "needs a video driver"}),
+        ScriptCase{"noVideo", "screenshot out.png\n", 2, "needs a video driver"},
+        // Four passes of three seconds: four ten-minute steps of the clock, no more.
+        ScriptCase{"nestedRepeat", "tap Tutorial Close\nrepeat 2\n  repeat 2\n    seconds 3\n  end\nend\nexpect /timeMinut 40\n", 0, ""},
+        ScriptCase{"repeatNothing", "tap Tutorial Close\nrepeat 0\nseconds 3\nend\nexpect /timeMinut 0\n", 0, ""},
+        ScriptCase{"errorInBlock", "repeat 2\nframes 1\nfrob\nend\n", 2, "script line 3: unknown command \"frob\""},
+        ScriptCase{"expectInBlock", "repeat 2\nexpect /date 2\nend\n", 1, "script line 2: expect /date: expected 2, got 1"},
+        ScriptCase{"endAlone", "frames 1\nend\n", 2, "script line 2: end without a repeat"},
+        ScriptCase{"unclosed", "repeat 2\nrepeat 3\nend\nframes 1\n", 2, "script line 1: repeat without an end"},
+        ScriptCase{"negativeCount", "repeat -1\nend\n", 2, "script line 1: repeat N takes a whole number"},
+        ScriptCase{"partCount", "repeat 1.5\nend\n", 2, "script line 1: repeat N takes a whole number"},
+        ScriptCase{"stateKey", "state date nope\n", 2, "script line 1: state has no key \"nope\""}),
     [](const auto& info) { return info.param.name; });
+
+furrow::LaunchOptions ScratchOptions(const std::string& name) {
+    furrow::LaunchOptions options;
+    options.headless = true;
+    options.dataDir = (std::filesystem::path(::testing::TempDir()) / ("furrow-driver-" + name)).string();
+    std::filesystem::remove_all(options.dataDir);
+    return options;
+}
+
+TEST(HeadlessState, NamedKeysGiveOnlyThosePartsAndTheFishingMarkers) {
+    ::testing::internal::CaptureStdout();
+    const int status = furrow::HeadlessDriver(ScratchOptions("stateKeys")).Run("state date money\nstate fishing\n");
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(status, 0);
+    std::istringstream lines(out);
+    std::string first, second;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    EXPECT_EQ(nlohmann::json::parse(first), (nlohmann::json{{"date", 1}, {"money", 500}}));
+    const nlohmann::json fishing = nlohmann::json::parse(second).at("fishing");
+    EXPECT_TRUE(fishing.contains("fishPosition"));
+    EXPECT_TRUE(fishing.contains("hookPosition"));
+}
+
+// Every line read gets its answer before the next is read: what it printed, then `ok` or
+// `error: MESSAGE` naming the line; an error does not end the session, and a block runs at its end.
+TEST(HeadlessInteractive, AnswersEveryLineAndCarriesOnAfterAnError) {
+    std::istringstream in("state date\nfrob\n\nrepeat 2\nstate date\nend\nexpect /date 2\nend\nframes 1\n");
+    std::ostringstream out;
+    EXPECT_EQ(furrow::HeadlessDriver(ScratchOptions("interactive")).RunInteractive(in, out), 0);
+    EXPECT_EQ(out.str(),
+              "{\"date\":1}\nok\n"
+              "error: line 2: unknown command \"frob\"\n"
+              "ok\n"
+              "ok\nok\n{\"date\":1}\n{\"date\":1}\nok\n"
+              "error: line 7: expect /date: expected 2, got 1\n"
+              "error: line 8: end without a repeat\n"
+              "ok\n");
+}
+
+struct OptionCase {
+    std::vector<const char*> args;
+    const char* error;  // empty: the line is accepted
+};
+
+TEST(LaunchOptions, InteractiveNeedsAHeadlessRunReadingStandardInput) {
+    const OptionCase cases[] = {
+        {{"furrow", "--headless", "--interactive", "--script", "-"}, ""},
+        {{"furrow", "--headless", "--interactive", "--script", "play.txt"}, "--interactive goes with --headless --script -"},
+        {{"furrow", "--interactive"}, "--interactive goes with --headless --script -"},
+    };
+    for (const OptionCase& c : cases) {
+        std::vector<char*> argv;
+        for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
+        std::string error;
+        const auto options = furrow::ParseLaunchOptions(static_cast<int>(argv.size()), argv.data(), error);
+        EXPECT_EQ(options.has_value(), std::string(c.error).empty()) << error;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        if (options) {
+            EXPECT_TRUE(options->interactive);
+        }
+    }
+}
 
 }  // namespace

@@ -37,9 +37,23 @@ protected:
         for (PlaceController* place : scene.FindObjectsOfType<PlaceController>(true))
             if (place->names == "Fishing") spot = place;
         hud = game().uIController;
+        UseDefaultTuning();
         game().OnFishing.AddListener(listening_, [this](bool on) { fishingEvents.push_back(on); });
         Hold("Fishing Rod");
         Drain();
+    }
+
+    // The reeling game's rules are stated for the component's own defaults; the content
+    // file tunes them for play, which the reeling-skill measurement covers.
+    void UseDefaultTuning() {
+        const FishingMiniGame defaults;
+        reel->timerMultiplicator = defaults.timerMultiplicator;
+        reel->smoothMotion = defaults.smoothMotion;
+        reel->hookSize = defaults.hookSize;
+        reel->hookPower = defaults.hookPower;
+        reel->hookPullPower = defaults.hookPullPower;
+        reel->hookGravityPower = defaults.hookGravityPower;
+        reel->hookProgressDegradationPower = defaults.hookProgressDegradationPower;
     }
 
     GameManager& game() { return run.game(); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "engine/ui/panel.hpp"
@@ -145,6 +146,17 @@ TEST_F(FishingMiniGameTest, AFullBagAtTheCatchLosesTheFishAndEndsTheTrip) {
     EXPECT_TRUE(Has(log, "YOU CAUGHT THE FISH!!!"));
     for (const Item* item : bag().itemSlot) EXPECT_EQ(item->name, "Turnip");
     EXPECT_EQ(hud->bagCanvas->alpha, 1);
+}
+
+// A new game's first trip must not begin with the fish already in the hook, or the
+// first catch lands by itself; the content puts the two apart and the hook at rest.
+TEST_F(FishingMiniGameTest, ANewGamesFirstTripStartsWithTheFishOutOfTheHook) {
+    EXPECT_GE(std::abs(reel->fishPosition - reel->hookPosition), FishingMiniGame::kCatchWindow);
+    EXPECT_EQ(reel->hookPullVelocity, 0);
+    StartReeling();
+    run.RunFrame();
+    EXPECT_GT(reel->hookProgress, 0.0f);
+    EXPECT_LT(reel->hookProgress, FishingMiniGame::kStartingProgress) << "the first frame slips";
 }
 
 TEST_F(FishingMiniGameTest, TheNextTripStartsWithFreshProgressButTheFishAndHookWhereTheyWere) {

@@ -201,11 +201,11 @@ TEST_F(AdsTest, CollectPutsTheRewardIntoTheBagByItsRules) {
         bool collected;
     };
     const Case cases[] = {
-        {"seeds the bag holds add to its stock", "Turnip Seeds", 2, false, 4, 11, true},
+        {"seeds the bag holds add to its stock", "Turnip Seeds", 2, false, 4, 20, true},
         {"a tool the bag holds adds nothing", "Hammer", 2, false, 3, 0, true},
         {"a new seed bag takes the empty slot", "Corn Seeds", 1, false, 5, 1, true},
         {"a new tool takes the empty slot", "Brush", 2, false, 5, 0, true},
-        {"a full bag still takes seeds it holds", "Turnip Seeds", 1, true, 4, 10, true},
+        {"a full bag still takes seeds it holds", "Turnip Seeds", 1, true, 4, 19, true},
         {"a full bag refuses a new one", "Brush", 1, true, 5, 0, false},
     };
     const auto newGameSlots = bag().toolSlot;

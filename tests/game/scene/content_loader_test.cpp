@@ -96,8 +96,9 @@ TEST_F(RealContent, EverySeedBagSowsItsCropInItsSeasonAndPaysItsWay) {
         EXPECT_EQ(plant->harvestProduce, catalogue().FindItem(crop.produce));
         EXPECT_EQ(plant->harvestProduce->itemType, "Crop");
         // One harvest pays back the seed; a regrower keeps paying over its 30-day season.
+        // The starting turnips are the quick crop: two nights from seed to harvest.
         EXPECT_GT(plant->harvestProduce->price, seed->price);
-        EXPECT_GE(plant->harvestAge, 4);
+        EXPECT_GE(plant->harvestAge, std::string(crop.seed) == "Turnip Seeds" ? 2 : 4);
         EXPECT_LE(plant->harvestAge, 13);
         if (crop.regrows) {
             const int harvests = 1 + (30 - plant->harvestAge) / (plant->harvestAge - plant->spourtGrow);
@@ -179,9 +180,11 @@ TEST_F(RealContent, NewGameStartsSmallWithTheBasicToolsInTheBag) {
     for (const char* basic : {"Hoe", "Watering Can", "Sickle", "Hammer", "Turnip Seeds"}) {
         EXPECT_TRUE(bagTools.count(basic)) << basic;
     }
+    // Enough of the quick crop for both open blocks, so the first harvest comes soon.
     for (std::size_t i = 0; i < game.bagToolsName.size(); ++i) {
         if (game.bagToolsName[i] == "Turnip Seeds") {
-            EXPECT_GT(game.bagToolsSum[i], 0);
+            EXPECT_EQ(game.bagToolsSum[i], 2 * 9);
+            EXPECT_EQ(furrow::FindPlant(catalogue().plants(), "Turnip Seeds")->harvestAge, 2);
         }
     }
     EXPECT_EQ(game.equipName, "Kosong");
@@ -317,7 +320,9 @@ Json ValidBase() {
           {"hookPower", 4},
           {"hookPullPower", 0.01},
           {"hookGravityPower", 0.004},
-          {"hookProgressDegradationPower", 0.1}}},
+          {"hookProgressDegradationPower", 0.1},
+          {"fishPosition", 0.75},
+          {"hookPosition", 0.25}}},
         {"ads", ValidAds()},
     };
 }
@@ -363,6 +368,8 @@ TEST(ContentLoader, ValidBaseLoadsEveryValueIntoPlace) {
               (std::vector<furrow::Item*>{catalogue.FindItem("Turnip"), catalogue.FindItem("Milk"), catalogue.FindItem("Egg")}));
     EXPECT_EQ(fishing.hookPower, 4.0f);
     EXPECT_EQ(fishing.hookGravityPower, 0.004f);
+    EXPECT_EQ(fishing.fishPosition, 0.75f);
+    EXPECT_EQ(fishing.hookPosition, 0.25f);
 }
 
 struct BadCase {
@@ -497,6 +504,12 @@ const BadCase kBadCases[] = {
      R"(fishing: field "hookSize": must be at most 0.2)"},
     {"fish without smoothing", [](Json& f) { f["fishing"]["smoothMotion"] = 0; },
      R"(fishing: field "smoothMotion": must be above 0)"},
+    {"fish below the bar", [](Json& f) { f["fishing"]["fishPosition"] = -0.1; },
+     R"(fishing: field "fishPosition": must be from 0 to 1)"},
+    {"hook above the bar", [](Json& f) { f["fishing"]["hookPosition"] = 1.5; },
+     R"(fishing: field "hookPosition": must be from 0 to 1)"},
+    {"hook position as text", [](Json& f) { f["fishing"]["hookPosition"] = "low"; },
+     R"(fishing: field "hookPosition": expected a number, found string)"},
     // advertising
     {"no reward to offer", [](Json& f) { f["ads"]["rewardItemList"] = Json::array(); },
      R"(ads: field "rewardItemList": must be a list of at least one tool name)"},
