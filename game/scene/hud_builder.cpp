@@ -94,7 +94,7 @@ void HudBuilder::BuildMessage(engine::GameObject& canvas) {
     auto& panel = kit_.Panel("Message Panel", &canvas, {140, 556, 1000, 60}, {0.12f, 0.08f, 0.06f, 0.85f});
     hud_->messagePanel = &panel;
     hud_->messageText = &kit_.Label("Message", &panel.gameObject(), {16, 0, 968, 60}, "", 22, engine::TextAlign::Center, kPaper);
-    hud_->messageText->wrapColumns = 84;
+    hud_->messageText->wrap = true;
     panel.gameObject().SetActive(false);
 }
 
@@ -312,7 +312,7 @@ void HudBuilder::BuildTutorial(engine::GameObject& canvas) {
     kit_.Label("Tutorial Title", p, {0, 16, 800, 44}, "How to farm", 30, engine::TextAlign::Center, kInk);
     script.tutorialImage = &kit_.Icon("Tutorial Picture", p, {336, 76, 128, 128}, "");
     script.descripText = &kit_.Label("Tutorial Text", p, {40, 214, 720, 110}, "", 24, engine::TextAlign::Center, kInk);
-    script.descripText->wrapColumns = 52;
+    script.descripText->wrap = true;
     auto& back = kit_.Button("Tutorial Back", p, {80, 340, 160, 64}, "Back");
     auto& next = kit_.Button("Tutorial Next", p, {560, 340, 160, 64}, "Next");
     auto& close = kit_.Button("Tutorial Close", p, {320, 340, 160, 64}, "Got it");
