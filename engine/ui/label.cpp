@@ -1,5 +1,7 @@
 #include "engine/ui/label.hpp"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -42,23 +44,33 @@ std::string Label::Wrap(Renderer& renderer, const std::string& text, int pixelSi
     }
 }
 
-std::string Label::Shown(Renderer& renderer, float width) {
-    if (!wrap) return text;
-    Wrapped& w = wrapped_;
-    if (w.renderer != &renderer || w.text != text || w.pixelSize != fontSize || w.width != width)
-        w = {&renderer, text, fontSize, width, Wrap(renderer, text, fontSize, width)};
-    return w.shown;
+Label::Layout Label::LayOut(Renderer& renderer, const std::string& shown, float width) const {
+    Layout layout{wrap ? Wrap(renderer, shown, fontSize, width) : shown, fontSize};
+    if (!shrinkToFit) return layout;
+    const int smallest = std::max(1, static_cast<int>(static_cast<float>(fontSize) * kSmallestShare));
+    while (layout.pixelSize > smallest &&
+           static_cast<float>(renderer.MeasureText(layout.text, layout.pixelSize).width) > width)
+        --layout.pixelSize;
+    return layout;
+}
+
+const Label::Layout& Label::Shown(Renderer& renderer, float width) {
+    Cached& c = cached_;
+    if (c.renderer != &renderer || c.text != text || c.fontSize != fontSize || c.wrap != wrap ||
+        c.shrinkToFit != shrinkToFit || c.width != width)
+        c = {&renderer, text, fontSize, wrap, shrinkToFit, width, LayOut(renderer, text, width)};
+    return c.layout;
 }
 
 void Label::Draw(Renderer& renderer, const Rect& screen, float effectiveAlpha) {
     if (text.empty()) return;
-    const std::string shown = Shown(renderer, screen.w);
+    const Layout& shown = Shown(renderer, screen.w);
     const float a = color.a * effectiveAlpha;
     if (shadow) {
         const Rect below{screen.x + 1, screen.y + 1, screen.w, screen.h};
-        renderer.DrawText(shown, fontSize, below, {0, 0, 0, a * 0.6f}, align);
+        renderer.DrawText(shown.text, shown.pixelSize, below, {0, 0, 0, a * 0.6f}, align);
     }
-    renderer.DrawText(shown, fontSize, screen, {color.r, color.g, color.b, a}, align);
+    renderer.DrawText(shown.text, shown.pixelSize, screen, {color.r, color.g, color.b, a}, align);
 }
 
 }  // namespace engine

@@ -20,25 +20,38 @@ public:
     // font as drawn; authored line breaks stay. Breaks are kept out of the authored text
     // so it reads the same in data files and tests, whatever the font.
     bool wrap = false;
+    // A line wider than the rect is drawn in smaller type, down to `kSmallestShare` of
+    // `fontSize`: for values such as money that can outgrow any rect.
+    bool shrinkToFit = false;
+    static constexpr float kSmallestShare = 0.6f;
+
+    struct Layout {
+        std::string text;  // with the line breaks it is drawn with
+        int pixelSize = 0;
+    };
 
     // `text` broken between words into lines no wider than `width` pixels at `pixelSize`,
     // as `renderer` measures them; a word wider than that stands on a line of its own.
     static std::string Wrap(Renderer& renderer, const std::string& text, int pixelSize, float width);
-    // The text as this label draws it into a rect `width` pixels wide.
-    std::string Shown(Renderer& renderer, float width);
+    // How this label lays out `text` in a rect `width` pixels wide, by its settings.
+    Layout LayOut(Renderer& renderer, const std::string& text, float width) const;
 
     void Draw(Renderer& renderer, const Rect& screen, float effectiveAlpha) override;
 
 private:
-    // The last wrap, kept while text, size and width stay: a label draws every frame.
-    struct Wrapped {
+    // The last layout, kept while the text, the settings and the width stay: a label
+    // draws every frame, and measuring takes longer than drawing.
+    struct Cached {
         const Renderer* renderer = nullptr;
         std::string text;
-        int pixelSize = 0;
+        int fontSize = 0;
+        bool wrap = false;
+        bool shrinkToFit = false;
         float width = 0;
-        std::string shown;
+        Layout layout;
     };
-    Wrapped wrapped_;
+    const Layout& Shown(Renderer& renderer, float width);
+    Cached cached_;
 };
 
 }  // namespace engine

@@ -54,4 +54,34 @@ TEST_F(LabelDrawTest, ALabelWrapsToTheWidthOfItsRect) {
     EXPECT_LE(renderer.MeasureText(shown, label.fontSize).width, 110);
 }
 
+// A value wider than its rect is drawn smaller until it fits, but never below the
+// smallest share of the label's size; one that fits keeps the size.
+TEST_F(LabelDrawTest, AShrinkingLabelDrawsAWideValueSmallerDownToItsSmallestSize) {
+    auto& label = Create("label").AddComponent<engine::Label>();
+    label.rect = {0, 0, 150, 40};
+    label.fontSize = 30;
+    label.shrinkToFit = true;
+    furrow_test::RecordingRenderer renderer;
+    struct Case {
+        const char* text;
+        bool fits;
+    };
+    for (const Case c : {Case{"500 G", true}, Case{"2147483647 G", true}, Case{"2147483647214748364721474836 G", false}}) {
+        SCOPED_TRACE(c.text);
+        label.text = c.text;
+        scene().Draw(renderer);
+        ASSERT_EQ(renderer.calls.size(), 1u);
+        const int size = renderer.calls[0].pixelSize;
+        EXPECT_EQ(renderer.calls[0].text, c.text);
+        EXPECT_GE(size, 18);
+        EXPECT_EQ(renderer.MeasureText(c.text, size).width <= 150, c.fits);
+        if (c.fits && size < 30) {
+            EXPECT_GT(renderer.MeasureText(c.text, size + 1).width, 150);  // as large as fits
+        }
+    }
+    label.text = "500 G";
+    scene().Draw(renderer);
+    EXPECT_EQ(renderer.calls[0].pixelSize, 30);
+}
+
 }  // namespace
