@@ -124,11 +124,13 @@ void LocationBuilder::BuildFarm(engine::GameObject& farm) {
     Place("Shipping Box", farm, {-6.2f, 2.3f}, "prop/shipping_box", "Fungsi", "Shipping Box");
     Place("Farm Pond", farm, {-9.5f, -2.5f}, "prop/pool", "Fungsi", "Pool", {2, 1.5f});
     Place("Road To Town", farm, {12.6f, 1.9f}, "prop/signpost", "Transfer", "Town");
-    Place("Lane To Forest", farm, {10, 6.3f}, "prop/signpost", "Transfer", "Forest");
-    kit_.Sprite("Coop", &farm, {6.8f, -3.9f}, "building/coop", kBuildings);
-    Place("Coop Door", farm, {6.8f, -5.5f}, "prop/door_mat", "Transfer", "Chop", {1.4f, 1});
-    kit_.Sprite("Barn", &farm, {10.8f, -3.6f}, "building/barn", kBuildings);
-    Place("Barn Door", farm, {10.8f, -5.5f}, "prop/door_mat", "Transfer", "Barn", {1.4f, 1});
+    // Beside the lane, below the money panel that covers the top-right corner.
+    Place("Lane To Forest", farm, {10.5f, 4.3f}, "prop/signpost", "Transfer", "Forest");
+    // The lowest row of the farm stays clear of the bag along the bottom of the screen.
+    kit_.Sprite("Coop", &farm, {7.3f, -3.4f}, "building/coop", kBuildings);
+    Place("Coop Door", farm, {7.3f, -5.0f}, "prop/door_mat", "Transfer", "Chop", {1.4f, 1});
+    kit_.Sprite("Barn", &farm, {10.8f, -3.1f}, "building/barn", kBuildings);
+    Place("Barn Door", farm, {10.8f, -5.0f}, "prop/door_mat", "Transfer", "Barn", {1.4f, 1});
     std::vector<engine::Vec2> trees;
     for (float x = -5; x < 9; x += 2.3f) trees.push_back({x, 6.3f});
     Trees(farm, "Farm Tree", trees, "prop/tree_spring");
@@ -137,8 +139,8 @@ void LocationBuilder::BuildFarm(engine::GameObject& farm) {
     BuildFarmBlock(farm, 'A', {-3.5f, -1.0f}, 1);
     BuildFarmBlock(farm, 'B', {0.5f, -1.0f}, 2);
     BuildFarmBlock(farm, 'C', {4.5f, -1.0f}, 3);
-    BuildFarmBlock(farm, 'D', {-3.5f, -4.5f}, 4);
-    BuildFarmBlock(farm, 'E', {0.5f, -4.5f}, 5);
+    BuildFarmBlock(farm, 'D', {-3.5f, -4.0f}, 4);
+    BuildFarmBlock(farm, 'E', {0.5f, -4.0f}, 5);
 }
 
 void LocationBuilder::BuildFarmBlock(engine::GameObject& farm, char letter, engine::Vec2 centre, int opensAt) {
