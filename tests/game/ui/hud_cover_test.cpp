@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/panel.hpp"
 #include "game/core/game_manager.hpp"
 #include "tests/support/game_fixture.hpp"
 #include "tests/support/hud_cover.hpp"
@@ -12,10 +13,17 @@ namespace {
 
 using furrow_test::GameFixture;
 
-// Every place, reached the way a player walks there, with the HUD as it stands at rest.
+// Every place, reached the way a player walks there, with the HUD as it stands at rest
+// once the banner has come up.
 TEST(HudCoverTest, NoTappableObjectOfAnyPlaceIsUnderTheHud) {
     GameFixture fixture;
     fixture.Tap("Tutorial Close");
+    engine::GameObject* banner = nullptr;
+    for (engine::Panel* panel : fixture.scene().FindObjectsOfType<engine::Panel>(true))
+        if (panel->gameObject().name == "Banner Ad") banner = &panel->gameObject();
+    ASSERT_NE(banner, nullptr);
+    for (int second = 0; second < 60 && !banner->activeInHierarchy(); ++second) fixture.RunSeconds(1);
+    ASSERT_TRUE(banner->activeInHierarchy());
     for (const char* place : {"Farm", "House", "Farm", "Chop", "Farm", "Barn", "Farm", "Town", "Farm", "Forest", "Beach",
                               "Forest", "Cave"}) {
         SCOPED_TRACE(place);
