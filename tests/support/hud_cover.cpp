@@ -9,12 +9,12 @@
 #include "engine/game_object.hpp"
 #include "engine/scene.hpp"
 #include "engine/ui/ui_element.hpp"
+#include "game/scene/scene_kit.hpp"
 #include "tests/support/recording_renderer.hpp"
 
 namespace furrow_test {
 namespace {
 
-constexpr int kScreenWidth = 1280, kScreenHeight = 720;
 constexpr int kStep = 4;                // screen pixels between samples
 constexpr float kHiddenShare = 0.25f;  // more than this of an object hidden is too much
 
@@ -61,8 +61,9 @@ std::vector<std::string> TappablesUnderTheHud(const engine::Scene& scene) {
             world.push_back({object, collider});
 
     std::map<const engine::GameObject*, Sampled> seen;
-    for (int y = kStep / 2; y < kScreenHeight; y += kStep)
-        for (int x = kStep / 2; x < kScreenWidth; x += kStep) {
+    const int width = static_cast<int>(furrow::kFullScreen.w), height = static_cast<int>(furrow::kFullScreen.h);
+    for (int y = kStep / 2; y < height; y += kStep)
+        for (int x = kStep / 2; x < width; x += kStep) {
             const engine::Vec2 screen{static_cast<float>(x), static_cast<float>(y)};
             const engine::Vec2 point = scene.ScreenToWorld(screen);
             const std::optional<std::string> over = WidgetOver(hud, screen);

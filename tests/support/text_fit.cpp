@@ -10,11 +10,10 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
+#include "game/scene/scene_kit.hpp"
 
 namespace furrow_test {
 namespace {
-
-constexpr engine::Rect kScreen{0, 0, 1280, 720};
 
 bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
@@ -75,7 +74,7 @@ engine::Rect TextFitCheck::SurfaceUnder(const engine::Label& label) const {
         }
         if (dynamic_cast<const engine::Button*>(o->ui())) return LaidOutRect(*o);
     }
-    return kScreen;
+    return furrow::kFullScreen;
 }
 
 void TextFitCheck::Add(const std::string& labelName, const std::string& text) {
