@@ -12,6 +12,12 @@ namespace engine {
 
 enum class TextAlign { Left, Center, Right };
 
+// The room a block of text takes as DrawText lays it out, in logical screen pixels.
+struct TextSize {
+    int width = 0;   // of the widest line
+    int height = 0;  // from the top of the first line to the bottom of the last
+};
+
 // Draws in logical screen pixels (1280x720, y down); the backend scales and letterboxes.
 class Renderer {
 public:
@@ -24,6 +30,10 @@ public:
     virtual void FillRect(const Rect& dst, Color color) = 0;
     // Text in DejaVu Sans at `pixelSize`, laid out in `box` by `align` and centred vertically.
     virtual void DrawText(const std::string& utf8, int pixelSize, const Rect& box, Color color, TextAlign align) = 0;
+    // The size DrawText gives `utf8` ('\n' breaks lines) at `pixelSize`; {0, 0} for no
+    // text. Labels wrap by it. A backend without the font may estimate, but never smaller
+    // than the font draws it, so text that fits by its measure fits on every screen.
+    virtual TextSize MeasureText(const std::string& utf8, int pixelSize) = 0;
     virtual void SetClip(std::optional<Rect> clip) = 0;
     virtual void Present() = 0;
     // Writes the last presented frame as a PNG; false with a reason in `error`.

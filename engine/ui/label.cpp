@@ -1,39 +1,76 @@
 #include "engine/ui/label.hpp"
 
-namespace engine {
+#include <algorithm>
 
-std::string Label::Wrap(const std::string& text, int columns) {
-    if (columns <= 0) return text;
+namespace engine {
+namespace {
+
+// One authored line broken greedily: each word joins the line while the line still fits.
+std::string WrapLine(Renderer& renderer, const std::string& line, int pixelSize, float width) {
     std::string wrapped;
-    std::size_t lineLength = 0;
+    std::string current;
     std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find(' ', start);
-        if (end == std::string::npos) end = text.size();
-        const std::size_t word = end - start;
-        if (lineLength > 0 && lineLength + 1 + word > static_cast<std::size_t>(columns)) {
-            wrapped += '\n';
-            lineLength = 0;
-        } else if (lineLength > 0) {
-            wrapped += ' ';
-            ++lineLength;
+    while (start <= line.size()) {
+        std::size_t end = line.find(' ', start);
+        if (end == std::string::npos) end = line.size();
+        const std::string word = line.substr(start, end - start);
+        start = end + 1;
+        if (current.empty()) {
+            current = word;
+            continue;
         }
-        wrapped.append(text, start, word);
-        lineLength += word;
+        const std::string longer = current + ' ' + word;
+        if (static_cast<float>(renderer.MeasureText(longer, pixelSize).width) <= width) {
+            current = longer;
+        } else {
+            wrapped += current + '\n';
+            current = word;
+        }
+    }
+    return wrapped + current;
+}
+
+}  // namespace
+
+std::string Label::Wrap(Renderer& renderer, const std::string& text, int pixelSize, float width) {
+    std::string wrapped;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find('\n', start);
+        wrapped += WrapLine(renderer, text.substr(start, end - start), pixelSize, width);
+        if (end == std::string::npos) return wrapped;
+        wrapped += '\n';
         start = end + 1;
     }
-    return wrapped;
+}
+
+Label::Layout Label::LayOut(Renderer& renderer, const std::string& shown, float width) const {
+    Layout layout{wrap ? Wrap(renderer, shown, fontSize, width) : shown, fontSize};
+    if (!shrinkToFit) return layout;
+    const int smallest = std::max(1, static_cast<int>(static_cast<float>(fontSize) * kSmallestShare));
+    while (layout.pixelSize > smallest &&
+           static_cast<float>(renderer.MeasureText(layout.text, layout.pixelSize).width) > width)
+        --layout.pixelSize;
+    return layout;
+}
+
+const Label::Layout& Label::Shown(Renderer& renderer, float width) {
+    Cached& c = cached_;
+    if (c.renderer != &renderer || c.text != text || c.fontSize != fontSize || c.wrap != wrap ||
+        c.shrinkToFit != shrinkToFit || c.width != width)
+        c = {&renderer, text, fontSize, wrap, shrinkToFit, width, LayOut(renderer, text, width)};
+    return c.layout;
 }
 
 void Label::Draw(Renderer& renderer, const Rect& screen, float effectiveAlpha) {
     if (text.empty()) return;
-    const std::string shown = Wrap(text, wrapColumns);
+    const Layout& shown = Shown(renderer, screen.w);
     const float a = color.a * effectiveAlpha;
     if (shadow) {
         const Rect below{screen.x + 1, screen.y + 1, screen.w, screen.h};
-        renderer.DrawText(shown, fontSize, below, {0, 0, 0, a * 0.6f}, align);
+        renderer.DrawText(shown.text, shown.pixelSize, below, {0, 0, 0, a * 0.6f}, align);
     }
-    renderer.DrawText(shown, fontSize, screen, {color.r, color.g, color.b, a}, align);
+    renderer.DrawText(shown.text, shown.pixelSize, screen, {color.r, color.g, color.b, a}, align);
 }
 
 }  // namespace engine

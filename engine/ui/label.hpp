@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// One line of text laid out in its rect.
+// Text laid out in its rect: one line, or as many as `wrap` needs.
 class Label : public UIElement {
 public:
     std::string text;
@@ -16,15 +16,42 @@ public:
     Color color{1, 1, 1, 1};
     TextAlign align = TextAlign::Left;
     bool shadow = false;  // a dark copy one pixel down-right, for text over busy art
-    // Breaks the text between words so that no line is longer than this many
-    // characters (0: as written). Breaks are kept out of the authored text so it reads
-    // the same in data files and tests.
-    int wrapColumns = 0;
+    // Breaks the text between words so that every line fits the rect's width in the
+    // font as drawn; authored line breaks stay. Breaks are kept out of the authored text
+    // so it reads the same in data files and tests, whatever the font.
+    bool wrap = false;
+    // A line wider than the rect is drawn in smaller type, down to `kSmallestShare` of
+    // `fontSize`: for values such as money that can outgrow any rect.
+    bool shrinkToFit = false;
+    static constexpr float kSmallestShare = 0.6f;
 
-    // The text as drawn: broken into lines when `wrapColumns` is set.
-    static std::string Wrap(const std::string& text, int columns);
+    struct Layout {
+        std::string text;  // with the line breaks it is drawn with
+        int pixelSize = 0;
+    };
+
+    // `text` broken between words into lines no wider than `width` pixels at `pixelSize`,
+    // as `renderer` measures them; a word wider than that stands on a line of its own.
+    static std::string Wrap(Renderer& renderer, const std::string& text, int pixelSize, float width);
+    // How this label lays out `text` in a rect `width` pixels wide, by its settings.
+    Layout LayOut(Renderer& renderer, const std::string& text, float width) const;
 
     void Draw(Renderer& renderer, const Rect& screen, float effectiveAlpha) override;
+
+private:
+    // The last layout, kept while the text, the settings and the width stay: a label
+    // draws every frame, and measuring takes longer than drawing.
+    struct Cached {
+        const Renderer* renderer = nullptr;
+        std::string text;
+        int fontSize = 0;
+        bool wrap = false;
+        bool shrinkToFit = false;
+        float width = 0;
+        Layout layout;
+    };
+    const Layout& Shown(Renderer& renderer, float width);
+    Cached cached_;
 };
 
 }  // namespace engine

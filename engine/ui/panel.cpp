@@ -6,8 +6,9 @@
 namespace engine {
 
 void Panel::Draw(Renderer& renderer, const Rect& screen, float effectiveAlpha) {
-    if (color.a > 0) renderer.FillRect(screen, {color.r, color.g, color.b, color.a * effectiveAlpha});
-    if (sprite) renderer.DrawTexture(sprite->texture, screen, {1, 1, 1, effectiveAlpha}, false);
+    const Color shown{color.r, color.g, color.b, color.a * effectiveAlpha};
+    if (sprite) renderer.DrawTexture(sprite->texture, screen, shown, false);
+    else if (color.a > 0) renderer.FillRect(screen, shown);
 }
 
 }  // namespace engine

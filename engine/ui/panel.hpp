@@ -11,7 +11,9 @@ struct Sprite;
 // Its alpha and interactable flag act on everything under it.
 class Panel : public UIElement {
 public:
-    Color color{0, 0, 0, 0};        // fill; fully transparent draws nothing
+    // Without a sprite, the fill (fully transparent draws nothing); with one, its tint,
+    // so the sprite's transparent pixels stay transparent.
+    Color color{0, 0, 0, 0};
     const Sprite* sprite = nullptr;  // drawn stretched over the rect when set
 
     void Draw(Renderer& renderer, const Rect& screen, float effectiveAlpha) override;

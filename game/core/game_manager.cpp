@@ -91,17 +91,20 @@ void GameManager::FireLoadingOnFirstTap() {
     engine().log.Log("Load");
 }
 
+// Rain and clouds are sky weather: they show only under the open sky, never in a room
+// or down the cave. Snow ends the rain of the day before, and out of doors a dry day
+// (sunny or snowy) takes the daylight tint back from whatever tint was left, a room's
+// included. Indoors the tint stays the room's.
 void GameManager::ShowWeather() {
     if (bgController) bgController->color = bgColor;
+    const bool openSky = !indoor && !(caveContent && caveContent->activeSelf());
+    Show(cloud, openSky);
     if (weather == "Rainy") {
-        Show(rainFX, !indoor);
+        Show(rainFX, openSky);
         if (!indoor) bgColor = rainColor;
-    }
-    Show(cloud, !indoor);
-    // Snow keeps the tint it has; indoors the tint is the room's.
-    if (weather == "Sunny" && !indoor) {
+    } else if (weather == "Sunny" || weather == "Snowy") {
         Show(rainFX, false);
-        bgColor = sunnyColor;
+        if (!indoor) bgColor = sunnyColor;
     }
 }
 

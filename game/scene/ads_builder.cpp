@@ -40,7 +40,7 @@ void AdsBuilder::BuildService() {
     banner.raycastTarget = true;  // it takes its strip: a press there does not reach the world
     kit_.Label("Banner Ad Text", &banner.gameObject(), {92, 8, 300, 59}, "Fresh seeds every morning at the General Store!", 20,
                engine::TextAlign::Center, kInk)
-        .wrapColumns = 26;
+        .wrap = true;
     banner.gameObject().SetActive(false);
     service_->bannerView = &banner;
 
@@ -57,7 +57,7 @@ engine::Panel& AdsBuilder::AdScreen(const std::string& name, const std::string& 
     screen.raycastTarget = true;
     engine::GameObject* s = &screen.gameObject();
     kit_.Icon(name + " Picture", s, {440, 110, 400, 340}, picture);
-    kit_.Label(name + " Text", s, {240, 470, 800, 80}, caption, 30, engine::TextAlign::Center, kInk).wrapColumns = 48;
+    kit_.Label(name + " Text", s, {240, 470, 800, 80}, caption, 30, engine::TextAlign::Center, kInk).wrap = true;
     kit_.Icon(name + " Countdown Icon", s, {1120, 24, 48, 48}, "ad/countdown");
     countdown = &kit_.Label(name + " Countdown", s, {1168, 24, 40, 48}, "", 30, engine::TextAlign::Center, kPaper);
     countdown->shadow = true;

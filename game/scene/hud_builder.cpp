@@ -93,14 +93,16 @@ void HudBuilder::BuildMoney(engine::GameObject& canvas) {
     auto& panel = kit_.Panel("Money Panel", &canvas, {1040, 16, 224, 64}, {1, 1, 1, 1}, "ui/panel");
     kit_.Icon("Coin", &panel.gameObject(), {14, 14, 36, 36}, "icon/money");
     hud_->moneyText = &kit_.Label("Money", &panel.gameObject(), {56, 12, 150, 40}, "", 30, engine::TextAlign::Right, kInk);
+    hud_->moneyText->shrinkToFit = true;  // a fortune still fits the panel
 }
 
-// A short message to the player along the bottom of the world.
+// A short message to the player along the bottom of the world, with room for three lines:
+// a message naming a file folder needs them.
 void HudBuilder::BuildMessage(engine::GameObject& canvas) {
-    auto& panel = kit_.Panel("Message Panel", &canvas, {140, 556, 1000, 60}, {0.12f, 0.08f, 0.06f, 0.85f});
+    auto& panel = kit_.Panel("Message Panel", &canvas, {140, 532, 1000, 84}, {0.12f, 0.08f, 0.06f, 0.85f});
     hud_->messagePanel = &panel;
-    hud_->messageText = &kit_.Label("Message", &panel.gameObject(), {16, 0, 968, 60}, "", 22, engine::TextAlign::Center, kPaper);
-    hud_->messageText->wrapColumns = 84;
+    hud_->messageText = &kit_.Label("Message", &panel.gameObject(), {16, 0, 968, 84}, "", 20, engine::TextAlign::Center, kPaper);
+    hud_->messageText->wrap = true;
     panel.gameObject().SetActive(false);
 }
 
@@ -321,8 +323,9 @@ void HudBuilder::BuildTutorial(engine::GameObject& canvas) {
     script.tutorial = p;
     kit_.Label("Tutorial Title", p, {0, 16, 800, 44}, "How to farm", 30, engine::TextAlign::Center, kInk);
     script.tutorialImage = &kit_.Icon("Tutorial Picture", p, {336, 76, 128, 128}, "");
-    script.descripText = &kit_.Label("Tutorial Text", p, {40, 214, 720, 110}, "", 24, engine::TextAlign::Center, kInk);
-    script.descripText->wrapColumns = 52;
+    // On the parchment, inside the frame (a tenth of the panel's width on each side).
+    script.descripText = &kit_.Label("Tutorial Text", p, {110, 214, 560, 116}, "", 24, engine::TextAlign::Center, kInk);
+    script.descripText->wrap = true;
     auto& back = kit_.Button("Tutorial Back", p, {80, 340, 160, 64}, "Back");
     auto& next = kit_.Button("Tutorial Next", p, {560, 340, 160, 64}, "Next");
     auto& close = kit_.Button("Tutorial Close", p, {320, 340, 160, 64}, "Got it");

@@ -7,6 +7,7 @@
 #include "engine/sprite_renderer.hpp"
 #include "engine/tile_map.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/ground_tint.hpp"
 #include "game/core/house_controller.hpp"
 #include "game/core/season_changer.hpp"
 #include "game/farming/dirt_controller.hpp"
@@ -24,6 +25,12 @@ enum Layer : int { kFloor = -80, kFloorDetail = -70, kSoil = -60, kPlants = -50,
 
 constexpr int kWorldColumns = 28;  // tiles across the view, and a little more
 constexpr int kWorldRows = 16;
+
+// Ground laid over the outdoor grass darkens with it in the rain.
+engine::TileMap& UnderTheSky(engine::TileMap& ground) {
+    ground.gameObject().AddComponent<GroundTint>();
+    return ground;
+}
 
 }  // namespace
 
@@ -90,7 +97,7 @@ void LocationBuilder::Trees(engine::GameObject& root, const std::string& prefix,
 // ---- the farm -------------------------------------------------------------------------------
 
 void LocationBuilder::BuildFarm(engine::GameObject& farm) {
-    engine::TileMap& paths = Ground("Farm Paths", farm, kWorldColumns, kWorldRows, "", kFloorDetail);
+    engine::TileMap& paths = UnderTheSky(Ground("Farm Paths", farm, kWorldColumns, kWorldRows, "", kFloorDetail));
     const engine::Sprite* path = &kit_.assets().GetSprite("tile/dirt_path");
     const engine::Sprite* flowers = &kit_.assets().GetSprite("tile/grass_flowers");
     auto at = [&](int column, int row) -> const engine::Sprite*& {
@@ -117,11 +124,13 @@ void LocationBuilder::BuildFarm(engine::GameObject& farm) {
     Place("Shipping Box", farm, {-6.2f, 2.3f}, "prop/shipping_box", "Fungsi", "Shipping Box");
     Place("Farm Pond", farm, {-9.5f, -2.5f}, "prop/pool", "Fungsi", "Pool", {2, 1.5f});
     Place("Road To Town", farm, {12.6f, 1.9f}, "prop/signpost", "Transfer", "Town");
-    Place("Lane To Forest", farm, {10, 6.3f}, "prop/signpost", "Transfer", "Forest");
-    kit_.Sprite("Coop", &farm, {6.8f, -3.9f}, "building/coop", kBuildings);
-    Place("Coop Door", farm, {6.8f, -5.5f}, "prop/door_mat", "Transfer", "Chop", {1.4f, 1});
-    kit_.Sprite("Barn", &farm, {10.8f, -3.6f}, "building/barn", kBuildings);
-    Place("Barn Door", farm, {10.8f, -5.5f}, "prop/door_mat", "Transfer", "Barn", {1.4f, 1});
+    // Beside the lane, below the money panel that covers the top-right corner.
+    Place("Lane To Forest", farm, {10.5f, 4.3f}, "prop/signpost", "Transfer", "Forest");
+    // The lowest row of the farm stays clear of the bag along the bottom of the screen.
+    kit_.Sprite("Coop", &farm, {7.3f, -3.4f}, "building/coop", kBuildings);
+    Place("Coop Door", farm, {7.3f, -5.0f}, "prop/door_mat", "Transfer", "Chop", {1.4f, 1});
+    kit_.Sprite("Barn", &farm, {10.8f, -3.1f}, "building/barn", kBuildings);
+    Place("Barn Door", farm, {10.8f, -5.0f}, "prop/door_mat", "Transfer", "Barn", {1.4f, 1});
     std::vector<engine::Vec2> trees;
     for (float x = -5; x < 9; x += 2.3f) trees.push_back({x, 6.3f});
     Trees(farm, "Farm Tree", trees, "prop/tree_spring");
@@ -130,8 +139,8 @@ void LocationBuilder::BuildFarm(engine::GameObject& farm) {
     BuildFarmBlock(farm, 'A', {-3.5f, -1.0f}, 1);
     BuildFarmBlock(farm, 'B', {0.5f, -1.0f}, 2);
     BuildFarmBlock(farm, 'C', {4.5f, -1.0f}, 3);
-    BuildFarmBlock(farm, 'D', {-3.5f, -4.5f}, 4);
-    BuildFarmBlock(farm, 'E', {0.5f, -4.5f}, 5);
+    BuildFarmBlock(farm, 'D', {-3.5f, -4.0f}, 4);
+    BuildFarmBlock(farm, 'E', {0.5f, -4.0f}, 5);
 }
 
 void LocationBuilder::BuildFarmBlock(engine::GameObject& farm, char letter, engine::Vec2 centre, int opensAt) {
@@ -169,7 +178,7 @@ void LocationBuilder::BuildFarmBlock(engine::GameObject& farm, char letter, engi
 // ---- the other outdoor places -------------------------------------------------------------------
 
 void LocationBuilder::BuildTown(engine::GameObject& town) {
-    engine::TileMap& road = Ground("Town Road", town, kWorldColumns, 2, "tile/stone_path", kFloorDetail);
+    engine::TileMap& road = UnderTheSky(Ground("Town Road", town, kWorldColumns, 2, "tile/stone_path", kFloorDetail));
     road.gameObject().transform.localPosition = {0, -1};
     // Each shop opens from its own door; the shop builder puts its purchase panel there.
     kit_.Sprite("General Store", &town, {-7, 2.5f}, "building/general_store", kBuildings);
@@ -181,7 +190,7 @@ void LocationBuilder::BuildTown(engine::GameObject& town) {
 }
 
 void LocationBuilder::BuildForest(engine::GameObject& forest) {
-    Ground("Forest Floor", forest, kWorldColumns, kWorldRows, "tile/grass_summer", kFloor);
+    UnderTheSky(Ground("Forest Floor", forest, kWorldColumns, kWorldRows, "tile/grass_summer", kFloor));
     Trees(forest, "Forest Tree",
           {{-11, 4}, {-8, 5.5f}, {-5, 3.5f}, {-2, 5.8f}, {3, 4.5f}, {6, 5.8f}, {9, 3.8f}, {-9, -3}, {-4, -4.5f}, {4, -3.5f}, {9, -4.5f}},
           "prop/tree_summer");
@@ -192,7 +201,7 @@ void LocationBuilder::BuildForest(engine::GameObject& forest) {
 }
 
 void LocationBuilder::BuildBeach(engine::GameObject& beach) {
-    engine::TileMap& sand = Ground("Beach Sand", beach, kWorldColumns, kWorldRows, "tile/sand", kFloor);
+    engine::TileMap& sand = UnderTheSky(Ground("Beach Sand", beach, kWorldColumns, kWorldRows, "tile/sand", kFloor));
     const engine::Sprite* sea = &kit_.assets().GetSprite("tile/sea");
     for (std::size_t i = 0; i < sand.tiles.size(); ++i)
         if (static_cast<int>(i) / kWorldColumns < 6) sand.tiles[i] = sea;

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/null/null_renderer.hpp"
 #include "engine/platform/renderer.hpp"
 
 namespace furrow_test {
 
 // A renderer that keeps every call of a frame, so tests can check what would be drawn.
+// Text is measured as the null renderer measures it.
 class RecordingRenderer : public engine::Renderer {
 public:
     enum class Kind { Texture, Fill, Text };
@@ -47,6 +49,9 @@ public:
     void DrawText(const std::string& utf8, int pixelSize, const engine::Rect& box, engine::Color color,
                   engine::TextAlign align) override {
         calls.push_back({Kind::Text, box, color, 0, false, utf8, pixelSize, align, clip_});
+    }
+    engine::TextSize MeasureText(const std::string& utf8, int pixelSize) override {
+        return engine::NullRenderer::EstimateText(utf8, pixelSize);
     }
     void SetClip(std::optional<engine::Rect> clip) override { clip_ = clip; }
     void Present() override {}

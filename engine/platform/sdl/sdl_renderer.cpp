@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/sdl_renderer.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -144,12 +145,23 @@ void SdlRenderer::DrawText(const std::string& utf8, int pixelSize, const Rect& b
     if (utf8.empty() || pixelSize < 1) return;
     const std::vector<std::string> lines = SplitLines(utf8);
     const int lineSkip = text_->LineSkip(pixelSize);
-    const int blockHeight = static_cast<int>(lines.size() - 1) * lineSkip + text_->FontHeight(pixelSize);
-    float y = box.y + (box.h - static_cast<float>(blockHeight)) * 0.5f;
+    float y = box.y + (box.h - static_cast<float>(BlockHeight(lines.size(), pixelSize))) * 0.5f;
     for (const std::string& line : lines) {
         DrawTextLine(line, pixelSize, box, y, color, align);
         y += static_cast<float>(lineSkip);
     }
+}
+
+TextSize SdlRenderer::MeasureText(const std::string& utf8, int pixelSize) {
+    if (utf8.empty() || pixelSize < 1) return {};
+    const std::vector<std::string> lines = SplitLines(utf8);
+    TextSize size{0, BlockHeight(lines.size(), pixelSize)};
+    for (const std::string& line : lines) size.width = std::max(size.width, text_->Width(line, pixelSize));
+    return size;
+}
+
+int SdlRenderer::BlockHeight(std::size_t lines, int pixelSize) {
+    return static_cast<int>(lines - 1) * text_->LineSkip(pixelSize) + text_->FontHeight(pixelSize);
 }
 
 void SdlRenderer::DrawTextLine(const std::string& line, int pixelSize, const Rect& box, float y, Color color,

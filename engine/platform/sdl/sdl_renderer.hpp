@@ -39,6 +39,7 @@ public:
     void DrawTexture(TextureId texture, const Rect& dst, Color tint, bool flipX) override;
     void FillRect(const Rect& dst, Color color) override;
     void DrawText(const std::string& utf8, int pixelSize, const Rect& box, Color color, TextAlign align) override;
+    TextSize MeasureText(const std::string& utf8, int pixelSize) override;
     void SetClip(std::optional<Rect> clip) override;
     void Present() override;
     bool SaveScreenshot(const std::string& path, std::string& error) override;
@@ -50,6 +51,7 @@ private:
     static SdlRendererPtr CreateRenderer(SDL_Window* window, bool vsync);
     SdlTexturePtr CreateFrame();
     void DrawTintedTexture(SDL_Texture* texture, const SDL_FRect& dst, Color tint, bool flipX);
+    int BlockHeight(std::size_t lines, int pixelSize);
     void DrawTextLine(const std::string& line, int pixelSize, const Rect& box, float y, Color color, TextAlign align);
     void TargetDrawingFrame();
 

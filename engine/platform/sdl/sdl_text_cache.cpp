@@ -39,6 +39,12 @@ TTF_Font& SdlTextCache::Font(int pixelSize) {
 
 int SdlTextCache::FontHeight(int pixelSize) { return TTF_FontHeight(&Font(pixelSize)); }
 
+int SdlTextCache::Width(const std::string& utf8, int pixelSize) {
+    int width = 0;
+    if (utf8.empty() || TTF_SizeUTF8(&Font(pixelSize), utf8.c_str(), &width, nullptr) != 0) return 0;
+    return width;
+}
+
 int SdlTextCache::LineSkip(int pixelSize) { return TTF_FontLineSkip(&Font(pixelSize)); }
 
 bool SdlTextCache::Contains(const std::string& utf8, int pixelSize) const {

@@ -31,6 +31,8 @@ public:
     // The rendered line; null for text that draws nothing (empty, or a size below 1).
     const Line* Get(const std::string& utf8, int pixelSize);
     int FontHeight(int pixelSize);
+    // The width of one line as it would be rendered.
+    int Width(const std::string& utf8, int pixelSize);
     int LineSkip(int pixelSize);
 
     bool Contains(const std::string& utf8, int pixelSize) const;

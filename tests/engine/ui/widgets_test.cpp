@@ -212,19 +212,27 @@ TEST_F(Widgets, IconKeepsTheSpriteProportionsCentredInItsRect) {
     }
 }
 
-TEST_F(Widgets, PanelFillsAndStretchesItsSpriteWithAlpha) {
+// A sprite panel draws the sprite alone, tinted by its colour: nothing fills behind the
+// sprite's transparent pixels (the corners of a frame, the margins of a ribbon).
+TEST_F(Widgets, PanelFillsOrStretchesItsTintedSpriteWithAlpha) {
     const engine::Sprite frame{"frame", 3, 8, 8, 16};
     auto& panel = Widget<engine::Panel>("panel", {0, 0, 200, 100});
     EXPECT_TRUE(Drawn().empty());  // transparent and no sprite
     panel.color = {0, 0, 0, 0.5f};
-    panel.sprite = &frame;
     panel.alpha = 0.5f;
-    ASSERT_EQ(Drawn().size(), 2u);
+    ASSERT_EQ(Drawn().size(), 1u);
     EXPECT_EQ(renderer.calls[0].kind, RecordingRenderer::Kind::Fill);
     EXPECT_FLOAT_EQ(renderer.calls[0].color.a, 0.25f);
-    EXPECT_EQ(renderer.calls[1].kind, RecordingRenderer::Kind::Texture);
-    EXPECT_EQ(renderer.calls[1].dst, (engine::Rect{0, 0, 200, 100}));
-    EXPECT_FLOAT_EQ(renderer.calls[1].color.a, 0.5f);
+
+    for (const engine::Color tint : {engine::Color{1, 1, 1, 1}, engine::Color{1, 0.5f, 0.25f, 0.8f}}) {
+        panel.color = tint;
+        panel.sprite = &frame;
+        ASSERT_EQ(Drawn().size(), 1u);
+        EXPECT_EQ(renderer.calls[0].kind, RecordingRenderer::Kind::Texture);
+        EXPECT_EQ(renderer.calls[0].texture, frame.texture);
+        EXPECT_EQ(renderer.calls[0].dst, (engine::Rect{0, 0, 200, 100}));
+        EXPECT_EQ(renderer.calls[0].color, (engine::Color{tint.r, tint.g, tint.b, tint.a * 0.5f}));
+    }
 }
 
 }  // namespace

@@ -152,23 +152,32 @@ struct SceneryCase {
     const char* what;
     const char* weather;
     bool indoor;
+    bool underground;  // the cave is shown
     bool rainShown;
     bool cloudShown;
     engine::Color tint;  // bgColor after the frame
 };
 
+// Every weather in every kind of place, each starting from yesterday's rain still
+// falling and a room's tint left behind.
 TEST_F(ClockTest, WeatherSetsTheRainTheCloudsAndTheBackgroundTint) {
     const engine::Color room{0.3f, 0.25f, 0.2f, 1};
     const std::vector<SceneryCase> cases{
-        {"rain outdoors", "Rainy", false, true, true, kRain},
-        {"rain indoors", "Rainy", true, false, false, room},
-        {"sun outdoors", "Sunny", false, false, true, kSunny},
-        {"sun indoors leaves the rain as it was", "Sunny", true, true, false, room},
-        {"snow outdoors keeps the tint", "Snowy", false, true, true, room},
+        {"rain outdoors", "Rainy", false, false, true, true, kRain},
+        {"rain indoors", "Rainy", true, false, false, false, room},
+        {"rain in the cave", "Rainy", false, true, false, false, kRain},
+        {"sun outdoors", "Sunny", false, false, false, true, kSunny},
+        {"sun indoors", "Sunny", true, false, false, false, room},
+        {"sun in the cave", "Sunny", false, true, false, false, kSunny},
+        {"snow outdoors ends the rain and the room's tint", "Snowy", false, false, false, true, kSunny},
+        {"snow indoors", "Snowy", true, false, false, false, room},
+        {"snow in the cave", "Snowy", false, true, false, false, kSunny},
     };
     for (const SceneryCase& c : cases) {
         SCOPED_TRACE(c.what);
         rain->SetActive(true);
+        cloud->SetActive(true);
+        cave->SetActive(c.underground);
         game->bgColor = room;
         game->weather = c.weather;
         game->indoor = c.indoor;

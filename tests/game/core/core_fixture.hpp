@@ -82,6 +82,8 @@ protected:
         background = &scene.CreateObject("Background").AddComponent<engine::SpriteRenderer>();
         rain = &scene.CreateObject("Rain");
         cloud = &scene.CreateObject("Cloud");
+        cave = &scene.CreateObject("Cave");
+        cave->SetActive(false);
 
         engine::GameObject& sun = scene.CreateObject("Light");
         light2d = &sun.AddComponent<engine::Light2D>();
@@ -102,6 +104,7 @@ protected:
         game->bgController = background;
         game->rainFX = rain;
         game->cloud = cloud;
+        game->caveContent = cave;
         game->sunnyColor = kSunny;
         game->rainColor = kRain;
         game->dayNightCycleController = light;
@@ -119,6 +122,7 @@ protected:
     engine::SpriteRenderer* background = nullptr;
     engine::GameObject* rain = nullptr;
     engine::GameObject* cloud = nullptr;
+    engine::GameObject* cave = nullptr;  // the cave's content root, shown while underground
     engine::Light2D* light2d = nullptr;
     LightColorSetter* lightSetter = nullptr;
     DayNightCycleController* light = nullptr;

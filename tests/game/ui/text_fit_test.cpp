@@ -1,0 +1,113 @@
+// Every text the game writes fits the box it is shown in, at the size it is shown in,
+// by the measure of a font never narrower than the real one (tests/support/text_fit).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/animator.hpp"
+#include "engine/ui/label.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/ui/tutorial_script.hpp"
+#include "game/ui/ui_controller.hpp"
+#include "tests/support/game_fixture.hpp"
+#include "tests/support/text_fit.hpp"
+
+namespace {
+
+using furrow_test::GameFixture;
+using furrow_test::TextFitCheck;
+using Misfits = std::vector<std::string>;
+
+TEST(TextFitTest, EveryLabelOfTheMenuAndTheGameAsBuilt) {
+    for (const char* scene : {"MainMenu", "MainGame"}) {
+        SCOPED_TRACE(scene);
+        GameFixture fixture(scene);
+        TextFitCheck check(fixture.scene());
+        check.AddEveryLabel();
+        EXPECT_EQ(check.Misfits(), Misfits{});
+    }
+}
+
+TEST(TextFitTest, EveryTutorialPage) {
+    GameFixture fixture;
+    const auto* tutorial = fixture.scene().FindObjectOfType<furrow::TutorialScript>();
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_FALSE(tutorial->descripList.empty());
+    TextFitCheck check(fixture.scene());
+    for (const std::string& page : tutorial->descripList) check.Add(*tutorial->descripText, page);
+    EXPECT_EQ(check.Misfits(), Misfits{});
+}
+
+TEST(TextFitTest, EveryNotice) {
+    GameFixture fixture;
+    furrow::GameManager& game = fixture.game();
+    TextFitCheck check(fixture.scene());
+    for (const char* trigger : {"BagFull", "NotEnoughCash"}) {
+        game.uIController->messageText->text.clear();
+        game.uIAnimator->SetTrigger(trigger);
+        fixture.RunFrames(2);
+        SCOPED_TRACE(trigger);
+        EXPECT_FALSE(game.uIController->messageText->text.empty());
+        check.Add(*game.uIController->messageText, game.uIController->messageText->text);
+    }
+    EXPECT_EQ(check.Misfits(), Misfits{});
+}
+
+// The rows as each shop lists them when it opens, in each season's seeds.
+TEST(TextFitTest, EveryShopRowInEverySeason) {
+    GameFixture fixture;
+    furrow::GameManager& game = fixture.game();
+    fixture.Tap("Tutorial Close");
+    game.Faded("Town");
+    fixture.RunFrames(2);
+    TextFitCheck check(fixture.scene());
+    for (const char* season : {"Spring", "Summer", "Autumn", "Winter"}) {
+        game.season = season;
+        for (const char* door : {"General Store Door", "Poultry Door", "Carpenter Door"}) {
+            SCOPED_TRACE(std::string(season) + ", " + door);
+            fixture.Tap(door);
+            fixture.RunFrames(20);
+            check.AddEveryLabel();
+            fixture.Tap("Shop Close");
+            fixture.RunFrames(20);
+        }
+    }
+    EXPECT_EQ(check.Misfits(), Misfits{});
+}
+
+// What the HUD's own labels show over a game: every season, the widest dates, the clock,
+// and all the money there can be.
+TEST(TextFitTest, TheHudAtItsWidest) {
+    GameFixture fixture;
+    furrow::GameManager& game = fixture.game();
+    TextFitCheck check(fixture.scene());
+    for (const char* season : {"Spring", "Summer", "Autumn", "Winter"}) check.Add("Season", season);
+    for (const char* day : {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"}) check.Add("Date", std::string("(30, ") + day + ")");
+    for (const char* text : {"12", "00", "50"}) check.Add("Hour", text), check.Add("Minute", text);
+    check.Add("AM PM", "AM"), check.Add("AM PM", "PM");
+    game.money = 2147483647;
+    fixture.RunFrame();
+    check.Add("Money", game.uIController->moneyText->text);
+    EXPECT_EQ(check.Misfits(), Misfits{});
+}
+
+// The message a player gets when the save cannot be read, with the folder a player's
+// save lives in rather than the test's.
+TEST(TextFitTest, TheUnreadableSaveMessage) {
+    GameFixture fixture;
+    fixture.Tap("Tutorial Close");
+    fixture.RunFrames(2);
+    std::ofstream(std::filesystem::path(fixture.dataDir()) / "save.sav", std::ios::binary) << "not a save";
+    fixture.Restart();
+    std::string message = fixture.game().uIController->messageText->text;
+    ASSERT_NE(message.find(fixture.dataDir()), std::string::npos) << message;
+    message.replace(message.find(fixture.dataDir()), fixture.dataDir().size(), "/home/player/.local/share/Furrow/furrow");
+    TextFitCheck check(fixture.scene());
+    check.Add(*fixture.game().uIController->messageText, message);
+    EXPECT_EQ(check.Misfits(), Misfits{});
+}
+
+}  // namespace
