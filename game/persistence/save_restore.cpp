@@ -99,7 +99,11 @@ void RestoreSave(const SaveData& r, GameManager& game) {
     game.waterStock = r.waterStock;
     if (game.storageData) RestoreStorage(r, *game.storageData);
     if (game.livestockData) RestoreLivestock(r, *game.livestockData);
-    if (game.bagData) game.bagData->level = r.bagLevel;
+    if (game.bagData) {
+        game.bagData->level = r.bagLevel;
+        // At its level's size now, the HUD refresh that ends loading finds nothing to grow.
+        game.bagData->GrowToLevel();
+    }
     if (game.shippingBoxData) RestoreShippingSums(r, *game.shippingBoxData);
     game.totalFarm = r.totalFarm;
     // Files written before the house level was recorded hold 0 there.
