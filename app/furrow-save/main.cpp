@@ -26,11 +26,8 @@ int Fail(const std::string& message) {
 }
 
 std::optional<furrow::SaveData> ReadSave(engine::FileSystem& files, const std::string& path, std::string& error) {
-    const auto bytes = files.ReadFile(path);
-    if (!bytes) {
-        error = path + ": cannot read the file";
-        return std::nullopt;
-    }
+    const auto bytes = files.ReadRegularFile(path, error);
+    if (!bytes) return std::nullopt;
     furrow::SaveReadResult read = furrow::DecodeSaveRecord(*bytes);
     if (!read.record) error = path + ": " + read.error;
     return std::move(read.record);

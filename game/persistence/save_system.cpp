@@ -56,8 +56,9 @@ std::optional<SaveData> SaveSystem::LoadGame() {
         return std::nullopt;
     }
     game.tutorial = false;
-    const auto bytes = files.ReadFile(path);
-    SaveReadResult read = bytes ? DecodeSaveRecord(*bytes) : SaveReadResult{std::nullopt, "the file cannot be opened"};
+    std::string readError;
+    const auto bytes = files.ReadRegularFile(path, readError);
+    SaveReadResult read = bytes ? DecodeSaveRecord(*bytes) : SaveReadResult{std::nullopt, readError};
     if (read.record) return std::move(read.record);
     SetAside(engine, path, read.error);
     // Nothing of the file is restored: this is a new game, with its tutorial.
