@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/platform/disk_file_system.hpp"
@@ -18,6 +20,7 @@
 #include "game/items/shipping_box_data.hpp"
 #include "game/persistence/farm_data.hpp"
 #include "game/persistence/livestock_data.hpp"
+#include "game/persistence/save_file_writer.hpp"
 #include "game/persistence/save_record_codec.hpp"
 #include "game/persistence/save_system.hpp"
 #include "game/persistence/storage_save_data.hpp"
@@ -294,6 +297,48 @@ TEST(SaveGameTest, AFailedWriteKeepsTheLastSaveAndSaysSo) {
     ASSERT_TRUE(read.record);
     EXPECT_EQ(read.record->money, 700);
     EXPECT_EQ(fs::file_size(path), before);
+}
+
+// A save that fails is kept from the player no longer: the first failure of a run says
+// why, the failures after it say nothing new, and the first save that works says so.
+TEST(SaveGameTest, TheHudSaysOnceWhenSavingStopsAndOnceWhenItWorksAgain) {
+    GameFixture fixture;
+    std::vector<std::string> messages;
+    engine::Lifetime listener;
+    fixture.game().OnSaveMessage.AddListener(listener, [&](const std::string& text) { messages.push_back(text); });
+    const auto& hud = *fixture.scene().FindObjectOfType<furrow::UIController>();
+    fixture.game().money = 700;
+    SaveNow(fixture);
+    EXPECT_TRUE(messages.empty());
+
+    const std::string blocker = SavePath(fixture) + ".tmp";
+    fs::create_directory(blocker);  // the temporary file cannot be made
+    for (int money = 701; money <= 703; ++money) {
+        fixture.game().money = money;
+        SaveNow(fixture);
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].starts_with("Your game could not be saved: ")) << messages[0];
+    EXPECT_NE(messages[0].find(blocker), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find(std::strerror(EISDIR)), std::string::npos) << messages[0];
+    EXPECT_TRUE(hud.messagePanel->gameObject().activeInHierarchy());
+    EXPECT_EQ(hud.messageText->text, messages[0]);
+    EXPECT_EQ(SavedRecord(fixture).money, 700);
+
+    fs::remove(blocker);
+    fixture.game().money = 704;
+    SaveNow(fixture);
+    fixture.game().money = 705;
+    SaveNow(fixture);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1], furrow::SaveFileWriter::kSavingAgain);
+    EXPECT_EQ(hud.messageText->text, messages[1]);
+
+    fixture.Restart();
+    EXPECT_EQ(fixture.game().money, 705);
+    fixture.game().money = 706;
+    SaveNow(fixture);
+    EXPECT_EQ(SavedRecord(fixture).money, 706);
 }
 
 }  // namespace
