@@ -20,8 +20,20 @@ constexpr const char* kUsage =
     "       furrow-save from-json IN.json OUT.sav\n"
     "       furrow-save check FILE\n";
 
+// The message quotes names read from the file: any byte outside printable ASCII (a
+// newline, a terminal escape) is shown as \xHH, so the message stays one line of text.
+std::string Printable(const std::string& text) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    std::string line;
+    for (const unsigned char c : text) {
+        if (c >= 0x20 && c < 0x7f) line += static_cast<char>(c);
+        else line += {'\\', 'x', kHex[c >> 4], kHex[c & 0xF]};
+    }
+    return line;
+}
+
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "furrow-save: %s\n", message.c_str());
+    std::fprintf(stderr, "furrow-save: %s\n", Printable(message).c_str());
     return 1;
 }
 
