@@ -65,6 +65,15 @@ double Number(const std::string& word, const char* what) {
     return value;
 }
 
+// Removes the folder when it goes out of scope, whatever the run ended with.
+struct ScratchFolderRemover {
+    std::string folder;
+    ~ScratchFolderRemover() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+};
+
 std::string MakeScratchFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "furrow-headless-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a scratch data folder");
@@ -88,10 +97,13 @@ int RunHeadless(const LaunchOptions& options) {
         }
         script = std::move(*text);
     }
-    LaunchOptions resolved = options;
-    // A script never plays on the player's own save unless told to.
-    if (resolved.dataDir.empty()) resolved.dataDir = MakeScratchFolder();
-    return HeadlessDriver(std::move(resolved)).Run(script);
+    if (!options.dataDir.empty()) return HeadlessDriver(options).Run(script);
+    // A script never plays on the player's own save unless told to: it plays in a
+    // scratch folder, which goes once the run (and its last save) is over.
+    LaunchOptions scratch = options;
+    scratch.dataDir = MakeScratchFolder();
+    const ScratchFolderRemover remover{scratch.dataDir};
+    return HeadlessDriver(scratch).Run(script);
 }
 
 HeadlessDriver::HeadlessDriver(LaunchOptions options) : options_(std::move(options)) {}
