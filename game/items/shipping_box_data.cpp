@@ -25,9 +25,7 @@ void ShippingBoxData::Stored(const Item& item, std::size_t) {
 }
 
 std::int32_t ShippingBoxData::Sum() const {
-    std::int32_t total = 0;
-    for (const std::int32_t sum : {cropSum, produceSum, mineSum, fishingSum, otherSum}) total = engine::SaturatingAdd(total, sum);
-    return total;
+    return engine::ClampToInt32(std::int64_t{cropSum} + produceSum + mineSum + fishingSum + otherSum);
 }
 
 std::int32_t ShippingBoxData::CashOut() {
