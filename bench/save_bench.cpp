@@ -114,10 +114,12 @@ void BM_SaveGameToDisk(benchmark::State& state) {
     app.LoadFirstScene("MainGame");
     for (int i = 0; i < 10; ++i) app.engine().RunFrame(1.0f / 60);
     const furrow::GameManager& game = *furrow::GameManager::Buat();
+    std::string error;
     for (auto _ : state) {
         const bool saved = furrow::SaveSystem::WriteRecord(
-            app.engine(), furrow::SaveData(game, *game.farmData, *game.livestockData, *game.storageData, *game.bagData));
-        if (!saved) state.SkipWithError("the save could not be written");
+            app.engine(), furrow::SaveData(game, *game.farmData, *game.livestockData, *game.storageData, *game.bagData),
+            error);
+        if (!saved) state.SkipWithError(("the save could not be written: " + error).c_str());
     }
     std::filesystem::remove_all(dataDir);
 }

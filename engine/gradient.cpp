@@ -10,8 +10,10 @@ Gradient::Gradient(std::vector<Key> keys) : keys_(std::move(keys)) {
 
 Color Gradient::Evaluate(float t) const {
     if (keys_.empty()) return {};
-    if (t <= keys_.front().time) return keys_.front().color;
-    if (t >= keys_.back().time) return keys_.back().color;
+    // Written so that a NaN takes the first key: no comparison with it holds, and the
+    // search below must only ever run for a time strictly inside the keys.
+    if (!(t > keys_.front().time)) return keys_.front().color;
+    if (!(t < keys_.back().time)) return keys_.back().color;
     auto upper = std::upper_bound(keys_.begin(), keys_.end(), t, [](float v, const Key& k) { return v < k.time; });
     const Key& b = *upper;
     const Key& a = *(upper - 1);

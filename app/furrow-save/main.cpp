@@ -20,17 +20,26 @@ constexpr const char* kUsage =
     "       furrow-save from-json IN.json OUT.sav\n"
     "       furrow-save check FILE\n";
 
+// The message quotes names read from the file: any byte outside printable ASCII (a
+// newline, a terminal escape) is shown as \xHH, so the message stays one line of text.
+std::string Printable(const std::string& text) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    std::string line;
+    for (const unsigned char c : text) {
+        if (c >= 0x20 && c < 0x7f) line += static_cast<char>(c);
+        else line += {'\\', 'x', kHex[c >> 4], kHex[c & 0xF]};
+    }
+    return line;
+}
+
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "furrow-save: %s\n", message.c_str());
+    std::fprintf(stderr, "furrow-save: %s\n", Printable(message).c_str());
     return 1;
 }
 
 std::optional<furrow::SaveData> ReadSave(engine::FileSystem& files, const std::string& path, std::string& error) {
-    const auto bytes = files.ReadFile(path);
-    if (!bytes) {
-        error = path + ": cannot read the file";
-        return std::nullopt;
-    }
+    const auto bytes = files.ReadRegularFile(path, error);
+    if (!bytes) return std::nullopt;
     furrow::SaveReadResult read = furrow::DecodeSaveRecord(*bytes);
     if (!read.record) error = path + ": " + read.error;
     return std::move(read.record);

@@ -79,6 +79,15 @@ long RepeatCount(const std::vector<std::string>& words) {
     return static_cast<long>(times);
 }
 
+// Removes the folder (if one is named) when it goes out of scope, whatever the run ended with.
+struct ScratchFolderRemover {
+    std::string folder;
+    ~ScratchFolderRemover() {
+        std::error_code ignored;
+        if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+    }
+};
+
 std::string MakeScratchFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "furrow-headless-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a scratch data folder");
@@ -89,8 +98,10 @@ std::string MakeScratchFolder() {
 
 int RunHeadless(const LaunchOptions& options) {
     LaunchOptions resolved = options;
-    // A script never plays on the player's own save unless told to.
+    // A script never plays on the player's own save unless told to: it plays in a
+    // scratch folder, which goes once the run (and its last save) is over.
     if (resolved.dataDir.empty()) resolved.dataDir = MakeScratchFolder();
+    const ScratchFolderRemover remover{options.dataDir.empty() ? resolved.dataDir : std::string()};
     if (options.interactive) return HeadlessDriver(std::move(resolved)).RunInteractive(std::cin, std::cout);
     std::string script;
     if (options.script == "-") {

@@ -1,6 +1,7 @@
 #include "app/furrow/launch_options.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
@@ -53,7 +54,8 @@ std::optional<LaunchOptions> ParseLaunchOptions(int argc, char** argv, std::stri
             options.seedGiven = true;
         } else if (arg == "--fps") {
             if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, options.fps) || options.fps <= 0) {
+            // NaN would reach every timer and infinity would freeze them.
+            if (!ParseNumber(v, options.fps) || !std::isfinite(options.fps) || options.fps <= 0) {
                 error = "--fps takes a positive number, not \"" + std::string(v) + "\"";
                 return std::nullopt;
             }

@@ -1,6 +1,7 @@
 #include "engine/platform/disk_file_system.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,6 +24,24 @@ bool WriteAll(int fd, const std::string& bytes) {
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// The whole rest of an open file; the descriptor is closed either way.
+std::optional<std::string> ReadAndClose(int fd) {
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
 }
 
 void SyncFolder(const std::string& folder) {
@@ -50,21 +69,25 @@ std::string DiskFileSystem::DataFolder() {
 }
 
 std::optional<std::string> DiskFileSystem::ReadFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
+    return ReadAndClose(fd);
+}
+
+std::optional<std::string> DiskFileSystem::ReadRegularFile(const std::string& path, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = ErrnoText("cannot open", path);
+        return std::nullopt;
     }
-    ::close(fd);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        error = path + " is not a regular file";
+        return std::nullopt;
+    }
+    auto bytes = ReadAndClose(fd);
+    if (!bytes) error = ErrnoText("cannot read", path);
     return bytes;
 }
 
@@ -72,7 +95,13 @@ bool DiskFileSystem::Exists(const std::string& path) { return ::access(path.c_st
 
 bool DiskFileSystem::WriteFileAtomic(const std::string& path, const std::string& bytes, std::string& error) {
     const std::string temporary = path + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A temporary file left by a crash, or a link put there to redirect the write, is
+    // removed rather than opened: the new file is created afresh, never through a link.
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+        error = ErrnoText("cannot remove", temporary);
+        return false;
+    }
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = ErrnoText("cannot create", temporary);
         return false;

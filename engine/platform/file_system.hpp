@@ -16,9 +16,14 @@ public:
     // The folder for the player's saves, created if missing; ends without a slash.
     virtual std::string DataFolder() = 0;
     virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
+    // Reads a file that must be a regular one, for files the player's folder holds: it is
+    // opened without waiting (a FIFO there would stall the read for good), and anything
+    // else (a FIFO, a device, a folder) gives nothing, with `error` saying why.
+    virtual std::optional<std::string> ReadRegularFile(const std::string& path, std::string& error) = 0;
     virtual bool Exists(const std::string& path) = 0;
     // Replaces the file whole: written to a temporary file in the same folder, flushed
     // to disk and renamed over the old one, so a crash leaves the old or the new file.
+    // Whatever already lies at the temporary name is never written through.
     virtual bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string& error) = 0;
     virtual bool Rename(const std::string& from, const std::string& to, std::string& error) = 0;
 };

@@ -6,6 +6,7 @@
 #include "engine/debug_log.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
+#include "engine/saturating_add.hpp"
 #include "engine/ui/icon.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
@@ -67,7 +68,8 @@ AdCallbacks AdScript::RewardedCallbacks() {
     ad.owner = lifetime().watch();
     ad.loaded = [this] { adsIcon->SetActive(true); };
     ad.earned = [this] {
-        GameManager::Buat()->money += rewardMoney;
+        GameManager& game = *GameManager::Buat();
+        game.money = engine::SaturatingAdd(game.money, rewardMoney);
         reward = true;
         earned_ = true;
     };

@@ -7,6 +7,7 @@
 #include "engine/audio/sound_player.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
+#include "engine/saturating_add.hpp"
 #include "engine/sprite_renderer.hpp"
 #include "game/core/bgm_controller.hpp"
 #include "game/core/day_night_cycle_controller.hpp"
@@ -198,7 +199,7 @@ void GameManager::NextDayEvent() {
 
 void GameManager::PayOutShippingBox() {
     if (!shippingBoxData) return;
-    money += shippingBoxData->CashOut();
+    money = engine::SaturatingAdd(money, shippingBoxData->CashOut());
     shippingBoxData->EmptySlots();
 }
 

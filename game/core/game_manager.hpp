@@ -49,6 +49,9 @@ public:
     GameManagerUIEvent OnShowStorage;
     GameManagerUIEvent OnFishing;
     GameManagerUIEvent OnShowShop;
+    // A message to the player about the save file (kept aside, not being written, written
+    // again); the HUD shows it. Saving itself knows nothing of the HUD.
+    GameManagerEvent OnSaveMessage;
     engine::SpriteRenderer* bgController = nullptr;
     engine::Animator* uIAnimator = nullptr;
     UIController* uIController = nullptr;

@@ -44,10 +44,8 @@ void BagData::Start() {
 void BagData::RestoreSlots() {
     const StorageSaveData& mirrors = *StorageSaveData::buat.get();
     const ItemToolDataBase& catalogue = *ItemToolDataBase::buat.get();
-    // A bag of level 2 or 3 saved more names than the authored three slots hold; it
-    // takes its level's size first so that every saved item comes back.
-    const std::size_t size = SlotsForLevel(level);
-    if (itemSlot.size() < size) itemSlot.resize(size, addItem);
+    // A bag of level 2 or 3 saved more names than the authored three slots hold.
+    GrowToLevel();
     for (std::size_t i = 0; i < itemSlot.size(); ++i)
         itemSlot[i] = RestoreSlot(catalogue.items, MirrorEntry(mirrors.bagItemName, i, std::string(kKosong)), itemSlot[i]);
     for (std::size_t i = 0; i < kToolSlots; ++i) {
@@ -109,6 +107,11 @@ void BagData::SetToolSlot(std::size_t slot, Tools* tool, std::int32_t count) {
     toolStock[slot] = tool ? count : 0;
     StorageSaveData& mirrors = *StorageSaveData::buat.get();
     WriteSlotMirrors(mirrors.bagToolsName, mirrors.bagToolsSum, slot, tool, toolStock[slot]);
+}
+
+void BagData::GrowToLevel() {
+    const std::size_t size = SlotsForLevel(level);
+    if (itemSlot.size() < size) itemSlot.resize(size, addItem);
 }
 
 void BagData::CapacityStep() {

@@ -59,6 +59,10 @@ public:
     // Puts `tool` (or nothing) with `count` into tool slot `slot` and writes its mirror.
     void SetToolSlot(std::size_t slot, Tools* tool, std::int32_t count);
 
+    // Brings the item list up to its level's size at once with empty slots, leaving the
+    // mirrors alone: a restored bag of level 2 or 3 takes its size before anything can
+    // write its still empty slots over the saved names, and before it fills from them.
+    void GrowToLevel();
     // One step of the capacity rule; the HUD runs it on each refresh after drawing the
     // item slots, so a bag grows or shrinks by three empty slots per refresh.
     void CapacityStep();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/saturating_add.hpp"
 #include "game/items/item.hpp"
 #include "game/persistence/storage_save_data.hpp"
 
@@ -13,12 +14,18 @@ std::vector<std::string>& ShippingBoxData::NameMirror() { return StorageSaveData
 std::vector<std::int32_t>& ShippingBoxData::CountMirror() { return StorageSaveData::buat->shippingBoxSum; }
 
 void ShippingBoxData::Stored(const Item& item, std::size_t) {
+    std::int32_t* sum = nullptr;
+    if (item.itemType == "Crop") sum = &cropSum;
+    else if (item.itemType == "Produce") sum = &produceSum;
+    else if (item.itemType == "Mine") sum = &mineSum;
+    else if (item.itemType == "Fishing") sum = &fishingSum;
+    else if (item.itemType == "Other") sum = &otherSum;
     // A category outside the five is taken but earns nothing.
-    if (item.itemType == "Crop") cropSum += item.price;
-    else if (item.itemType == "Produce") produceSum += item.price;
-    else if (item.itemType == "Mine") mineSum += item.price;
-    else if (item.itemType == "Fishing") fishingSum += item.price;
-    else if (item.itemType == "Other") otherSum += item.price;
+    if (sum) *sum = engine::SaturatingAdd(*sum, item.price);
+}
+
+std::int32_t ShippingBoxData::Sum() const {
+    return engine::ClampToInt32(std::int64_t{cropSum} + produceSum + mineSum + fishingSum + otherSum);
 }
 
 std::int32_t ShippingBoxData::CashOut() {

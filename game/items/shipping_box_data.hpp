@@ -20,6 +20,7 @@ public:
     std::int32_t fishingSum = 0;
     std::int32_t otherSum = 0;
     std::int32_t allSum = 0;  // the five added up, kept current every frame
+    // Every sum stays at the 32-bit limit rather than wrapping: a save can set one there.
 
     void Update() override;
     // The morning's pay-out: the five sums as they stand now; every sum back to 0.
@@ -33,7 +34,7 @@ protected:
     void Stored(const Item& item, std::size_t slot) override;
 
 private:
-    std::int32_t Sum() const { return cropSum + produceSum + mineSum + fishingSum + otherSum; }
+    std::int32_t Sum() const;
 };
 
 }  // namespace furrow

@@ -6,6 +6,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/items/bag_data.hpp"
 #include "game/items/shipping_box_data.hpp"
+#include "game/items/tools.hpp"
 #include "game/persistence/farm_data.hpp"
 #include "game/persistence/livestock_data.hpp"
 #include "game/persistence/storage_save_data.hpp"
@@ -49,7 +50,9 @@ SaveData::SaveData(const GameManager& game, const FarmData& farm, const Livestoc
       money(game.money),
       toolEquip(storage.equipName),
       equipSum(storage.equipSum),
-      waterStock(game.waterStock),
+      // What the frame tick would copy next: a save inside a refill or a watering carries
+      // the water after it, not the count from before that frame.
+      waterStock(game.toolEquip ? game.toolEquip->waterStock : game.waterStock),
       houseLevel(game.houseLevel),
       totalFarm(game.totalFarm),
       tutorial(game.tutorial),

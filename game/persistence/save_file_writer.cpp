@@ -1,6 +1,7 @@
 #include "game/persistence/save_file_writer.hpp"
 
 #include "engine/scene.hpp"
+#include "game/core/game_manager.hpp"
 #include "game/persistence/save_system.hpp"
 
 namespace furrow {
@@ -12,11 +13,27 @@ void SaveFileWriter::Queue(SaveData record) {
 
 void SaveFileWriter::Flush() {
     if (!pending_) return;
-    SaveData record = std::move(*pending_);
-    pending_.reset();
-    SaveSystem::WriteRecord(engine(), record);
+    std::string error;
+    const bool failed = WriteFailed(error);
+    if (failed == failing_) return;
+    failing_ = failed;
+    TellThePlayer(failed ? "Your game could not be saved: " + error + ". Your last save is kept." : kSavingAgain);
 }
 
-void SaveFileWriter::OnDestroy() { Flush(); }
+bool SaveFileWriter::WriteFailed(std::string& error) {
+    if (!pending_) return false;
+    SaveData record = std::move(*pending_);
+    pending_.reset();
+    return !SaveSystem::WriteRecord(engine(), record, error);
+}
+
+void SaveFileWriter::TellThePlayer(const std::string& message) {
+    if (GameManager* game = GameManager::Buat()) game->OnSaveMessage.Invoke(message);
+}
+
+void SaveFileWriter::OnDestroy() {
+    std::string ignored;
+    WriteFailed(ignored);
+}
 
 }  // namespace furrow

@@ -1,5 +1,6 @@
 #include "game/persistence/save_record_json.hpp"
 
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -17,6 +18,16 @@ nlohmann::ordered_json ToJson(const std::vector<OptionalString>& values) {
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (const auto& v : values) array.push_back(ToJson(v));
     return array;
+}
+// JSON has no NaN or infinities; they are written as these words, which read back.
+constexpr const char* kNaN = "NaN";
+constexpr const char* kInfinity = "Infinity";
+constexpr const char* kMinusInfinity = "-Infinity";
+
+nlohmann::ordered_json ToJson(float value) {
+    if (std::isnan(value)) return kNaN;
+    if (std::isinf(value)) return value > 0 ? kInfinity : kMinusInfinity;
+    return value;
 }
 template <class T>
 nlohmann::ordered_json ToJson(const T& value) {
@@ -40,8 +51,17 @@ void FromJson(const nlohmann::json& j, const char* member, std::int32_t& out) {
     out = static_cast<std::int32_t>(wide);
 }
 void FromJson(const nlohmann::json& j, const char* member, float& out) {
-    if (!j.is_number()) Fail(member, "expected a number");
-    out = j.get<float>();
+    if (j.is_number()) {
+        out = j.get<float>();
+    } else if (j == kNaN) {
+        out = std::numeric_limits<float>::quiet_NaN();
+    } else if (j == kInfinity) {
+        out = std::numeric_limits<float>::infinity();
+    } else if (j == kMinusInfinity) {
+        out = -std::numeric_limits<float>::infinity();
+    } else {
+        Fail(member, std::string("expected a number, \"") + kNaN + "\", \"" + kInfinity + "\" or \"" + kMinusInfinity + "\"");
+    }
 }
 void FromJson(const nlohmann::json& j, const char* member, bool& out) {
     if (!j.is_boolean()) Fail(member, "expected true or false");

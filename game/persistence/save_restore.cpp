@@ -1,6 +1,7 @@
 #include "game/persistence/save_restore.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/core/day_night_cycle_controller.hpp"
 #include "game/core/game_manager.hpp"
@@ -35,14 +36,28 @@ void CopyFlags(const std::vector<bool>& from, std::vector<bool>& to) {
     for (std::size_t i = 0; i < std::min({from.size(), to.size(), std::size_t{3}}); ++i) to[i] = from[i];
 }
 
+// The clock's dial is 0 to 50 minutes in steps of ten and hours 0 to 23. A minute off
+// the steps would never reach the next hour, and values near the 32-bit limit would
+// overflow the clock's step; play never saves either.
+std::int32_t MinuteOnTheDial(std::int32_t minute) { return std::clamp(minute, 0, 50) / 10 * 10; }
+std::int32_t HourOnTheDial(std::int32_t hour) { return std::clamp(hour, 0, 23); }
+
+// The light's place in the day: a NaN starts the day over, an infinity is the end of
+// the light (or its start, below zero). Finite values come back as saved.
+float LightTime(float dayNight) {
+    if (std::isnan(dayNight)) return 0;
+    if (std::isinf(dayNight)) return dayNight > 0 ? 1.0f : 0.0f;
+    return dayNight;
+}
+
 void RestoreClock(const SaveData& r, GameManager& game) {
     game.season = r.season.value_or("");
     game.date = r.date;
     game.day = r.day.value_or("");
-    game.timeMinut = r.timeMinut;
-    game.timeHour = r.timeHour;
+    game.timeMinut = MinuteOnTheDial(r.timeMinut);
+    game.timeHour = HourOnTheDial(r.timeHour);
     game.weather = r.weather.value_or("");
-    if (game.dayNightCycleController) game.dayNightCycleController->time = r.dayNight;
+    if (game.dayNightCycleController) game.dayNightCycleController->time = LightTime(r.dayNight);
     if (r.amPM) game.amPM = *r.amPM;
 }
 
@@ -99,7 +114,11 @@ void RestoreSave(const SaveData& r, GameManager& game) {
     game.waterStock = r.waterStock;
     if (game.storageData) RestoreStorage(r, *game.storageData);
     if (game.livestockData) RestoreLivestock(r, *game.livestockData);
-    if (game.bagData) game.bagData->level = r.bagLevel;
+    if (game.bagData) {
+        game.bagData->level = r.bagLevel;
+        // At its level's size now, the HUD refresh that ends loading finds nothing to grow.
+        game.bagData->GrowToLevel();
+    }
     if (game.shippingBoxData) RestoreShippingSums(r, *game.shippingBoxData);
     game.totalFarm = r.totalFarm;
     // Files written before the house level was recorded hold 0 there.

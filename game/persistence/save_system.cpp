@@ -8,7 +8,6 @@
 #include "game/core/game_manager.hpp"
 #include "game/persistence/save_file_writer.hpp"
 #include "game/persistence/save_record_codec.hpp"
-#include "game/ui/ui_controller.hpp"
 
 namespace furrow {
 namespace {
@@ -30,13 +29,17 @@ std::string SaveSystem::SavePath(engine::FileSystem& files) { return files.DataF
 void SaveSystem::SaveGame(GameManager& game, FarmData& farm, LivestockData& livestock, StorageSaveData& storage,
                           BagData& bag) {
     SaveData record(game, farm, livestock, storage, bag);
-    if (auto* writer = game.GetComponent<SaveFileWriter>()) writer->Queue(std::move(record));
-    else WriteRecord(game.engine(), record);
+    if (auto* writer = game.GetComponent<SaveFileWriter>()) {
+        writer->Queue(std::move(record));
+        return;
+    }
+    // A small scene without a writer: a failure is only logged.
+    std::string ignored;
+    WriteRecord(game.engine(), record, ignored);
 }
 
-bool SaveSystem::WriteRecord(engine::Engine& engine, const SaveData& record) {
+bool SaveSystem::WriteRecord(engine::Engine& engine, const SaveData& record, std::string& error) {
     engine::FileSystem& files = engine.platform.files();
-    std::string error;
     if (!files.WriteFileAtomic(SavePath(files), EncodeSaveRecord(record), error)) {
         engine.log.Log("Save failed, the last save is kept: " + error);
         return false;
@@ -56,8 +59,9 @@ std::optional<SaveData> SaveSystem::LoadGame() {
         return std::nullopt;
     }
     game.tutorial = false;
-    const auto bytes = files.ReadFile(path);
-    SaveReadResult read = bytes ? DecodeSaveRecord(*bytes) : SaveReadResult{std::nullopt, "the file cannot be opened"};
+    std::string readError;
+    const auto bytes = files.ReadRegularFile(path, readError);
+    SaveReadResult read = bytes ? DecodeSaveRecord(*bytes) : SaveReadResult{std::nullopt, readError};
     if (read.record) return std::move(read.record);
     SetAside(engine, path, read.error);
     // Nothing of the file is restored: this is a new game, with its tutorial.
@@ -82,7 +86,7 @@ void SaveSystem::SetAside(engine::Engine& engine, const std::string& path, const
         engine.log.Log("Unreadable save (" + why + ") could not be moved aside: " + error);
         message = "Your save at " + path + " could not be read, and the game will not save over it.";
     }
-    if (game.uIController) game.uIController->ShowMessage(message);
+    game.OnSaveMessage.Invoke(message);
 }
 
 }  // namespace furrow

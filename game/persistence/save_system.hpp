@@ -28,11 +28,13 @@ public:
     static void SaveGame(GameManager& game, FarmData& farm, LivestockData& livestock, StorageSaveData& storage,
                          BagData& bag);
     // The saved record, or none: none with `tutorial` set when there is no file (a first
-    // start), and none with the file moved aside and the player told when it cannot be read.
+    // start), and none with the file moved aside and the player told (through
+    // `OnSaveMessage`) when it cannot be read.
     static std::optional<SaveData> LoadGame();
 
-    // Replaces the file whole and crash-safely; a failure keeps the old file and is logged.
-    static bool WriteRecord(engine::Engine& engine, const SaveData& record);
+    // Replaces the file whole and crash-safely; a failure keeps the old file, is logged,
+    // and gives false with `error` saying why.
+    static bool WriteRecord(engine::Engine& engine, const SaveData& record, std::string& error);
     static std::string SavePath(engine::FileSystem& files);
 
 private:

@@ -749,8 +749,7 @@ Content LoadContent(const std::string& jsonText, const std::string& fileName, co
     content.cave = ReadCave(file.Child("cave"), fileName, content.catalogue);
     content.fishing = ReadFishing(file.Child("fishing"), content.catalogue);
     content.ads = ReadAds(file.Child("ads"), content.catalogue);
-    // A world without forage is still a game: the key may be left out.
-    if (file.Has("forage")) content.forage = ReadForage(file.Child("forage"), fileName, sprites, content.catalogue);
+    content.forage = ReadForage(file.Child("forage"), fileName, sprites, content.catalogue);
     file.Done();
     return content;
 }

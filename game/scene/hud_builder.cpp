@@ -250,7 +250,8 @@ void HudBuilder::BuildShopPanel(engine::GameObject& canvas) {
 
 // The night between two days. "NextDay" opens it (a request while it is open is dropped,
 // so a day never passes twice); the day's sales count up by category, then the day ends
-// once — when the count is done, or after a few seconds whatever the sums — and the
+// once — when the count is done, or after a few seconds whatever the sums, with the
+// count ended at its sums so the screen shows what the night pays — and the
 // "NextDayClose" that the new day sets closes it.
 void HudBuilder::BuildNextDayScreen(engine::GameObject& canvas) {
     auto& screen = kit_.Panel("Next Day Screen", &canvas, kFullScreen, {0.05f, 0.06f, 0.15f, 1});
@@ -284,6 +285,7 @@ void HudBuilder::BuildNextDayScreen(engine::GameObject& canvas) {
                                                        .WaitUntil([&scene, &income, opened] {
                                                            return income.finished() || scene.engine().time.time - opened >= kLongestCountUp;
                                                        })
+                                                       .Then([&income] { income.FinishCount(); })
                                                        .Wait(0.6f)
                                                        .Then([&game] { game.NextDayEvent(); }));
     };

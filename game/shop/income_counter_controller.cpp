@@ -31,25 +31,33 @@ void IncomeCounterController::WriteLabels() {
     totalText->text = std::to_string(total);
 }
 
+std::array<IncomeCounterController::Stage, 6> IncomeCounterController::Stages() {
+    const ShippingBoxData& box = *shippingBoxData;
+    return {{{crop, box.cropSum},       {produce, box.produceSum}, {mine, box.mineSum},
+             {fishing, box.fishingSum}, {other, box.otherSum},     {total, box.allSum}}};
+}
+
 // At most one counter rises per frame; a stage whose counter already stands at its sum
 // hands over to the next within the same frame, so empty categories take no time.
 void IncomeCounterController::CountStep() {
-    const ShippingBoxData& box = *shippingBoxData;
-    const struct {
-        std::int32_t& counter;
-        std::int32_t target;
-    } stages[] = {{crop, box.cropSum},       {produce, box.produceSum}, {mine, box.mineSum},
-                  {fishing, box.fishingSum}, {other, box.otherSum},     {total, box.allSum}};
+    const auto stages = Stages();
     while (flow < kFinished) {
-        auto& [counter, target] = stages[flow - 1];
+        const auto& [counter, target] = stages[static_cast<std::size_t>(flow - 1)];
         if (counter < target) {
-            counter = std::min(counter + growthRate, target);
+            // Counted wide: a sum near the 32-bit limit must not carry the counter past it.
+            const std::int64_t step = std::max<std::int64_t>(growthRate, (target + kMostFramesPerCount - 1) / kMostFramesPerCount);
+            counter = static_cast<std::int32_t>(std::min<std::int64_t>(counter + step, target));
             return;
         }
         // Reached; a counter above its sum (the sums were emptied under a running count)
         // counts as reached too, so the screen is never left waiting on it.
         ++flow;
     }
+}
+
+void IncomeCounterController::FinishCount() {
+    for (const auto& [counter, target] : Stages()) counter = target;
+    flow = kFinished;
 }
 
 }  // namespace furrow

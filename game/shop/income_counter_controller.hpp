@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/component.hpp"
@@ -14,9 +15,12 @@ class ShippingBoxData;
 
 // The next-day screen's six numbers: the day's sales by category, counted up one after
 // another (crops, produce, mine, fishing, other, then the total), one step per frame.
+// A step is `growthRate`, or more for a large sum, so that every counter reaches its sum
+// within kMostFramesPerCount frames and the screen shows the whole of what the night pays.
 class IncomeCounterController : public engine::Component {
 public:
     static constexpr std::int32_t kFinished = 7;  // the `flow` stage after the total
+    static constexpr std::int64_t kMostFramesPerCount = 30;
 
     ShippingBoxData* shippingBoxData = nullptr;
     engine::Label* cropsText = nullptr;
@@ -44,8 +48,17 @@ public:
     void resetIncomUI();
     // Every counter has reached its sum (the screen may go on to the new day).
     bool finished() const { return flow == kFinished; }
+    // Ends the count at once with every counter at its sum; the screen calls it when the
+    // night's time runs out first (at a low frame rate), so what it shows is what it pays.
+    void FinishCount();
 
 private:
+    struct Stage {
+        std::int32_t& counter;
+        std::int32_t target;
+    };
+    // The six counters with their sums, in the order they count.
+    std::array<Stage, 6> Stages();
     void WriteLabels();
     void CountStep();
 };

@@ -73,6 +73,11 @@ float ItemGroupAlpha(int level, int group) {
 
 }  // namespace
 
+void UIController::Awake() {
+    if (GameManager* game = GameManager::Buat())
+        game->OnSaveMessage.AddListener(lifetime(), [this](const std::string& text) { ShowMessage(text); });
+}
+
 void UIController::Start() {
     WriteSeasonAndDate();
     // Coloured once: a season that changes during play keeps its colour until the next start.

@@ -73,6 +73,9 @@ public:
     engine::Panel* messagePanel = nullptr;  // a short message to the player
     engine::Label* messageText = nullptr;
 
+    // Listens for the save's messages already here: an unreadable save is reported while
+    // the hub loads, before any HUD has started.
+    void Awake() override;
     void Start() override;
     void Update() override;
     // Repaints what depends on the bag, the hand and the open storage, and takes one

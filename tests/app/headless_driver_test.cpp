@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -113,6 +117,57 @@ TEST(LaunchOptions, InteractiveNeedsAHeadlessRunReadingStandardInput) {
             EXPECT_TRUE(options->interactive);
         }
     }
+}
+
+// Points the system's temporary folder somewhere else for the life of the object.
+class TemporaryFolderAt {
+public:
+    explicit TemporaryFolderAt(const std::filesystem::path& folder) {
+        if (const char* old = std::getenv("TMPDIR")) old_ = old;
+        ::setenv("TMPDIR", folder.c_str(), 1);
+    }
+    ~TemporaryFolderAt() {
+        if (old_) ::setenv("TMPDIR", old_->c_str(), 1);
+        else ::unsetenv("TMPDIR");
+    }
+
+private:
+    std::optional<std::string> old_;
+};
+
+// A run without a data folder plays in a scratch folder of its own, which it removes
+// when it ends, whether the script ran through or stopped on an error.
+TEST(HeadlessScratchTest, ARunWithoutADataFolderLeavesNoScratchFolderBehind) {
+    const auto root = std::filesystem::path(::testing::TempDir()) / "furrow-scratch-test";
+    std::filesystem::remove_all(root);
+    const auto temporary = root / "tmp";
+    std::filesystem::create_directories(temporary);
+    const struct {
+        const char* name;
+        const char* script;
+        int status;
+    } cases[] = {
+        {"saves", "tap Tutorial Close\ntap Tool Slot 1\nrestart\nexpect /toolEquip \"Hoe\"\n", 0},
+        {"fails", "frames 2\nexpect /date 9\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto script = root / (std::string(c.name) + ".txt");
+        std::ofstream(script) << c.script;
+        furrow::LaunchOptions options;
+        options.headless = true;
+        options.script = script.string();
+        ::testing::internal::CaptureStderr();
+        int status = -1;
+        {
+            TemporaryFolderAt redirect(temporary);
+            status = furrow::RunHeadless(options);
+        }
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, c.status) << err;
+        EXPECT_TRUE(std::filesystem::is_empty(temporary)) << std::filesystem::directory_iterator(temporary)->path();
+    }
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

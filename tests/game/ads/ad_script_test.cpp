@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -65,6 +67,16 @@ TEST_F(AdsTest, WatchedToTheEndPaysAtOnceAndOpensTheRewardPanelOnTheNextFrame) {
     EXPECT_TRUE(ads().rewardPanelOpen());
     EXPECT_FALSE(ads().reward);
     EXPECT_TRUE(ads().intrestitialReady) << "no new offer while the reward waits";
+}
+
+// Money that a save set near the limit takes the reward up to the limit, never past it.
+TEST_F(AdsTest, ARewardOnMoneyNearTheLimitStopsAtTheLimit) {
+    OfferLoaded();
+    const int money = std::numeric_limits<std::int32_t>::max() - 100;
+    game.game().money = money;
+    game.Tap("Ads Icon");
+    ASSERT_TRUE(RunUntil([&] { return game.game().money != money; }, service().rewardedSeconds + 1));
+    EXPECT_EQ(game.game().money, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(AdsTest, EarnedMoneyIsSavedEvenWhenTheRewardIsDiscarded) {

@@ -3,16 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/platform/disk_file_system.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
 #include "game/core/day_night_cycle_controller.hpp"
+#include "game/farming/dirt_controller.hpp"
 #include "game/items/bag_data.hpp"
+#include "game/items/catalogue_lookup.hpp"
+#include "game/items/item.hpp"
+#include "game/items/item_tool_data_base.hpp"
+#include "game/items/tools.hpp"
 #include "game/items/shipping_box_data.hpp"
 #include "game/persistence/farm_data.hpp"
 #include "game/persistence/livestock_data.hpp"
+#include "game/persistence/save_file_writer.hpp"
 #include "game/persistence/save_record_codec.hpp"
 #include "game/persistence/save_system.hpp"
 #include "game/persistence/storage_save_data.hpp"
@@ -30,6 +38,25 @@ long CountLog(GameFixture& fixture, const std::string& line) {
 }
 
 std::string SavePath(GameFixture& fixture) { return fixture.dataDir() + "/save.sav"; }
+
+// The record the last save wrote.
+furrow::SaveData SavedRecord(GameFixture& fixture) {
+    const auto read = furrow::DecodeSaveRecord(*engine::DiskFileSystem("", "").ReadFile(SavePath(fixture)));
+    EXPECT_TRUE(read.record) << read.error;
+    return read.record.value_or(furrow::SaveData());
+}
+
+// Saves and lets the frame end, so the file is written.
+void SaveNow(GameFixture& fixture) {
+    fixture.game().Saving();
+    fixture.RunFrame();
+}
+
+furrow::Item& ItemNamed(const std::string& name) {
+    furrow::Item* item = furrow::RestoreSlot(furrow::ItemToolDataBase::buat->items, name, nullptr);
+    EXPECT_NE(item, nullptr) << name;
+    return *item;
+}
 
 // Changes every restored value away from the new game's.
 void PlayABit(furrow::GameManager& game) {
@@ -128,6 +155,68 @@ TEST(SaveGameTest, BagItemsOfAnUpgradedBagComeBack) {
     EXPECT_EQ(fixture.game().storageData->bagItemName[8], "Diamond");
 }
 
+// A different item in every slot of an upgraded bag, so a slot lost or moved shows.
+TEST(SaveGameTest, EverySlotOfAnUpgradedBagSurvivesARelaunchAndTheSaveAfterIt) {
+    const std::vector<std::string> items{"Turnip", "Egg", "Milk", "Stone", "Potato", "Sardine", "Lumber", "Diamond", "Corn"};
+    for (const std::int32_t level : {2, 3}) {
+        SCOPED_TRACE("bag level " + std::to_string(level));
+        GameFixture fixture;
+        furrow::BagData& bag = *fixture.game().bagData;
+        const std::size_t slots = furrow::BagData::SlotsForLevel(level);
+        // Bought in play: the HUD's refreshes grow the bag to its new size.
+        bag.level = level;
+        while (bag.itemSlot.size() < slots) fixture.game().OnUiUpdate.Invoke();
+        for (std::size_t i = 0; i < slots; ++i) ASSERT_TRUE(bag.AddItem(ItemNamed(items[i])));
+        SaveNow(fixture);
+
+        fixture.Restart();
+        const furrow::BagData& restored = *fixture.game().bagData;
+        ASSERT_EQ(restored.itemSlot.size(), slots);
+        for (std::size_t i = 0; i < slots; ++i) {
+            ASSERT_NE(restored.itemSlot[i], nullptr) << "slot " << i;
+            EXPECT_EQ(restored.itemSlot[i]->name, items[i]) << "slot " << i;
+            EXPECT_EQ(fixture.game().storageData->bagItemName[i], items[i]) << "slot " << i;
+        }
+        // The first save after the relaunch keeps them all.
+        SaveNow(fixture);
+        const furrow::SaveData record = SavedRecord(fixture);
+        ASSERT_EQ(record.bagItemSlot.size(), slots);
+        for (std::size_t i = 0; i < slots; ++i) EXPECT_EQ(record.bagItemSlot[i], items[i]) << "slot " << i;
+    }
+}
+
+// The save taken inside an action carries the can's water after that action, not before.
+TEST(SaveGameTest, TheWaterInTheCanIsSavedWithTheActionThatChangedIt) {
+    GameFixture fixture;
+    auto& game = fixture.game();
+    game.EquipTool(1);  // the new game's watering can
+    ASSERT_NE(game.toolEquip, nullptr);
+    ASSERT_EQ(game.toolEquip->name, "Watering Can");
+    game.toolEquip->waterStock = 3;
+    SaveNow(fixture);
+
+    game.ReStockWater();  // 3 -> 10, saved in the same step
+    fixture.RunFrame();
+    EXPECT_EQ(SavedRecord(fixture).waterStock, 10);
+    fixture.Restart();
+    ASSERT_NE(fixture.game().toolEquip, nullptr);
+    EXPECT_EQ(fixture.game().toolEquip->waterStock, 10);
+
+    fixture.game().toolEquip->waterStock = 5;
+    SaveNow(fixture);
+    auto* plot = fixture.scene().FindObjectOfType<furrow::DirtController>();
+    ASSERT_NE(plot, nullptr);
+    plot->SetDirtStatus(furrow::DirtType::Dry);
+    plot->Watering();  // 5 -> 4, saved in the same step
+    fixture.RunFrame();
+    fixture.Restart();
+    ASSERT_NE(fixture.game().toolEquip, nullptr);
+    EXPECT_EQ(fixture.game().toolEquip->waterStock, 4);
+    // And the save after the relaunch keeps it.
+    SaveNow(fixture);
+    EXPECT_EQ(SavedRecord(fixture).waterStock, 4);
+}
+
 TEST(SaveGameTest, ManySavesInOneFrameWriteOnceWithTheLastState) {
     GameFixture fixture;
     auto& game = fixture.game();
@@ -208,6 +297,48 @@ TEST(SaveGameTest, AFailedWriteKeepsTheLastSaveAndSaysSo) {
     ASSERT_TRUE(read.record);
     EXPECT_EQ(read.record->money, 700);
     EXPECT_EQ(fs::file_size(path), before);
+}
+
+// A save that fails is kept from the player no longer: the first failure of a run says
+// why, the failures after it say nothing new, and the first save that works says so.
+TEST(SaveGameTest, TheHudSaysOnceWhenSavingStopsAndOnceWhenItWorksAgain) {
+    GameFixture fixture;
+    std::vector<std::string> messages;
+    engine::Lifetime listener;
+    fixture.game().OnSaveMessage.AddListener(listener, [&](const std::string& text) { messages.push_back(text); });
+    const auto& hud = *fixture.scene().FindObjectOfType<furrow::UIController>();
+    fixture.game().money = 700;
+    SaveNow(fixture);
+    EXPECT_TRUE(messages.empty());
+
+    const std::string blocker = SavePath(fixture) + ".tmp";
+    fs::create_directory(blocker);  // the temporary file cannot be made
+    for (int money = 701; money <= 703; ++money) {
+        fixture.game().money = money;
+        SaveNow(fixture);
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].starts_with("Your game could not be saved: ")) << messages[0];
+    EXPECT_NE(messages[0].find(blocker), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find(std::strerror(EISDIR)), std::string::npos) << messages[0];
+    EXPECT_TRUE(hud.messagePanel->gameObject().activeInHierarchy());
+    EXPECT_EQ(hud.messageText->text, messages[0]);
+    EXPECT_EQ(SavedRecord(fixture).money, 700);
+
+    fs::remove(blocker);
+    fixture.game().money = 704;
+    SaveNow(fixture);
+    fixture.game().money = 705;
+    SaveNow(fixture);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1], furrow::SaveFileWriter::kSavingAgain);
+    EXPECT_EQ(hud.messageText->text, messages[1]);
+
+    fixture.Restart();
+    EXPECT_EQ(fixture.game().money, 705);
+    fixture.game().money = 706;
+    SaveNow(fixture);
+    EXPECT_EQ(SavedRecord(fixture).money, 706);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <functional>
+#include <limits>
 
 #include "game/persistence/save_record_json.hpp"
 #include "nrbf/nrbf.hpp"
@@ -120,6 +123,55 @@ TEST(SaveRecordCodecTest, NotAFileOfTheFormat) {
     const auto read = furrow::DecodeSaveRecord("this is not a save file");
     EXPECT_FALSE(read.record);
     EXPECT_NE(read.error.find("offset"), std::string::npos) << read.error;
+}
+
+// JSON has no NaN or infinities: the tool writes them as words and reads those words
+// back, so a save holding one survives to-json and from-json; finite values stay numbers.
+TEST(SaveRecordJsonTest, FloatsOfEveryKindRoundTripThroughTheText) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const struct {
+        float value;
+        nlohmann::json written;
+    } cases[] = {
+        {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+        {kInf, "Infinity"},
+        {-kInf, "-Infinity"},
+        {0.333f, 0.333f},
+        {0, 0.0f},
+        {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
+        {-std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::denorm_min()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written.dump());
+        SaveData record = NewGameRecord();
+        record.dayNight = c.value;
+        const std::string text = furrow::SaveRecordToJson(record).dump(2);
+        const nlohmann::json parsed = nlohmann::json::parse(text);
+        EXPECT_EQ(parsed["dayNight"], c.written);
+        const SaveData back = furrow::SaveRecordFromJson(parsed);
+        if (std::isnan(c.value)) {
+            EXPECT_TRUE(std::isnan(back.dayNight));
+        } else {
+            EXPECT_EQ(std::memcmp(&back.dayNight, &c.value, sizeof(float)), 0) << back.dayNight;
+        }
+        // And the file written from it holds the same float.
+        const auto read = furrow::DecodeSaveRecord(furrow::EncodeSaveRecord(back));
+        ASSERT_TRUE(read.record) << read.error;
+        EXPECT_EQ(std::isnan(read.record->dayNight), std::isnan(c.value));
+    }
+}
+
+TEST(SaveRecordJsonTest, OtherWordsForAFloatAreRefused) {
+    for (const char* word : {"nan", "inf", "Infinite", "", "0.5"}) {
+        nlohmann::json json = furrow::SaveRecordToJson(NewGameRecord());
+        json["dayNight"] = word;
+        try {
+            furrow::SaveRecordFromJson(json);
+            ADD_FAILURE() << "accepted \"" << word << '"';
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("member \"dayNight\": expected a number"), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace

@@ -324,6 +324,7 @@ Json ValidBase() {
           {"fishPosition", 0.75},
           {"hookPosition", 0.25}}},
         {"ads", ValidAds()},
+        {"forage", {{"looks", Json::array()}, {"lists", Json::array()}, {"spots", Json::array()}}},
     };
 }
 
@@ -529,6 +530,18 @@ TEST(ContentLoader, RefusesEachBadFileNamingTheFileEntryAndField) {
         const std::string error = LoadError(file);
         EXPECT_EQ(error.rfind("content.json: ", 0), 0u) << bad.fault << ": " << error;
         EXPECT_NE(error.find(bad.message), std::string::npos) << bad.fault << ": got \"" << error << '"';
+    }
+}
+
+// A section left out would start a game without that part of the world and without a
+// word, so every one is required, and its absence names the file and the section.
+TEST(ContentLoader, RefusesAFileWithoutAnyOfItsSections) {
+    const Json base = ValidBase();
+    ASSERT_EQ(LoadError(base), "");
+    for (const auto& [section, value] : base.items()) {
+        Json file = base;
+        file.erase(section);
+        EXPECT_EQ(LoadError(file), "content.json: field \"" + section + "\": missing") << section;
     }
 }
 

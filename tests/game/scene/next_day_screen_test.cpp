@@ -2,8 +2,17 @@
 // once per opening, and "NextDayClose" closes it.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include "engine/animator.hpp"
+#include "engine/engine.hpp"
+#include "engine/scene.hpp"
 #include "engine/ui/label.hpp"
+#include "game/items/shipping_box_data.hpp"
+#include "game/shop/income_counter_controller.hpp"
 #include "game/ui/hud_layers.hpp"
 #include "game/ui/ui_controller.hpp"
 #include "tests/support/game_fixture.hpp"
@@ -69,6 +78,49 @@ TEST(NextDayScreenTest, TheBedStartsTheNextDayInTheMorningAtAnyHour) {
         EXPECT_EQ(game.timeHour, 6);
         EXPECT_EQ(game.amPM, "AM");
         EXPECT_EQ(game.uIController->amPmText->text, "AM");
+    }
+}
+
+// Whatever the day's sales and however slowly the frames come, the screen has counted
+// every category up to its sum by the time the night pays, and the night stays short.
+TEST(NextDayScreenTest, ShowsEverySumInFullBeforeTheNightPaysIt) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    const std::array<std::int32_t, 5> days[] = {
+        {2000, 0, 0, 0, 0},        {1911, 89, 0, 0, 0},       {120, 0, 45, 0, 0},     {0, 0, 0, 0, 0},
+        {30000, 25000, 9000, 12000, 7}, {kMax, 0, 0, 0, 0},   {kMax / 2, kMax / 2, 1, 0, 0},
+    };
+    for (const float fps : {60.0f, 10.0f}) {
+        for (const auto& sums : days) {
+            SCOPED_TRACE(std::to_string(fps) + " fps, crops " + std::to_string(sums[0]));
+            GameFixture fixture;
+            auto& game = fixture.game();
+            auto& box = *game.shippingBoxData;
+            std::tie(box.cropSum, box.produceSum, box.mineSum, box.fishingSum, box.otherSum) =
+                std::tie(sums[0], sums[1], sums[2], sums[3], sums[4]);
+            game.money = 0;
+            fixture.RunFrame();
+            const std::int32_t pays = box.allSum;
+            auto& income = *fixture.scene().FindObjectOfType<furrow::IncomeCounterController>();
+            std::array<std::string, 6> shown;
+            engine::Lifetime listener;
+            game.OnNextDay.AddListener(listener, [&] {
+                shown = {income.cropsText->text,   income.produceText->text, income.mineText->text,
+                         income.fishingText->text, income.otherText->text,   income.totalText->text};
+            });
+
+            game.uIAnimator->SetTrigger("NextDay");
+            float night = 0;
+            while (game.date == 1 && night < 10) {
+                fixture.engine().RunFrame(1 / fps);
+                night += 1 / fps;
+            }
+            EXPECT_LT(night, 6.0f) << "the night must stay short";
+            const std::array<std::string, 6> sumsShown{std::to_string(sums[0]), std::to_string(sums[1]),
+                                                       std::to_string(sums[2]), std::to_string(sums[3]),
+                                                       std::to_string(sums[4]), std::to_string(pays)};
+            EXPECT_EQ(shown, sumsShown);
+            EXPECT_EQ(game.money, pays);
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/ui/label.hpp"
@@ -121,6 +123,41 @@ TEST_F(IncomeCounterTest, SumsEmptiedUnderARunningCountStillLetItFinish) {
     RunFrame();
     EXPECT_TRUE(counter->finished());
     EXPECT_EQ(counter->crop, 20);
+}
+
+// A sum too large for the authored step counts in bigger steps, reaching it within the
+// frames a counter may take and never stepping past it, up to the 32-bit limit.
+TEST_F(IncomeCounterTest, ALargeSumCountsInLargerStepsAndReachesItInTime) {
+    constexpr int kMax = std::numeric_limits<std::int32_t>::max();
+    const int frames = static_cast<int>(IncomeCounterController::kMostFramesPerCount);
+    for (const int sum : {301, 2000, 1000003, kMax}) {
+        SCOPED_TRACE(sum);
+        counter->resetIncomUI();
+        SetSums(sum, 0, 0, 0, 0);
+        box->allSum = sum;
+        counter->AnimNextDay();
+        int previous = 0;
+        for (int frame = 1; frame <= frames; ++frame) {
+            RunFrame();
+            EXPECT_TRUE(counter->crop > previous || counter->crop == sum) << counter->crop;
+            EXPECT_LE(counter->crop, sum);
+            previous = counter->crop;
+        }
+        EXPECT_EQ(counter->crop, sum);
+        RunFrames(frames + 1);
+        EXPECT_TRUE(counter->finished());
+        EXPECT_EQ(counter->total, sum);
+    }
+}
+
+TEST_F(IncomeCounterTest, FinishingTheCountShowsEverySumAtOnce) {
+    SetSums(5000, 40, 0, 700, 3);
+    counter->AnimNextDay();
+    RunFrames(2);
+    counter->FinishCount();
+    EXPECT_TRUE(counter->finished());
+    RunFrame();
+    EXPECT_EQ(Labels(), (std::array<std::string, 6>{"5000", "40", "0", "700", "3", "5743"}));
 }
 
 }  // namespace

@@ -1,0 +1,261 @@
+// Save folders and save files that the game did not write the way it writes them: what
+// is at the file names is never trusted, and nothing read from a file can break play.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/animator.hpp"
+#include "engine/light_2d.hpp"
+#include "engine/platform/disk_file_system.hpp"
+#include "engine/scene.hpp"
+#include "game/core/day_night_cycle_controller.hpp"
+#include "game/items/bag_data.hpp"
+#include "game/items/catalogue_lookup.hpp"
+#include "game/items/item.hpp"
+#include "game/items/item_tool_data_base.hpp"
+#include "game/items/shipping_box_data.hpp"
+#include "game/persistence/save_record_codec.hpp"
+#include "tests/support/game_fixture.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using furrow_test::GameFixture;
+
+std::string SavePath(GameFixture& fixture) { return fixture.dataDir() + "/save.sav"; }
+
+std::string Contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void SaveNow(GameFixture& fixture) {
+    fixture.game().Saving();
+    fixture.RunFrame();
+}
+
+furrow::SaveData SavedRecord(GameFixture& fixture) {
+    const auto read = furrow::DecodeSaveRecord(Contents(SavePath(fixture)));
+    EXPECT_TRUE(read.record) << read.error;
+    return read.record.value_or(furrow::SaveData());
+}
+
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+
+// Saves the running game, changes its record as a hand-made file would, writes that
+// over the save and relaunches on it.
+template <class Change>
+void RelaunchOnAChangedSave(GameFixture& fixture, Change change) {
+    SaveNow(fixture);
+    furrow::SaveData record = SavedRecord(fixture);
+    change(record);
+    std::string error;
+    ASSERT_TRUE(engine::DiskFileSystem("", "").WriteFileAtomic(SavePath(fixture), furrow::EncodeSaveRecord(record), error)) << error;
+    fixture.Restart();
+    ASSERT_TRUE(fixture.game().load) << "the changed save did not load";
+}
+
+bool Logged(GameFixture& fixture, const std::string& fragment) {
+    const auto& lines = fixture.engine().log.lines();
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
+}
+
+std::vector<fs::path> SetAside(GameFixture& fixture) {
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(fixture.dataDir()))
+        if (entry.path().filename().string().starts_with("save.sav.unreadable-")) aside.push_back(entry.path());
+    return aside;
+}
+
+// Should a read ever wait on the FIFO, this opens its other end after a while, so the
+// test fails on what it finds rather than hanging.
+class FifoUnblocker {
+public:
+    explicit FifoUnblocker(std::string path)
+        : thread_([this, path = std::move(path)] {
+              const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+              while (!done_ && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+              if (done_) return;
+              const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+              if (fd >= 0) ::close(fd);
+          }) {}
+    ~FifoUnblocker() {
+        done_ = true;
+        thread_.join();
+    }
+
+private:
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+};
+
+TEST(HostileSaveTest, AFifoAtTheSaveIsSetAsideWithoutWaitingAndANewGameSaves) {
+    GameFixture fixture;
+    fixture.game().money = 4321;
+    SaveNow(fixture);
+    const std::string path = SavePath(fixture);
+    fs::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+
+    {
+        FifoUnblocker unblocker(path);
+        fixture.Restart();
+    }
+    EXPECT_TRUE(Logged(fixture, "is not a regular file")) << "the start waited on the FIFO";
+    EXPECT_TRUE(fixture.game().tutorial);
+    EXPECT_FALSE(fixture.game().load);
+    const auto aside = SetAside(fixture);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(fs::is_fifo(aside[0]));
+
+    // The new game saves into a regular file again, and a relaunch reads it.
+    fixture.game().money = 77;
+    SaveNow(fixture);
+    EXPECT_TRUE(fs::is_regular_file(path));
+    fixture.Restart();
+    EXPECT_EQ(fixture.game().money, 77);
+    EXPECT_TRUE(fixture.game().load);
+}
+
+// What lies at the temporary name, a link to another file or a second name of one, is
+// replaced, and the file it leads to keeps its bytes.
+TEST(HostileSaveTest, ASaveNeverWritesThroughWhatLiesAtTheTemporaryName) {
+    const struct {
+        const char* kind;
+        void (*plant)(const fs::path& victim, const fs::path& temporary);
+    } cases[] = {
+        {"symbolic link", [](const fs::path& victim, const fs::path& temporary) { fs::create_symlink(victim, temporary); }},
+        {"hard link", [](const fs::path& victim, const fs::path& temporary) { fs::create_hard_link(victim, temporary); }},
+        {"dangling link", [](const fs::path& victim, const fs::path& temporary) {
+             fs::create_symlink(victim.string() + ".absent", temporary);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        GameFixture fixture;
+        const fs::path victim = fs::path(fixture.dataDir()) / "precious.txt";
+        std::ofstream(victim) << "not the game's";
+        c.plant(victim, SavePath(fixture) + ".tmp");
+
+        fixture.game().money = 2468;
+        SaveNow(fixture);
+        EXPECT_EQ(Contents(victim), "not the game's");
+        EXPECT_FALSE(fs::exists(victim.string() + ".absent"));
+        EXPECT_FALSE(fs::is_symlink(SavePath(fixture)));
+        EXPECT_EQ(SavedRecord(fixture).money, 2468);
+
+        fixture.Restart();
+        EXPECT_EQ(fixture.game().money, 2468);
+        fixture.game().money = 2469;
+        SaveNow(fixture);
+        EXPECT_EQ(SavedRecord(fixture).money, 2469);
+        EXPECT_EQ(Contents(victim), "not the game's");
+    }
+}
+
+// Sales a save put at the limit stay there: shipping more, the total and the night's
+// pay-out never wrap to a loss.
+TEST(HostileSaveTest, SalesAndMoneyFromASaveStopAtTheLimitInsteadOfWrapping) {
+    GameFixture fixture;
+    RelaunchOnAChangedSave(fixture, [](furrow::SaveData& r) {
+        r.cropSum = kMax;
+        r.produceSum = 1;
+        r.mineSum = kMax;
+        r.money = kMax - 10;
+    });
+    auto& game = fixture.game();
+    furrow::ShippingBoxData& box = *game.shippingBoxData;
+    fixture.RunFrame();
+    EXPECT_EQ(box.allSum, kMax);
+
+    // One more turnip into the box.
+    furrow::Item* turnip = furrow::RestoreSlot(furrow::ItemToolDataBase::buat->items, std::string("Turnip"), nullptr);
+    ASSERT_NE(turnip, nullptr);
+    ASSERT_TRUE(game.bagData->AddItem(*turnip));
+    box.shippingBoxShow = true;
+    game.ItemStorageClick(0);
+    box.shippingBoxShow = false;
+    EXPECT_EQ(box.cropSum, kMax);
+
+    game.uIAnimator->SetTrigger("NextDay");
+    fixture.RunSeconds(8);
+    EXPECT_EQ(game.date, 2);
+    EXPECT_EQ(game.money, kMax);
+    EXPECT_EQ(box.allSum, 0);
+    // And the save after the night keeps the money at the limit.
+    SaveNow(fixture);
+    EXPECT_EQ(SavedRecord(fixture).money, kMax);
+}
+
+// A clock a save put off the dial comes back on it and then runs as a clock does.
+TEST(HostileSaveTest, AClockOffTheDialComesBackOnItAndRuns) {
+    const struct {
+        std::int32_t minute, hour;
+        std::int32_t onDialMinute, onDialHour;
+    } cases[] = {
+        {kMax, kMax, 50, 23}, {kMin, kMin, 0, 0}, {35, 7, 30, 7}, {-10, -1, 0, 0},
+        {60, 24, 50, 23},     {40, 3, 40, 3},     {0, 13, 0, 13}, {50, 11, 50, 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.minute) + " min, " + std::to_string(c.hour) + " h");
+        GameFixture fixture;
+        RelaunchOnAChangedSave(fixture, [&](furrow::SaveData& r) {
+            r.timeMinut = c.minute;
+            r.timeHour = c.hour;
+        });
+        auto& game = fixture.game();
+        EXPECT_EQ(game.timeMinut, c.onDialMinute);
+        EXPECT_EQ(game.timeHour, c.onDialHour);
+        // Half an hour of steps (and a night, should one begin) stays on the dial.
+        for (int step = 0; step < 3; ++step) {
+            game.timing = 0;
+            fixture.RunFrame();
+            EXPECT_TRUE(game.timeMinut >= 0 && game.timeMinut <= 50 && game.timeMinut % 10 == 0) << game.timeMinut;
+            EXPECT_TRUE(game.timeHour >= 0 && game.timeHour <= 24) << game.timeHour;
+        }
+    }
+}
+
+// A light time that is no number comes back in range; the light keeps its colours, and
+// the next save holds a number again. An ordinary time comes back as saved.
+TEST(HostileSaveTest, ALightTimeThatIsNoNumberComesBackInRange) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const struct {
+        float saved;
+        float restored;
+    } cases[] = {
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+        {-std::numeric_limits<float>::quiet_NaN(), 0},
+        {kInf, 1},
+        {-kInf, 0},
+        {0.625f, 0.625f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        GameFixture fixture;
+        RelaunchOnAChangedSave(fixture, [&](furrow::SaveData& r) { r.dayNight = c.saved; });
+        const float time = fixture.game().dayNightCycleController->time;
+        EXPECT_NEAR(time, c.restored, 0.001f);
+        fixture.RunFrames(3);
+        const engine::Color light = fixture.scene().globalLight->color;
+        EXPECT_TRUE(std::isfinite(light.r) && std::isfinite(light.g) && std::isfinite(light.b)) << "the light went dark";
+        SaveNow(fixture);
+        EXPECT_NEAR(SavedRecord(fixture).dayNight, c.restored, 0.001f);
+    }
+}
+
+}  // namespace
