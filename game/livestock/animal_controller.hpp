@@ -52,6 +52,7 @@ private:
     void AgeADay();
     void Brush();
     void Milk();
+    std::string Kind() const;  // "cow" or "chicken", as the player reads it
     void OpenMiniGame();
 
     bool deathCounted_ = false;  // this run-out of the counter already cost an animal

@@ -89,12 +89,13 @@ void HudBuilder::BuildMoney(engine::GameObject& canvas) {
     hud_->moneyText = &kit_.Label("Money", &panel.gameObject(), {56, 12, 150, 40}, "", 30, engine::TextAlign::Right, kInk);
 }
 
-// A short message to the player along the bottom of the world.
+// A short message to the player just above the bag: in the gap under the storage and
+// shop panels, clear of the bag, the tabs and the reel button, so it never hides a button.
 void HudBuilder::BuildMessage(engine::GameObject& canvas) {
-    auto& panel = kit_.Panel("Message Panel", &canvas, {140, 556, 1000, 60}, {0.12f, 0.08f, 0.06f, 0.85f});
+    auto& panel = kit_.Panel("Message Panel", &canvas, {190, 582, 900, 42}, {0.12f, 0.08f, 0.06f, 0.85f});
     hud_->messagePanel = &panel;
-    hud_->messageText = &kit_.Label("Message", &panel.gameObject(), {16, 0, 968, 60}, "", 22, engine::TextAlign::Center, kPaper);
-    hud_->messageText->wrapColumns = 84;
+    hud_->messageText = &kit_.Label("Message", &panel.gameObject(), {16, 0, 868, 42}, "", 22, engine::TextAlign::Center, kPaper);
+    hud_->messageText->wrapColumns = 76;
     panel.gameObject().SetActive(false);
 }
 

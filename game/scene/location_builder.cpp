@@ -15,6 +15,7 @@
 #include "game/ui/content_controller.hpp"
 #include "game/ui/fader_controller.hpp"
 #include "game/ui/place_controller.hpp"
+#include "game/ui/tap_notice.hpp"
 
 namespace furrow {
 namespace {
@@ -159,6 +160,7 @@ void LocationBuilder::BuildFarmBlock(engine::GameObject& farm, char letter, engi
     engine::GameObject& lock = kit_.Object(block + " Lock", &farm, centre);
     lock.AddComponent<engine::BoxCollider>().size = {3, 3};
     lock.GetComponent<engine::BoxCollider>()->sortingOrder = kLocks;
+    lock.AddComponent<TapNotice>().notice = "Buy this land at the carpenter";
     for (int i = 0; i < 3; ++i)
         kit_.Sprite(block + " Fence " + std::to_string(i + 1), &lock, {static_cast<float>(i - 1), 0}, "prop/fence", kLocks);
     auto& unlock = kit_.Object(block + " Unlock", &farm).AddComponent<UnlockFarm>();
