@@ -7,6 +7,7 @@
 #include "engine/animator.hpp"
 #include "engine/engine.hpp"
 #include "engine/sprite_renderer.hpp"
+#include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
 #include "game/activities/cave_block_controller.hpp"
 #include "game/activities/cave_controller.hpp"
@@ -150,6 +151,13 @@ nlohmann::json Fishing(const FishingRodController& rod) {
             {"hookProgress", reeling ? nlohmann::json(reeling->hookProgress) : nlohmann::json(nullptr)}};
 }
 
+// The one-line message on the HUD while it shows, else null.
+nlohmann::json Notice(const GameManager& game) {
+    const UIController* hud = game.uIController;
+    if (!hud || !hud->messagePanel || !hud->messagePanel->gameObject().activeInHierarchy()) return nullptr;
+    return hud->messageText->text;
+}
+
 }  // namespace
 
 nlohmann::json BuildStateReport(engine::Engine& engine) {
@@ -175,6 +183,7 @@ nlohmann::json BuildStateReport(engine::Engine& engine) {
         state["load"] = game->load;
         state["location"] = CurrentLocation(*game);
         state["panel"] = OpenPanel(*game);
+        state["notice"] = Notice(*game);
         if (game->bagData) state["bag"] = Bag(*game->bagData);
         if (game->toolBoxData) state["toolBox"] = SlotList(game->toolBoxData->toolSlot, game->toolBoxData->stockSlot);
         if (game->shelfData) state["shelf"] = SlotList(game->shelfData->itemSlot, game->shelfData->stockSlot);
