@@ -81,6 +81,7 @@ void HudBuilder::BuildClock(engine::GameObject& canvas) {
     hud_->sunnyIcon = &kit_.assets().GetSprite("icon/sunny");
     hud_->rainyIcon = &kit_.assets().GetSprite("icon/rainy");
     hud_->snowyIcon = &kit_.assets().GetSprite("icon/snowy");
+    hud_->moonIcon = &kit_.assets().GetSprite("icon/moon");
 }
 
 void HudBuilder::BuildMoney(engine::GameObject& canvas) {

@@ -41,7 +41,16 @@ void ShowCount(engine::Label* label, int count) {
     label->SetEnabled(true);
 }
 
-// A tool's picture, with the count shown only for a seed bag; nothing for an empty slot.
+bool IsCan(const Tools* tool) { return tool && tool->toolType == "Watering Can"; }
+
+// The clock reads night from eight in the evening until six in the morning, as the light does.
+bool IsNight(std::int32_t hour, const std::string& amPM) {
+    if (amPM == "PM") return hour >= 8 && hour != 12;
+    return hour < 6 || hour == 12;
+}
+
+// A tool's picture with what it has left: the seeds in a seed bag, the water in a can;
+// nothing for an empty slot.
 void PaintTool(engine::Icon* icon, engine::Label* count, const Tools* tool, int seeds) {
     if (!tool) {
         HideWidget(icon);
@@ -50,6 +59,7 @@ void PaintTool(engine::Icon* icon, engine::Label* count, const Tools* tool, int 
     }
     ShowIcon(icon, tool->Icon);
     if (tool->toolType == "Seed") ShowCount(count, seeds);
+    else if (IsCan(tool)) ShowCount(count, tool->waterStock);
     else HideWidget(count);
 }
 
@@ -92,6 +102,8 @@ void UIController::Update() {
     amPmText->text = game.amPM;
     WriteClock();
     ShowWeather();
+    // Watering and the pond change the can's water without a HUD refresh.
+    if (IsCan(game.toolEquip)) ShowCount(stockText, game.toolEquip->waterStock);
 }
 
 void UIController::UiUpdate() {
@@ -188,8 +200,9 @@ void UIController::WriteClock() {
 }
 
 void UIController::ShowWeather() {
-    const std::string& now = GameManager::Buat()->weather;
-    if (now == "Sunny") weather->sprite = sunnyIcon;
+    const GameManager& game = *GameManager::Buat();
+    const std::string& now = game.weather;
+    if (now == "Sunny") weather->sprite = IsNight(game.timeHour, game.amPM) && moonIcon ? moonIcon : sunnyIcon;
     else if (now == "Rainy") weather->sprite = rainyIcon;
     else if (now == "Snowy") weather->sprite = snowyIcon;
 }

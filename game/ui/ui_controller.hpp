@@ -45,6 +45,7 @@ public:
     const engine::Sprite* sunnyIcon = nullptr;
     const engine::Sprite* rainyIcon = nullptr;
     const engine::Sprite* snowyIcon = nullptr;
+    const engine::Sprite* moonIcon = nullptr;  // a clear night shows the moon in place of the sun
 
     engine::Icon* equipToolIcon = nullptr;  // the tool in hand
     engine::Label* stockText = nullptr;     // its seed count, for a seed bag
