@@ -166,6 +166,7 @@ void UIController::onBuyButtonClick() {
 
 void UIController::ShowMessage(const std::string& text, float seconds) {
     constexpr float kFadeSeconds = 0.5f;
+    if (!messagePanel || !messageText) return;  // a HUD built without its message strip
     messageText->text = text;
     messagePanel->gameObject().SetActive(true);
     messagePanel->alpha = 1;
