@@ -56,8 +56,7 @@ void DirtController::OnPointerDown() {
     const Tools* tool = game.toolEquip;
     const auto before = std::tuple(dirtStatus, plantName, dayGrow);
     Act(tool);
-    if (std::tuple(dirtStatus, plantName, dayGrow) != before)
-        return;
+    if (std::tuple(dirtStatus, plantName, dayGrow) != before) return;
     // An empty can has sounded the alert already.
     const bool canEmpty = tool && tool->toolType == "Watering Can" && tool->waterStock == 0;
     if (const auto why = WhyNothing(tool)) game.Refuse(*why, !canEmpty);
