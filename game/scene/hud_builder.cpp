@@ -213,10 +213,7 @@ void HudBuilder::BuildStoragePanel(engine::GameObject& canvas) {
         const float x = 50.0f + 122.0f * static_cast<float>(i % 5);
         const float y = 84.0f + 120.0f * static_cast<float>(i / 5);
         auto& slot = kit_.Button("Storage Slot " + std::to_string(i + 1), p, {x, y, 104, 104}, "", "ui/slot");
-        // Only the tool box gives back what lies in it; the other containers keep their goods.
-        slot.onClick.AddListener(hud_->lifetime(), [game = &game_, i] {
-            if (ToolBoxData* box = game->toolBoxData; box && box->toolBoxShow) box->StoretoBag(static_cast<std::size_t>(i));
-        });
+        slot.onClick.AddListener(hud_->lifetime(), [hud = hud_, i] { hud->StorageSlotClick(static_cast<std::size_t>(i)); });
         hud_->toolSlotStorageIcon[static_cast<std::size_t>(i)] = &kit_.Icon(slot.gameObject().name + " Icon", &slot.gameObject(), {16, 16, 72, 72}, "");
         hud_->sumToolStorageText[static_cast<std::size_t>(i)] =
             &kit_.Label(slot.gameObject().name + " Count", &slot.gameObject(), {50, 68, 48, 30}, "", 22, engine::TextAlign::Right, kInk);

@@ -164,6 +164,16 @@ void UIController::onBuyButtonClick() {
     if (shopContentController) shopContentController->onBuyButtonClick();
 }
 
+void UIController::StorageSlotClick(std::size_t i) {
+    GameManager& game = *GameManager::Buat();
+    const auto holds = [i](const ItemContainer* box) { return i < box->itemSlot.size() && box->itemSlot[i]; };
+    if (ToolBoxData* box = game.toolBoxData; box && box->toolBoxShow) box->StoretoBag(i);
+    else if (const ShippingBoxData* box = game.shippingBoxData; box && box->shippingBoxShow && holds(box))
+        game.Refuse("Shipped goods are paid for in the morning");
+    else if (const ShelfData* shelf = game.shelfData; shelf && shelf->shelfBoxShow && holds(shelf))
+        game.Refuse("What is on the shelf stays there");
+}
+
 void UIController::ShowMessage(const std::string& text, float seconds) {
     constexpr float kFadeSeconds = 0.5f;
     if (!messagePanel || !messageText) return;  // a HUD built without its message strip

@@ -89,6 +89,9 @@ public:
     void onButtonClick(bool i);
     // The shop panel's Buy button, for the open shop.
     void onBuyButtonClick();
+    // A storage slot was tapped: the tool box gives its tool back; the other containers
+    // keep their goods and say so.
+    void StorageSlotClick(std::size_t i);
     // Shows the player one short message for `seconds`, then fades it out.
     void ShowMessage(const std::string& text, float seconds = 8);
 

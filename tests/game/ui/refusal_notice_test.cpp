@@ -220,6 +220,20 @@ const std::vector<RefusalCase>& Cases() {
              f.Walk({"Shipping Box"});
          },
          Named("Item Slot 1"), Says("The shipping box is full: no room for Turnip")},
+        {"goods in the shipping box",
+         [](RefusalFixture& f) {
+             f.bag().AddItem(*f.ItemNamed("Turnip"));
+             f.Walk({"Shipping Box"});
+             f.Tap("Item Slot 1");
+         },
+         Named("Storage Slot 1"), Says("Shipped goods are paid for in the morning")},
+        {"goods on the shelf",
+         [](RefusalFixture& f) {
+             f.bag().AddItem(*f.ItemNamed("Stone"));
+             f.Walk({"Farm House Door", "Shelf"});
+             f.Tap("Item Slot 1");
+         },
+         Named("Storage Slot 1"), Says("What is on the shelf stays there")},
         // ---- livestock
         {"an empty stall", [](RefusalFixture& f) { f.Enter("Barn"); }, Named("Barn Cow 1"),
          Says("This stall is empty: buy a cow at the Poultry shop")},
