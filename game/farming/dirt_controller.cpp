@@ -96,7 +96,7 @@ std::optional<std::string> DirtController::WhyNothing(const Tools* tool) const {
 // A ripe crop in season that stayed was refused by the full bag, whose notice says so.
 std::optional<std::string> DirtController::WhyNotRipe() const {
     const std::string crop = harvestProduce ? harvestProduce->name : plantName;
-    if (seasonType != GameManager::Buat()->season) return "The " + crop + " has withered: clear it with the sickle";
+    if (seasonType != GameManager::Buat()->season) return crop + " withered: clear it with the sickle";
     const std::int32_t daysLeft = harvestAge - dayGrow;
     if (daysLeft <= 0) return std::nullopt;
     if (dirtStatus == DirtType::Dry) return crop + ": needs water today";

@@ -73,11 +73,11 @@ void AnimalController::AgeADay() {
 
 void AnimalController::OnPointerDown() {
     GameManager& game = *GameManager::Buat();
-    if (picture && !picture->enabled()) return game.Refuse("This stall is empty: buy a " + Kind() + " at the Poultry shop");
+    if (picture && !picture->enabled()) return game.Refuse("Empty stall: buy a " + Kind() + " at the Poultry shop");
     const Tools* tool = game.toolEquip;
     if (tool && tool->name == "Brush") Brush();
     else if (tool && tool->name == "Milker") Milk();
-    else game.Refuse("Care for the " + Kind() + " with the brush, then use the milker");
+    else game.Refuse("Take the brush to care for the " + Kind());
 }
 
 void AnimalController::Brush() {

@@ -91,7 +91,7 @@ void PlaceController::FishWithRodInHand() {
     GameManager& game = *GameManager::Buat();
     const Tools* hand = game.toolEquip;
     if (hand && hand->name == "Fishing Rod") Fishing(0);
-    else game.Refuse("Take the fishing rod from the tool box to fish here");
+    else game.Refuse("Fish here with the rod from the tool box");
 }
 
 // The pool refills whatever is in hand, as it always has; only a can shows for it.

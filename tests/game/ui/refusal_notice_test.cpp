@@ -118,7 +118,7 @@ const std::vector<RefusalCase>& Cases() {
              f.Prepare("Turnip Seeds");
              f.game().season = "Summer";
          },
-         Plot1, Says("The Turnip has withered: clear it with the sickle")},
+         Plot1, Says("Turnip withered: clear it with the sickle")},
         {"empty hand on flat soil", Nothing, Plot1, Says("Till the soil with the hoe, then sow seeds")},
         {"empty hand on tilled soil", [](RefusalFixture& f) { f.Prepare(); }, Plot1, Says("Pick a seed bag to sow this soil")},
         {"hoe on tilled soil", [](RefusalFixture& f) { f.Prepare(); f.Hold("Hoe"); }, Plot1,
@@ -167,7 +167,7 @@ const std::vector<RefusalCase>& Cases() {
         {"another tool on a plot", [](RefusalFixture& f) { f.Hold("Axe"); }, Plot1, Says("The Axe is no use on the soil")},
         {"a locked farm block", Nothing, Named("Block C Lock"), Says("Buy this land at the carpenter")},
         {"the tree without the axe", [](RefusalFixture& f) { f.Hold("Hoe"); }, Named("Farm Oak"),
-         Says("This tree needs the axe: take it from the tool box")},
+         Says("This tree needs the axe from the tool box")},
         {"the pond with an empty hand", Nothing, Named("Farm Pond"), Says("Take the watering can to fill it here")},
         // ---- the bag and the hand
         {"an empty tool slot with a tool in hand", [](RefusalFixture& f) { f.Hold("Axe"); }, Named("Tool Slot 6"),
@@ -219,7 +219,7 @@ const std::vector<RefusalCase>& Cases() {
              f.bag().AddItem(*f.ItemNamed("Turnip"));
              f.Walk({"Shipping Box"});
          },
-         Named("Item Slot 1"), Says("The shipping box is full: no room for Turnip")},
+         Named("Item Slot 1"), Says("The shipping box has no room for Turnip")},
         {"goods in the shipping box",
          [](RefusalFixture& f) {
              f.bag().AddItem(*f.ItemNamed("Turnip"));
@@ -236,13 +236,13 @@ const std::vector<RefusalCase>& Cases() {
          Named("Storage Slot 1"), Says("What is on the shelf stays there")},
         // ---- livestock
         {"an empty stall", [](RefusalFixture& f) { f.Enter("Barn"); }, Named("Barn Cow 1"),
-         Says("This stall is empty: buy a cow at the Poultry shop")},
+         Says("Empty stall: buy a cow at the Poultry shop")},
         {"a cow with an empty hand",
          [](RefusalFixture& f) {
              f.livestock().cow = 1;
              f.Enter("Barn");
          },
-         Named("Barn Cow 1"), Says("Care for the cow with the brush, then use the milker")},
+         Named("Barn Cow 1"), Says("Take the brush to care for the cow")},
         {"the milker before the brush",
          [](RefusalFixture& f) {
              f.livestock().chicken = 1;
@@ -268,16 +268,16 @@ const std::vector<RefusalCase>& Cases() {
          },
          Named("Barn Cow 1"), Says("This cow is cared for today: try the milker")},
         {"a barn balloon with no grass", [](RefusalFixture& f) { f.Enter("Barn"); }, Named("Barn Balloon 1"),
-         Says("No grass in stock: buy some at the Poultry shop")},
+         Says("No grass left: buy some at the Poultry shop")},
         {"a coop balloon with no fodder", [](RefusalFixture& f) { f.Enter("Coop"); }, Named("Coop Balloon 2"),
-         Says("No fodder in stock: buy some at the Poultry shop")},
+         Says("No fodder left: buy some at the Poultry shop")},
         // ---- fishing and the cave
         {"the fishing spot without the rod",
          [](RefusalFixture& f) {
              f.Hold("Hoe");
              f.Walk({"Lane To Forest", "Path To Beach"});
          },
-         Named("Fishing Spot"), Says("Take the fishing rod from the tool box to fish here")},
+         Named("Fishing Spot"), Says("Fish here with the rod from the tool box")},
         {"a rock without the hammer", [](RefusalFixture& f) { f.Walk({"Lane To Forest", "Cave Entrance"}); },
          [](RefusalFixture& f) { return f.FirstCaveBlock(true); }, Says("Break the rock with the hammer")},
         {"open earth with the hammer",
@@ -358,8 +358,10 @@ TEST_P(RefusalNoticeTest, ARefusedTapDoesNothingButSaysWhyAndWhatToDo) {
     if (c.alertInstead) {
         EXPECT_EQ(heard("sfx/alert"), 1);
     }
-    // One line that fits the HUD's notice strip.
+    // One short line: 50 characters is about 600 px at the strip's 22 px font, well
+    // inside the strip even with the longest crop, tool or item names.
     EXPECT_EQ(notice.find('\n'), std::string::npos);
+    EXPECT_LE(notice.size(), 50u);
     EXPECT_EQ(engine::Label::Wrap(notice, f.hud().messageText->wrapColumns), notice);
 }
 
