@@ -8,6 +8,7 @@
 #include "engine/animator.hpp"
 #include "engine/engine.hpp"
 #include "engine/sprite_renderer.hpp"
+#include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
 #include "game/activities/cave_block_controller.hpp"
 #include "game/activities/cave_controller.hpp"
@@ -177,6 +178,13 @@ struct Section {
 
 const nlohmann::json kAbsent(nlohmann::json::value_t::discarded);
 
+// The one-line message on the HUD while it shows, else null.
+nlohmann::json Notice(const GameManager& game) {
+    const UIController* hud = game.uIController;
+    if (!hud || !hud->messagePanel || !hud->messagePanel->gameObject().activeInHierarchy()) return nullptr;
+    return hud->messageText->text;
+}
+
 const std::vector<Section>& Sections() {
     static const std::vector<Section> sections = {
         {"season", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.season; }},
@@ -197,6 +205,7 @@ const std::vector<Section>& Sections() {
         {"load", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.load; }},
         {"location", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return CurrentLocation(g); }},
         {"panel", [](GameManager& g, const engine::Scene&) { return OpenPanel(g); }},
+        {"notice", [](GameManager& g, const engine::Scene&) { return Notice(g); }},
         {"bag", [](GameManager& g, const engine::Scene&) { return g.bagData ? Bag(*g.bagData) : kAbsent; }},
         {"toolBox",
          [](GameManager& g, const engine::Scene&) {

@@ -44,27 +44,32 @@ std::string Label::Wrap(Renderer& renderer, const std::string& text, int pixelSi
     }
 }
 
-Label::Layout Label::LayOut(Renderer& renderer, const std::string& shown, float width) const {
-    Layout layout{wrap ? Wrap(renderer, shown, fontSize, width) : shown, fontSize};
+Label::Layout Label::LayOut(Renderer& renderer, const std::string& shown, Vec2 size) const {
+    const auto at = [&](int pixelSize) {
+        return Layout{wrap ? Wrap(renderer, shown, pixelSize, size.x) : shown, pixelSize};
+    };
+    const auto fits = [&](const Layout& layout) {
+        const TextSize measured = renderer.MeasureText(layout.text, layout.pixelSize);
+        return static_cast<float>(measured.width) <= size.x && (!wrap || static_cast<float>(measured.height) <= size.y);
+    };
+    Layout layout = at(fontSize);
     if (!shrinkToFit) return layout;
     const int smallest = std::max(1, static_cast<int>(static_cast<float>(fontSize) * kSmallestShare));
-    while (layout.pixelSize > smallest &&
-           static_cast<float>(renderer.MeasureText(layout.text, layout.pixelSize).width) > width)
-        --layout.pixelSize;
+    while (layout.pixelSize > smallest && !fits(layout)) layout = at(layout.pixelSize - 1);
     return layout;
 }
 
-const Label::Layout& Label::Shown(Renderer& renderer, float width) {
+const Label::Layout& Label::Shown(Renderer& renderer, Vec2 size) {
     Cached& c = cached_;
     if (c.renderer != &renderer || c.text != text || c.fontSize != fontSize || c.wrap != wrap ||
-        c.shrinkToFit != shrinkToFit || c.width != width)
-        c = {&renderer, text, fontSize, wrap, shrinkToFit, width, LayOut(renderer, text, width)};
+        c.shrinkToFit != shrinkToFit || !(c.size == size))
+        c = {&renderer, text, fontSize, wrap, shrinkToFit, size, LayOut(renderer, text, size)};
     return c.layout;
 }
 
 void Label::Draw(Renderer& renderer, const Rect& screen, float effectiveAlpha) {
     if (text.empty()) return;
-    const Layout& shown = Shown(renderer, screen.w);
+    const Layout& shown = Shown(renderer, {screen.w, screen.h});
     const float a = color.a * effectiveAlpha;
     if (shadow) {
         const Rect below{screen.x + 1, screen.y + 1, screen.w, screen.h};

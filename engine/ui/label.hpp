@@ -20,8 +20,9 @@ public:
     // font as drawn; authored line breaks stay. Breaks are kept out of the authored text
     // so it reads the same in data files and tests, whatever the font.
     bool wrap = false;
-    // A line wider than the rect is drawn in smaller type, down to `kSmallestShare` of
-    // `fontSize`: for values such as money that can outgrow any rect.
+    // Text too big for the rect (a line too wide, or wrapped lines too tall) is drawn in
+    // smaller type, down to `kSmallestShare` of `fontSize`: for values such as money
+    // that can outgrow any rect, and for the rare long message in a one-line strip.
     bool shrinkToFit = false;
     static constexpr float kSmallestShare = 0.6f;
 
@@ -33,8 +34,8 @@ public:
     // `text` broken between words into lines no wider than `width` pixels at `pixelSize`,
     // as `renderer` measures them; a word wider than that stands on a line of its own.
     static std::string Wrap(Renderer& renderer, const std::string& text, int pixelSize, float width);
-    // How this label lays out `text` in a rect `width` pixels wide, by its settings.
-    Layout LayOut(Renderer& renderer, const std::string& text, float width) const;
+    // How this label lays out `text` in a rect of `size` pixels, by its settings.
+    Layout LayOut(Renderer& renderer, const std::string& text, Vec2 size) const;
 
     void Draw(Renderer& renderer, const Rect& screen, float effectiveAlpha) override;
 
@@ -47,10 +48,10 @@ private:
         int fontSize = 0;
         bool wrap = false;
         bool shrinkToFit = false;
-        float width = 0;
+        Vec2 size;
         Layout layout;
     };
-    const Layout& Shown(Renderer& renderer, float width);
+    const Layout& Shown(Renderer& renderer, Vec2 size);
     Cached cached_;
 };
 

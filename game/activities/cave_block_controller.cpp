@@ -29,9 +29,11 @@ void CaveBlockController::OnPointerDown() {
     // The stairs always lead down, whatever is in hand; the tool still acts afterwards.
     if (stairs) NextFloor();
     const Tools* tool = GameManager::Buat()->toolEquip;
-    if (!tool || tool->toolType.empty()) return;
-    if (tool->toolType == "Hoe" && generateFloor == 0) Hoe();
-    else if (tool->toolType == "Hammer" && generateFloor != 0) Hammer();
+    const std::string type = tool ? tool->toolType : "";
+    if (type == "Hoe" && generateFloor == 0) Hoe();
+    else if (type == "Hammer" && generateFloor != 0) Hammer();
+    // Stairs answer every tap by leading down; anything else that did nothing says why.
+    else if (!stairs) GameManager::Buat()->Refuse(generateFloor != 0 ? "Break the rock with the hammer" : "Dig here with the hoe");
 }
 
 void CaveBlockController::Generate() {

@@ -39,6 +39,7 @@ void ForagingController::OnPointerDown() {
     // frame: a spot that went out of season overnight keeps its collider until then, and
     // a tap in between must not give out of season.
     if (Ripe() && ToolFits(game)) Gather(game);
+    else if (Ripe()) game.Refuse("This tree needs the axe from the tool box");
     game.Saving();
 }
 

@@ -25,6 +25,7 @@
 #include "game/persistence/save_restore.hpp"
 #include "game/persistence/save_system.hpp"
 #include "game/persistence/storage_save_data.hpp"
+#include "game/ui/hud_notice.hpp"
 #include "game/ui/ui_controller.hpp"
 
 namespace furrow {
@@ -156,6 +157,11 @@ void GameManager::StopMusic() {
     if (music && music->audioSource) music->audioSource->Stop();
 }
 
+void GameManager::Refuse(const std::string& notice, bool sound) {
+    if (sound) PlaySound(noticeSound);
+    if (uIController) uIController->ShowMessage(notice, HudNotice::kShownSeconds);
+}
+
 void GameManager::SetTrigger(const char* trigger) {
     if (uIAnimator) uIAnimator->SetTrigger(trigger);
 }
@@ -227,12 +233,14 @@ void GameManager::ItemStorageClick(std::int32_t i) {
         shippingBoxData->ItemStore(slot);
         Saving();
     }
-    // The shelf keeps materials only; anything else stays in the bag without a word.
-    if (shelfData && shelfData->shelfBoxShow && ShelfData::Accepts(item.itemType)) {
+    // The shelf keeps materials only; anything else stays in the bag.
+    if (shelfData && shelfData->shelfBoxShow) {
+        if (!ShelfData::Accepts(item.itemType)) return Refuse("Only wild finds and ores go on the shelf");
         shelfData->itemName = item.name;
         shelfData->ItemStore(slot);
         Saving();
     }
+    if (toolBoxData && toolBoxData->toolBoxShow) Refuse("The tool box keeps tools only");
 }
 
 void GameManager::EquipTool(std::int32_t i) {
@@ -249,6 +257,8 @@ void GameManager::EquipTool(std::int32_t i) {
         OnUiUpdate.Invoke();
         storageData->equipName = toolEquip->name;
         storageData->equipSum = toolEquip->seedStock;
+    } else if (toolEquip && i >= 0 && slot < BagData::kToolSlots) {
+        Refuse("Tap the hand slot to put the " + toolEquip->name + " away");
     }
     Saving();
 }
@@ -263,6 +273,8 @@ void GameManager::UnEquipTool() {
         storageData->equipSum = 0;
         OnUiUpdate.Invoke();
         Saving();
+    } else if (toolEquip) {
+        Refuse("No free tool slot: the " + toolEquip->name + " stays in hand");
     }
     PlaySound(equipSound);
     OnUiUpdate.Invoke();

@@ -77,6 +77,7 @@ public:
     ClipRef sickleSound;
     ClipRef brushSound;
     ClipRef milkingSound;
+    ClipRef noticeSound;  // a refused tap's answer, softer than the alert
     bool indoor = false;
     engine::GameObject* cloud = nullptr;
     std::string season = "Spring";
@@ -154,6 +155,10 @@ public:
     // Plays an effect at `volume`. Some places turn SE down (doors, storage places), so
     // every effect sets the volume it needs rather than inheriting the last one.
     void PlaySound(const ClipRef& clip, float volume = 1);
+    // Answers a tap that did nothing: a soft sound (unless the refusal already sounded the
+    // alert) and a one-line notice on the HUD saying why and what to do. A new notice
+    // replaces the one shown.
+    void Refuse(const std::string& notice, bool sound = true);
     // Sets a trigger on the HUD animator.
     void SetTrigger(const char* trigger);
 

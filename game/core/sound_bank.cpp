@@ -31,7 +31,7 @@ const std::pair<const char*, ClipRef GameManager::*> kEffects[] = {
     {"axe", &GameManager::axeSound},           {"hammer", &GameManager::hammerSound},
     {"harvest", &GameManager::harvestSound},   {"sickle", &GameManager::sickleSound},
     {"brush", &GameManager::brushSound},       {"milking", &GameManager::milkingSound},
-    {"rain", &GameManager::rainSFX}};
+    {"notice", &GameManager::noticeSound},     {"rain", &GameManager::rainSFX}};
 
 std::string Read(engine::FileSystem& files, const std::string& path) {
     std::optional<std::string> text = files.ReadAsset(path);

@@ -1,5 +1,7 @@
 #include "game/farming/dirt_controller.hpp"
 
+#include <tuple>
+
 #include "engine/engine.hpp"
 #include "engine/sprite_renderer.hpp"
 #include "game/items/bag_data.hpp"
@@ -46,9 +48,21 @@ void DirtController::RestoreIfLoadPending() {
     if (!restored && GameManager::Buat()->load) Loading();
 }
 
+// A tap that leaves the plot as it was is answered with the reason, so the player is
+// never left guessing why nothing happened.
 void DirtController::OnPointerDown() {
     RestoreIfLoadPending();
-    const Tools* tool = GameManager::Buat()->toolEquip;
+    GameManager& game = *GameManager::Buat();
+    const Tools* tool = game.toolEquip;
+    const auto before = std::tuple(dirtStatus, plantName, dayGrow);
+    Act(tool);
+    if (std::tuple(dirtStatus, plantName, dayGrow) != before) return;
+    // An empty can has sounded the alert already.
+    const bool canEmpty = tool && tool->toolType == "Watering Can" && tool->waterStock == 0;
+    if (const auto why = WhyNothing(tool)) game.Refuse(*why, !canEmpty);
+}
+
+void DirtController::Act(const Tools* tool) {
     if (!tool) return Harvest();
     const std::string& type = tool->toolType;
     if (type == "Hoe") Hoe();
@@ -56,6 +70,37 @@ void DirtController::OnPointerDown() {
     else if (type == "Sickle") DestroyPlant();
     else if (type == "Hammer") Hammer();
     else if (type == "Seed") Planting();
+}
+
+std::optional<std::string> DirtController::WhyNothing(const Tools* tool) const {
+    const std::string type = tool ? tool->toolType : "";
+    if (!tool) {
+        if (HasPlant()) return WhyNotRipe();
+        return Tilled() ? "Pick a seed bag to sow this soil" : "Till the soil with the hoe, then sow seeds";
+    }
+    if (type == "Hoe") return Tilled() ? "Already tilled: sow it with a seed bag" : "The ground is frozen: no tilling in snow";
+    if (type == "Watering Can") {
+        if (tool->waterStock == 0) return "The can is empty: fill it at the pond";
+        return Tilled() ? "Already watered today" : "Till the soil with the hoe before watering";
+    }
+    if (type == "Seed") {
+        if (HasPlant()) return "Something is growing here already";
+        if (!Tilled()) return "Till the soil with the hoe before sowing";
+        return std::nullopt;  // a bag without seeds or without a plant: a content fault, logged
+    }
+    if (type == "Sickle") return "Nothing to clear here";
+    if (type == "Hammer") return HasPlant() ? "The hammer flattens empty soil" : "This soil is flat already";
+    return "The " + tool->name + " is no use on the soil";
+}
+
+// A ripe crop in season that stayed was refused by the full bag, whose notice says so.
+std::optional<std::string> DirtController::WhyNotRipe() const {
+    const std::string crop = harvestProduce ? harvestProduce->name : plantName;
+    if (seasonType != GameManager::Buat()->season) return crop + " withered: clear it with the sickle";
+    const std::int32_t daysLeft = harvestAge - dayGrow;
+    if (daysLeft <= 0) return std::nullopt;
+    if (dirtStatus == DirtType::Dry) return crop + ": needs water today";
+    return crop + (daysLeft == 1 ? ": ripe tomorrow" : ": ripe in " + std::to_string(daysLeft) + " days");
 }
 
 void DirtController::Hoe() {

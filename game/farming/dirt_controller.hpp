@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/component.hpp"
@@ -17,6 +18,7 @@ namespace furrow {
 class FarmData;
 struct Item;
 struct Plant;
+struct Tools;
 
 // One farm plot: its soil, the plant in it and that plant's description, worked by
 // taps with the tool in hand and grown by nights. Every change is written into the
@@ -91,6 +93,11 @@ private:
     void ForgetPlantDescription();
     void RestoreIfLoadPending();
     void WithTheSeason();
+    void Act(const Tools* tool);
+    // Why a tap with `tool` left the plot as it was, and what to do instead; none when a
+    // notice of its own has answered (the bag-full notice of a ripe crop).
+    std::optional<std::string> WhyNothing(const Tools* tool) const;
+    std::optional<std::string> WhyNotRipe() const;
     void Finish();
     static void Play(const ClipRef& clip);
 };

@@ -36,6 +36,7 @@ void ItemContainer::ItemStore(std::size_t i) {
     Item& item = *bag.itemSlot[i];
     const std::optional<std::size_t> slot = SlotFor(item);
     if (!slot) {
+        game.Refuse(std::string("The ") + DisplayName() + " has no room for " + item.name);
         game.Saving();
         return;
     }

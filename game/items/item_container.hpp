@@ -26,13 +26,15 @@ public:
     void Start() override;
     // Moves one piece from bag item slot `i` into the first slot that is empty or holds the
     // same item; with no such slot the item stays in the bag. Plays the equip sound,
-    // fires OnUiUpdate and saves; a full container saves only.
+    // fires OnUiUpdate and saves; a full container says so and saves only.
     void ItemStore(std::size_t i);
 
 protected:
     // The container's name and count mirrors in StorageSaveData.
     virtual std::vector<std::string>& NameMirror() = 0;
     virtual std::vector<std::int32_t>& CountMirror() = 0;
+    // What the player calls it: "shelf", "shipping box".
+    virtual const char* DisplayName() const = 0;
     // Runs after the restore at start.
     virtual void Restored() {}
     // Runs once `item` has been stacked into `slot`, before the bag slot is emptied.

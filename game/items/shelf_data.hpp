@@ -24,6 +24,7 @@ public:
     void SpendMaterials(std::int32_t lumber, std::int32_t stone);
 
 protected:
+    const char* DisplayName() const override { return "shelf"; }
     std::vector<std::string>& NameMirror() override;
     std::vector<std::int32_t>& CountMirror() override;
     // The counters are not saved; they come back from the restored slots.

@@ -29,6 +29,7 @@ public:
     void EmptySlots();
 
 protected:
+    const char* DisplayName() const override { return "shipping box"; }
     std::vector<std::string>& NameMirror() override;
     std::vector<std::int32_t>& CountMirror() override;
     void Stored(const Item& item, std::size_t slot) override;

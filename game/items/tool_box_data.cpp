@@ -45,6 +45,8 @@ void ToolBoxData::StoreTool(std::size_t i) {
         bag.SetToolSlot(i, nullptr, 0);
         game.PlaySound(game.equipSound);
         game.OnUiUpdate.Invoke();
+    } else {
+        game.Refuse("The tool box is full: take a tool out first");
     }
     game.Saving();
 }

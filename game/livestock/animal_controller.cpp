@@ -71,18 +71,22 @@ void AnimalController::LoseAnimal() {
 }
 
 void AnimalController::OnPointerDown() {
-    if (picture && !picture->enabled()) return;
-    const Tools* tool = GameManager::Buat()->toolEquip;
-    if (!tool) return;
-    if (tool->name == "Brush") Brush();
-    else if (tool->name == "Milker") Milk();
+    GameManager& game = *GameManager::Buat();
+    if (picture && !picture->enabled()) return game.Refuse("Empty stall: buy a " + Kind() + " at the Poultry shop");
+    const Tools* tool = game.toolEquip;
+    if (tool && tool->name == "Brush") Brush();
+    else if (tool && tool->name == "Milker") Milk();
+    else game.Refuse("Take the brush to care for the " + Kind());
 }
 
 void AnimalController::Brush() {
     engine().log.Log("Brushed");
     if (!brush) OpenMiniGame();
+    else GameManager::Buat()->Refuse("This " + Kind() + " is cared for today: try the milker");
     GameManager::Buat()->Saving();
 }
+
+std::string AnimalController::Kind() const { return animalType == "Cow" ? "cow" : "chicken"; }
 
 void AnimalController::OpenMiniGame() {
     GameManager& game = *GameManager::Buat();
@@ -99,8 +103,9 @@ void AnimalController::OpenMiniGame() {
 }
 
 void AnimalController::Milk() {
-    if (milking || !brush) return;
     GameManager& game = *GameManager::Buat();
+    if (!brush) return game.Refuse("Brush the " + Kind() + " before you use the milker");
+    if (milking) return game.Refuse("You have collected from this " + Kind() + " today");
     // The pail sounds before the bag is looked at, so a full bag sounds it too.
     game.PlaySound(game.milkingSound);
     if (!game.bagData->AddItem(*produceItem, {"Bag is full", game.alertSound})) return;

@@ -53,6 +53,7 @@ private:
     void LoseAnimal();
     void Brush();
     void Milk();
+    std::string Kind() const;  // "cow" or "chicken", as the player reads it
     void OpenMiniGame();
 
     bool heldAnimal_ = false;  // the stall held an animal at the last frame tick

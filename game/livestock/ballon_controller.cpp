@@ -20,15 +20,16 @@ bool BallonController::TroughFilled() const {
 }
 
 void BallonController::OnPointerDown() {
-    if (ballonStatus == BallonType::Barn) Fill(livestockData->cowFoodStock, "Grass Empty!!");
-    else Fill(livestockData->chickenFoodStock, "Foder Empty!!");
+    if (ballonStatus == BallonType::Barn) Fill(livestockData->cowFoodStock, "Grass Empty!!", "No grass left: buy some at the Poultry shop");
+    else Fill(livestockData->chickenFoodStock, "Foder Empty!!", "No fodder left: buy some at the Poultry shop");
     // The save follows every tap, even one that found no feed.
     GameManager::Buat()->Saving();
 }
 
-void BallonController::Fill(std::int32_t& stock, const char* emptyLine) {
+void BallonController::Fill(std::int32_t& stock, const char* emptyLine, const char* emptyNotice) {
     if (stock < 1) {
         engine().log.Log(emptyLine);
+        GameManager::Buat()->Refuse(emptyNotice);
         return;
     }
     auto& troughs = ballonStatus == BallonType::Barn ? livestockData->cowPlaceFood : livestockData->chickenPlaceFood;

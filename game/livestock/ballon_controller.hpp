@@ -26,7 +26,7 @@ public:
 
 private:
     bool TroughFilled() const;
-    void Fill(std::int32_t& stock, const char* emptyLine);
+    void Fill(std::int32_t& stock, const char* emptyLine, const char* emptyNotice);
     void NextDay();
 };
 

@@ -38,17 +38,17 @@ void AdsBuilder::BuildService() {
 
     auto& banner = kit_.Panel("Banner Ad", &root.gameObject(), kBannerSlot, {1, 1, 1, 1}, "ad/banner");
     banner.raycastTarget = true;  // it takes its strip: a press there does not reach the world
-    kit_.Label("Banner Ad Text", &banner.gameObject(), {92, 8, 300, 59}, "Fresh seeds every morning at the General Store!", 20,
+    kit_.Label("Banner Ad Text", &banner.gameObject(), {92, 8, 300, 59}, "Seeds for three seasons at the General Store!", 20,
                engine::TextAlign::Center, kInk)
         .wrap = true;
     banner.gameObject().SetActive(false);
     service_->bannerView = &banner;
 
     service_->rewardedScreen = &AdScreen("Rewarded Ad", "ad/screen_rewarded", "building/general_store",
-                                         "The General Store: seeds, feed and tools for every season.",
+                                         "The General Store: seeds for three seasons, fresh goods and a bigger bag.",
                                          service_->rewardedCountdown);
     service_->interstitialScreen = &AdScreen("Interstitial Ad", "ad/screen_interstitial", "building/carpenter",
-                                             "The Carpenter: a bigger house, a bigger farm.", service_->interstitialCountdown);
+                                             "The Carpenter: lumber, stone, a bigger house and more farmland.", service_->interstitialCountdown);
 }
 
 engine::Panel& AdsBuilder::AdScreen(const std::string& name, const std::string& backdrop, const std::string& picture,

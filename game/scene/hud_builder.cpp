@@ -87,6 +87,7 @@ void HudBuilder::BuildClock(engine::GameObject& canvas) {
     hud_->sunnyIcon = &kit_.assets().GetSprite("icon/sunny");
     hud_->rainyIcon = &kit_.assets().GetSprite("icon/rainy");
     hud_->snowyIcon = &kit_.assets().GetSprite("icon/snowy");
+    hud_->moonIcon = &kit_.assets().GetSprite("icon/moon");
 }
 
 void HudBuilder::BuildMoney(engine::GameObject& canvas) {
@@ -96,13 +97,15 @@ void HudBuilder::BuildMoney(engine::GameObject& canvas) {
     hud_->moneyText->shrinkToFit = true;  // a fortune still fits the panel
 }
 
-// A short message to the player along the bottom of the world, with room for three lines:
-// a message naming a file folder needs them.
+// A short message to the player just above the bag: in the gap under the storage and
+// shop panels, clear of the bag, the tabs and the reel button, so it never hides a button.
+// One line holds a notice; a longer message (one naming a file folder) wraps in smaller type.
 void HudBuilder::BuildMessage(engine::GameObject& canvas) {
-    auto& panel = kit_.Panel("Message Panel", &canvas, {140, 532, 1000, 84}, {0.12f, 0.08f, 0.06f, 0.85f});
+    auto& panel = kit_.Panel("Message Panel", &canvas, {190, 582, 900, 42}, {0.12f, 0.08f, 0.06f, 0.85f});
     hud_->messagePanel = &panel;
-    hud_->messageText = &kit_.Label("Message", &panel.gameObject(), {16, 0, 968, 84}, "", 20, engine::TextAlign::Center, kPaper);
+    hud_->messageText = &kit_.Label("Message", &panel.gameObject(), {16, 0, 868, 42}, "", 22, engine::TextAlign::Center, kPaper);
     hud_->messageText->wrap = true;
+    hud_->messageText->shrinkToFit = true;
     panel.gameObject().SetActive(false);
 }
 
@@ -219,10 +222,7 @@ void HudBuilder::BuildStoragePanel(engine::GameObject& canvas) {
         const float x = 50.0f + 122.0f * static_cast<float>(i % 5);
         const float y = 84.0f + 120.0f * static_cast<float>(i / 5);
         auto& slot = kit_.Button("Storage Slot " + std::to_string(i + 1), p, {x, y, 104, 104}, "", "ui/slot");
-        // Only the tool box gives back what lies in it; the other containers keep their goods.
-        slot.onClick.AddListener(hud_->lifetime(), [game = &game_, i] {
-            if (ToolBoxData* box = game->toolBoxData; box && box->toolBoxShow) box->StoretoBag(static_cast<std::size_t>(i));
-        });
+        slot.onClick.AddListener(hud_->lifetime(), [hud = hud_, i] { hud->StorageSlotClick(static_cast<std::size_t>(i)); });
         hud_->toolSlotStorageIcon[static_cast<std::size_t>(i)] = &kit_.Icon(slot.gameObject().name + " Icon", &slot.gameObject(), {16, 16, 72, 72}, "");
         hud_->sumToolStorageText[static_cast<std::size_t>(i)] =
             &kit_.Label(slot.gameObject().name + " Count", &slot.gameObject(), {50, 68, 48, 30}, "", 22, engine::TextAlign::Right, kInk);

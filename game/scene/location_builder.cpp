@@ -16,6 +16,7 @@
 #include "game/ui/content_controller.hpp"
 #include "game/ui/fader_controller.hpp"
 #include "game/ui/place_controller.hpp"
+#include "game/ui/tap_notice.hpp"
 
 namespace furrow {
 namespace {
@@ -23,6 +24,7 @@ namespace {
 // Sorting orders of the world, back to front.
 enum Layer : int { kFloor = -80, kFloorDetail = -70, kSoil = -60, kPlants = -50, kProps = 0, kBuildings = 10, kLocks = 20 };
 
+constexpr float kSignHeight = 4.3f;  // a shop sign's posts stand on the roof's ridge
 constexpr int kWorldColumns = 28;  // tiles across the view, and a little more
 constexpr int kWorldRows = 16;
 
@@ -168,6 +170,7 @@ void LocationBuilder::BuildFarmBlock(engine::GameObject& farm, char letter, engi
     engine::GameObject& lock = kit_.Object(block + " Lock", &farm, centre);
     lock.AddComponent<engine::BoxCollider>().size = {3, 3};
     lock.GetComponent<engine::BoxCollider>()->sortingOrder = kLocks;
+    lock.AddComponent<TapNotice>().notice = "Buy this land at the carpenter";
     for (int i = 0; i < 3; ++i)
         kit_.Sprite(block + " Fence " + std::to_string(i + 1), &lock, {static_cast<float>(i - 1), 0}, "prop/fence", kLocks);
     auto& unlock = kit_.Object(block + " Unlock", &farm).AddComponent<UnlockFarm>();
@@ -184,6 +187,10 @@ void LocationBuilder::BuildTown(engine::GameObject& town) {
     kit_.Sprite("General Store", &town, {-7, 2.5f}, "building/general_store", kBuildings);
     kit_.Sprite("Poultry Shop", &town, {0, 2.5f}, "building/poultry_shop", kBuildings);
     kit_.Sprite("Carpenter", &town, {7, 2.5f}, "building/carpenter", kBuildings);
+    // Each name on a board standing on its roof, over the door, so a shop is found by its sign.
+    kit_.Sprite("General Store Sign", &town, {-7, kSignHeight}, "sign/general_store", kBuildings + 1);
+    kit_.Sprite("Poultry Sign", &town, {0, kSignHeight}, "sign/poultry", kBuildings + 1);
+    kit_.Sprite("Carpenter Sign", &town, {7, kSignHeight}, "sign/carpenter", kBuildings + 1);
     for (const auto& [name, x] : {std::pair{"General Store", -7.0f}, {"Poultry", 0.0f}, {"Carpenter", 7.0f}})
         shopPlaces_[name] = &Place(std::string(name) + " Door", town, {x, 0.3f}, "prop/door_mat", "Fungsi", name, {1.4f, 1}).gameObject();
     Place("Road Home", town, {-12.6f, -1}, "prop/signpost", "Transfer", "Farm");
@@ -213,15 +220,29 @@ void LocationBuilder::BuildBeach(engine::GameObject& beach) {
 
 // ---- interiors ------------------------------------------------------------------------------------
 
-void LocationBuilder::BuildInterior(engine::GameObject& root, const std::string& name, int columns, int rows) {
-    Ground(name + " Floor", root, columns, rows, "tile/wood_floor", kFloor);
-    engine::TileMap& wall = Ground(name + " Wall", root, columns, 1, "tile/wall_wood", kFloorDetail);
-    wall.gameObject().transform.localPosition = {0, static_cast<float>(rows) * 0.5f - 0.5f};
-    Place(name + " Exit", root, {0, -static_cast<float>(rows) * 0.5f + 0.5f}, "prop/door_mat", "Transfer", "Farm", {1.4f, 1});
+void LocationBuilder::BuildInterior(engine::GameObject& root, const Interior& interior) {
+    const std::string& name = interior.name;
+    Ground(name + " Floor", root, interior.columns, interior.rows, interior.floor, kFloor);
+    engine::TileMap& wall = Ground(name + " Wall", root, interior.columns, 1, interior.wall, kFloorDetail);
+    wall.gameObject().transform.localPosition = {0, WallY(interior)};
+    Place(name + " Exit", root, {0, -static_cast<float>(interior.rows) * 0.5f + 0.5f}, "prop/door_mat", "Transfer", "Farm",
+          {1.4f, 1});
+}
+
+float LocationBuilder::WallY(const Interior& interior) { return static_cast<float>(interior.rows) * 0.5f - 0.5f; }
+
+// Furnishings that only dress a room: drawn under the props that the player taps.
+void LocationBuilder::Furnish(engine::GameObject& root, const std::string& name, const std::string& sprite,
+                              const std::vector<engine::Vec2>& spots, int sortingOrder) {
+    for (std::size_t i = 0; i < spots.size(); ++i)
+        kit_.Sprite(name + " " + std::to_string(i + 1), &root, spots[i], sprite, sortingOrder);
 }
 
 void LocationBuilder::BuildHouse(engine::GameObject& house) {
-    BuildInterior(house, "House", 14, 8);
+    const Interior room{"House", 14, 8, "tile/wood_floor", "tile/wall_house"};
+    BuildInterior(house, room);
+    Furnish(house, "House Rug", "prop/rug", {{0.5f, -0.6f}}, kFloorDetail);
+    Furnish(house, "House Window", "prop/window", {{-4.5f, WallY(room)}, {3.2f, WallY(room)}}, kFloorDetail + 1);
     Place("Bed", house, {-5, 1}, "prop/bed", "Fungsi", "Bed", {1.5f, 2});
     Place("Tool Box", house, {-2, 2.5f}, "prop/tool_box", "Fungsi", "Tools Box");
     Place("Shelf", house, {1, 2.5f}, "prop/shelf", "Fungsi", "Shelf", {1, 1.5f});
@@ -231,11 +252,16 @@ void LocationBuilder::BuildHouse(engine::GameObject& house) {
     house.AddComponent<engine::BoxCollider>();
 }
 
+// The chickens, their troughs and nests come with the livestock and the forage.
 void LocationBuilder::BuildCoop(engine::GameObject& coop) {
-    BuildInterior(coop, "Coop", 12, 7);
+    BuildInterior(coop, {"Coop", 12, 7, "tile/straw", "tile/wall_coop"});
+    Furnish(coop, "Coop Hay", "prop/hay_bale", {{-5.25f, -2.55f}, {5.25f, -2.55f}}, kProps);
 }
 
 // The cows, their troughs and balloons come with the livestock (LivestockBuilder).
-void LocationBuilder::BuildBarn(engine::GameObject& barn) { BuildInterior(barn, "Barn", 14, 8); }
+void LocationBuilder::BuildBarn(engine::GameObject& barn) {
+    BuildInterior(barn, {"Barn", 14, 8, "tile/barn_floor", "tile/wall_barn"});
+    Furnish(barn, "Barn Hay", "prop/hay_bale", {{-6.2f, 1.0f}, {6.2f, 1.0f}, {6.2f, -0.2f}}, kProps);
+}
 
 }  // namespace furrow

@@ -48,7 +48,18 @@ private:
     void BuildForest(engine::GameObject& forest);
     void BuildBeach(engine::GameObject& beach);
     void BuildHouse(engine::GameObject& house);
-    void BuildInterior(engine::GameObject& root, const std::string& name, int columns, int rows);
+    // A room: its name, its size in tiles, and the tiles of its floor and its back wall.
+    struct Interior {
+        std::string name;
+        int columns;
+        int rows;
+        std::string floor;
+        std::string wall;
+    };
+    void BuildInterior(engine::GameObject& root, const Interior& interior);
+    static float WallY(const Interior& interior);  // where the back wall runs
+    void Furnish(engine::GameObject& root, const std::string& name, const std::string& sprite,
+                 const std::vector<engine::Vec2>& spots, int sortingOrder);
     void BuildCoop(engine::GameObject& coop);
     void BuildBarn(engine::GameObject& barn);
     void Trees(engine::GameObject& root, const std::string& prefix, const std::vector<engine::Vec2>& spots,

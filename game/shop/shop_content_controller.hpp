@@ -96,7 +96,8 @@ private:
     // False (after telling the player) when the money does not cover the total.
     bool CanPay(GameManager& game);
     void Pay(GameManager& game);
-    void Refuse(GameManager& game, const char* logLine, const char* trigger = nullptr);
+    void Refuse(GameManager& game, const char* logLine, const char* trigger = nullptr, const std::string& notice = "");
+    bool Selected() const;  // a row's goods are chosen
     void BuySeeds(GameManager& game);
     void BuyItems(GameManager& game);
     void BuyTool();

@@ -14,8 +14,8 @@ struct Notice {
 };
 
 constexpr Notice kNotices[] = {
-    {"BagFull", "Your bag is full!"},
-    {"NotEnoughCash", "You don't have enough money."},
+    {"BagFull", "Your bag is full: ship, store or drop something"},
+    {"NotEnoughCash", "Not enough money: ship goods to earn more"},
 };
 
 }  // namespace

@@ -65,7 +65,7 @@ void PlaceController::Function() {
     else if (names == "Shipping Box") OpenStorage("Shipping Box");
     else if (names == "Shelf") OpenStorage("Shelf");
     else if (names == "General Store" || names == "Carpenter" || names == "Poultry") OpenShop();
-    else if (names == "Pool") GameManager::Buat()->ReStockWater();
+    else if (names == "Pool") FillCanInHand();
     else if (names == "Bed") GoToBed();
     else if (names == "Fishing") FishWithRodInHand();
 }
@@ -89,10 +89,20 @@ void PlaceController::OpenShop() {
     GameManager::Buat()->OnShowShop.Invoke(true);
 }
 
-// Only the rod in hand fishes; any other tool, or none, does nothing here.
+// Only the rod in hand fishes; any other tool, or none, does nothing here but say so.
 void PlaceController::FishWithRodInHand() {
-    const Tools* hand = GameManager::Buat()->toolEquip;
+    GameManager& game = *GameManager::Buat();
+    const Tools* hand = game.toolEquip;
     if (hand && hand->name == "Fishing Rod") Fishing(0);
+    else game.Refuse("Fish here with the rod from the tool box");
+}
+
+// The pool refills whatever is in hand, as it always has; only a can shows for it.
+void PlaceController::FillCanInHand() {
+    GameManager& game = *GameManager::Buat();
+    game.ReStockWater();
+    const Tools* hand = game.toolEquip;
+    if (!hand || hand->toolType != "Watering Can") game.Refuse("Take the watering can to fill it here");
 }
 
 // A catch needs an empty item slot, so a full bag refuses the cast rather than the fish.

@@ -53,6 +53,7 @@ private:
     void GoToBed();
     void EnterCave();
     void FishWithRodInHand();
+    void FillCanInHand();
     void EnterInterior(engine::GameObject* content);
     void PlayDoor(float volume);
 };

@@ -41,7 +41,16 @@ void ShowCount(engine::Label* label, int count) {
     label->SetEnabled(true);
 }
 
-// A tool's picture, with the count shown only for a seed bag; nothing for an empty slot.
+bool IsCan(const Tools* tool) { return tool && tool->toolType == "Watering Can"; }
+
+// The clock reads night from eight in the evening until six in the morning, as the light does.
+bool IsNight(std::int32_t hour, const std::string& amPM) {
+    if (amPM == "PM") return hour >= 8 && hour != 12;
+    return hour < 6 || hour == 12;
+}
+
+// A tool's picture with what it has left: the seeds in a seed bag, the water in a can;
+// nothing for an empty slot.
 void PaintTool(engine::Icon* icon, engine::Label* count, const Tools* tool, int seeds) {
     if (!tool) {
         HideWidget(icon);
@@ -50,6 +59,7 @@ void PaintTool(engine::Icon* icon, engine::Label* count, const Tools* tool, int 
     }
     ShowIcon(icon, tool->Icon);
     if (tool->toolType == "Seed") ShowCount(count, seeds);
+    else if (IsCan(tool)) ShowCount(count, tool->waterStock);
     else HideWidget(count);
 }
 
@@ -97,6 +107,8 @@ void UIController::Update() {
     amPmText->text = game.amPM;
     WriteClock();
     ShowWeather();
+    // Watering and the pond change the can's water without a HUD refresh.
+    if (IsCan(game.toolEquip)) ShowCount(stockText, game.toolEquip->waterStock);
 }
 
 void UIController::UiUpdate() {
@@ -157,8 +169,19 @@ void UIController::onBuyButtonClick() {
     if (shopContentController) shopContentController->onBuyButtonClick();
 }
 
+void UIController::StorageSlotClick(std::size_t i) {
+    GameManager& game = *GameManager::Buat();
+    const auto holds = [i](const ItemContainer* box) { return i < box->itemSlot.size() && box->itemSlot[i]; };
+    if (ToolBoxData* box = game.toolBoxData; box && box->toolBoxShow) box->StoretoBag(i);
+    else if (const ShippingBoxData* box = game.shippingBoxData; box && box->shippingBoxShow && holds(box))
+        game.Refuse("Shipped goods are paid for in the morning");
+    else if (const ShelfData* shelf = game.shelfData; shelf && shelf->shelfBoxShow && holds(shelf))
+        game.Refuse("What is on the shelf stays there");
+}
+
 void UIController::ShowMessage(const std::string& text, float seconds) {
     constexpr float kFadeSeconds = 0.5f;
+    if (!messagePanel || !messageText) return;  // a HUD built without its message strip
     messageText->text = text;
     messagePanel->gameObject().SetActive(true);
     messagePanel->alpha = 1;
@@ -193,8 +216,9 @@ void UIController::WriteClock() {
 }
 
 void UIController::ShowWeather() {
-    const std::string& now = GameManager::Buat()->weather;
-    if (now == "Sunny") weather->sprite = sunnyIcon;
+    const GameManager& game = *GameManager::Buat();
+    const std::string& now = game.weather;
+    if (now == "Sunny") weather->sprite = IsNight(game.timeHour, game.amPM) && moonIcon ? moonIcon : sunnyIcon;
     else if (now == "Rainy") weather->sprite = rainyIcon;
     else if (now == "Snowy") weather->sprite = snowyIcon;
 }

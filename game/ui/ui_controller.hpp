@@ -45,6 +45,7 @@ public:
     const engine::Sprite* sunnyIcon = nullptr;
     const engine::Sprite* rainyIcon = nullptr;
     const engine::Sprite* snowyIcon = nullptr;
+    const engine::Sprite* moonIcon = nullptr;  // a clear night shows the moon in place of the sun
 
     engine::Icon* equipToolIcon = nullptr;  // the tool in hand
     engine::Label* stockText = nullptr;     // its seed count, for a seed bag
@@ -91,6 +92,9 @@ public:
     void onButtonClick(bool i);
     // The shop panel's Buy button, for the open shop.
     void onBuyButtonClick();
+    // A storage slot was tapped: the tool box gives its tool back; the other containers
+    // keep their goods and say so.
+    void StorageSlotClick(std::size_t i);
     // Shows the player one short message for `seconds`, then fades it out.
     void ShowMessage(const std::string& text, float seconds = 8);
 

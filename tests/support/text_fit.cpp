@@ -86,7 +86,7 @@ void TextFitCheck::Add(const std::string& labelName, const std::string& text) {
 void TextFitCheck::Add(const engine::Label& label, const std::string& text) {
     if (text.empty()) return;
     const engine::Rect box = LaidOutRect(label.gameObject());
-    const engine::Label::Layout shown = label.LayOut(measure_, text, box.w);
+    const engine::Label::Layout shown = label.LayOut(measure_, text, {box.w, box.h});
     const engine::Rect block = Placed(measure_.MeasureText(shown.text, shown.pixelSize), box, label.align);
     if (!Inside(block, box)) {
         misfits_.push_back(label.gameObject().name + ": \"" + text + "\" takes " + Describe(block) + " at " +

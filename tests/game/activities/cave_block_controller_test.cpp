@@ -22,7 +22,7 @@ TEST_F(CaveBlockTest, TheStairsUnderARockAreFoundByBreakingItAndThenDigging) {
 
     Hold("Hoe");
     Press(block);
-    EXPECT_TRUE(Sounds().empty()) << "the hoe does not work a rock";
+    EXPECT_EQ(Sounds(), Names{"sfx/notice"}) << "the hoe does not work a rock; the notice says so";
     EXPECT_FALSE(block.stairs);
     EXPECT_TRUE(block.rock->activeSelf());
 
@@ -34,7 +34,7 @@ TEST_F(CaveBlockTest, TheStairsUnderARockAreFoundByBreakingItAndThenDigging) {
     EXPECT_TRUE(block.rubble->activeSelf());
     EXPECT_FALSE(block.stairs) << "breaking the rock does not uncover the stairs";
     Press(block);
-    EXPECT_TRUE(Sounds().empty()) << "the hammer does not work open earth";
+    EXPECT_EQ(Sounds(), Names{"sfx/notice"}) << "the hammer does not work open earth; the notice says so";
 
     Hold("Hoe");
     Press(block);
@@ -64,7 +64,7 @@ TEST_F(CaveBlockTest, AnyOtherToolOrAnEmptyHandLeavesABlockAsItIs) {
             EXPECT_EQ(block.generateFloor != 0, withRock);
             EXPECT_EQ(block.rock->activeSelf(), withRock);
             EXPECT_EQ(LookOf(block), block.normalDirt);
-            EXPECT_TRUE(Sounds().empty());
+            EXPECT_EQ(Sounds(), Names{"sfx/notice"}) << "only the notice answers";
             EXPECT_EQ(BagNames()[0], bagBefore);
         }
     }

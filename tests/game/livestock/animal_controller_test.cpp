@@ -276,7 +276,7 @@ TEST(AnimalMilkingTest, WaitsForTheDaysBrushingAndTheNewDayStartsAfresh) {
     cow.brush = false;
     f.Tap("Barn Cow 1");
     EXPECT_EQ(f.bag().itemSlot[0], nullptr);
-    EXPECT_TRUE(f.Sounds().empty());
+    EXPECT_EQ(f.Sounds(), std::vector<std::string>{"sfx/notice"}) << "no pail, only the notice";
     EXPECT_EQ(CountOf(f.Logged(), "Save Success!!"), 0);
 
     cow.brush = true;

@@ -113,12 +113,12 @@ TEST_F(HudNoticeTest, RefusalTriggersBecomeAShortMessage) {
     animator->SetTrigger("BagFull");
     Frame();
     ASSERT_TRUE(MessageShown());
-    EXPECT_EQ(hud->messageText->text, "Your bag is full!");
+    EXPECT_EQ(hud->messageText->text, "Your bag is full: ship, store or drop something");
 
     // Another refusal replaces the message at once.
     animator->SetTrigger("NotEnoughCash");
     Frame();
-    EXPECT_EQ(hud->messageText->text, "You don't have enough money.");
+    EXPECT_EQ(hud->messageText->text, "Not enough money: ship goods to earn more");
 
     for (float t = 0; t < HudNotice::kShownSeconds + 1; t += kFrame) Frame();
     EXPECT_FALSE(MessageShown());

@@ -4,6 +4,8 @@
 
 #include "engine/ui/icon.hpp"
 #include "engine/ui/label.hpp"
+#include "game/items/bag_data.hpp"
+#include "game/items/tools.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace {
@@ -75,6 +77,68 @@ TEST(HudTest, SeasonLabelIsColouredOnceAtStart) {
     fixture.RunFrame();
     EXPECT_EQ(hud.seasonText->text, "Summer");
     EXPECT_EQ(hud.seasonText->color, spring);
+}
+
+}  // namespace
+
+namespace {
+
+struct SkyCase {
+    int hour;
+    const char* amPM;
+    const char* weather;
+    const char* icon;  // "sun", "moon", "rain"
+};
+
+class HudSkyTest : public ::testing::TestWithParam<SkyCase> {};
+
+// A clear sky shows the sun by day and the moon from eight in the evening until six.
+TEST_P(HudSkyTest, AClearNightShowsTheMoon) {
+    GameFixture fixture;
+    const SkyCase c = GetParam();
+    auto& game = fixture.game();
+    game.timeHour = c.hour;
+    game.amPM = c.amPM;
+    game.weather = c.weather;
+    fixture.RunFrame();
+    const auto& hud = *fixture.scene().FindObjectOfType<furrow::UIController>();
+    const std::string icon = c.icon;
+    const engine::Sprite* expected = icon == "sun" ? hud.sunnyIcon : icon == "moon" ? hud.moonIcon : hud.rainyIcon;
+    ASSERT_NE(expected, nullptr);
+    EXPECT_EQ(hud.weather->sprite, expected);
+    EXPECT_NE(hud.moonIcon, hud.sunnyIcon);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sky, HudSkyTest,
+                         ::testing::Values(SkyCase{6, "AM", "Sunny", "sun"}, SkyCase{11, "AM", "Sunny", "sun"},
+                                           SkyCase{12, "PM", "Sunny", "sun"}, SkyCase{7, "PM", "Sunny", "sun"},
+                                           SkyCase{8, "PM", "Sunny", "moon"}, SkyCase{11, "PM", "Sunny", "moon"},
+                                           SkyCase{0, "AM", "Sunny", "moon"}, SkyCase{5, "AM", "Sunny", "moon"},
+                                           SkyCase{10, "PM", "Rainy", "rain"}));
+
+// The can shows the water it has left, in its bag slot and in the hand, as a seed bag
+// shows its seeds; watering and the pond change it at once.
+TEST(HudTest, TheCanShowsItsWaterLeft) {
+    GameFixture fixture;
+    fixture.Tap("Tutorial Close");
+    auto& game = fixture.game();
+    const auto& hud = *fixture.scene().FindObjectOfType<furrow::UIController>();
+    ASSERT_EQ(game.bagData->toolSlot[1]->toolType, "Watering Can");
+    game.bagData->toolSlot[1]->waterStock = 4;
+    game.OnUiUpdate.Invoke();
+    EXPECT_TRUE(hud.sumToolText[1]->enabled());
+    EXPECT_EQ(hud.sumToolText[1]->text, "4");
+    EXPECT_FALSE(hud.sumToolText[0]->enabled()) << "the hoe has no count";
+
+    fixture.Tap("Tool Slot 1");  // the hoe tills a plot to water
+    fixture.Tap("Block A Plot 1");
+    fixture.Tap("Tool Slot 2");
+    EXPECT_EQ(hud.stockText->text, "4");
+    fixture.Tap("Block A Plot 1");
+    EXPECT_EQ(hud.stockText->text, "3");
+    fixture.Tap("Farm Pond");
+    EXPECT_EQ(hud.stockText->text, "10");
+    EXPECT_TRUE(hud.stockText->enabled());
 }
 
 }  // namespace
