@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/platform/platform.hpp"
-#include "engine/platform/sdl/pointer_tracker.hpp"
+#include "engine/platform/pointer_tracker.hpp"
 
 struct SDL_Window;
 union SDL_Event;

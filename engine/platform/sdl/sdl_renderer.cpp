@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "engine/platform/text_layout.hpp"
+
 namespace engine {
 namespace {
 
@@ -30,24 +32,6 @@ SDL_Rect Covering(const Rect& r) {
     const int right = static_cast<int>(std::ceil(r.x + r.w));
     const int bottom = static_cast<int>(std::ceil(r.y + r.h));
     return {left, top, right - left, bottom - top};
-}
-
-float AlignedX(const Rect& box, int width, TextAlign align) {
-    switch (align) {
-        case TextAlign::Left: return box.x;
-        case TextAlign::Center: return box.x + (box.w - static_cast<float>(width)) * 0.5f;
-        case TextAlign::Right: return box.x + box.w - static_cast<float>(width);
-    }
-    return box.x;
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    lines.push_back(text.substr(start));
-    return lines;
 }
 
 }  // namespace
@@ -128,14 +112,11 @@ void SdlRenderer::FillRect(const Rect& dst, Color color) {
     SDL_RenderFillRectF(renderer_.get(), &rect);
 }
 
-// Lines are drawn one below the other, each aligned on its own, the block centred
-// vertically in the box.
 void SdlRenderer::DrawText(const std::string& utf8, int pixelSize, const Rect& box, Color color, TextAlign align) {
     if (utf8.empty() || pixelSize < 1) return;
     const std::vector<std::string> lines = SplitLines(utf8);
     const int lineSkip = text_->LineSkip(pixelSize);
-    const int blockHeight = static_cast<int>(lines.size() - 1) * lineSkip + text_->FontHeight(pixelSize);
-    float y = box.y + (box.h - static_cast<float>(blockHeight)) * 0.5f;
+    float y = FirstLineTop(box, lines.size(), lineSkip, text_->FontHeight(pixelSize));
     for (const std::string& line : lines) {
         DrawTextLine(line, pixelSize, box, y, color, align);
         y += static_cast<float>(lineSkip);
@@ -146,7 +127,7 @@ void SdlRenderer::DrawTextLine(const std::string& line, int pixelSize, const Rec
                                TextAlign align) {
     const SdlTextCache::Line* rendered = text_->Get(line, pixelSize);
     if (!rendered) return;
-    const SDL_FRect dst{std::round(AlignedX(box, rendered->width, align)), std::round(y),
+    const SDL_FRect dst{std::round(AlignedX(box, static_cast<float>(rendered->width), align)), std::round(y),
                         static_cast<float>(rendered->width), static_cast<float>(rendered->height)};
     DrawTintedTexture(rendered->texture, dst, color, false);
 }

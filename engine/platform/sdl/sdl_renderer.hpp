@@ -18,9 +18,6 @@ namespace engine {
 // screenshots, whichever renderer SDL gave us and whatever size the window has.
 class SdlRenderer : public Renderer {
 public:
-    static constexpr int kLogicalWidth = 1280;
-    static constexpr int kLogicalHeight = 720;
-
     struct Options {
         bool vsync = true;
         // Draw each frame into a texture first, so that the last presented frame can be
