@@ -29,7 +29,8 @@ test: build $(if $(filter asan,$(PRESET)),,web)
 
 bench:
 	$(MAKE) build PRESET=release
-	bash scripts/bench.sh $(BUILD_ROOT)/release
+	$(MAKE) web
+	bash scripts/bench.sh $(BUILD_ROOT)/release $(WEB_DIR)/dist
 
 asan-test:
 	$(MAKE) test PRESET=asan

@@ -65,19 +65,17 @@ FontRasterizer::Metrics FontRasterizer::MetricsAt(int pixelSize) const {
 }
 
 // Each glyph with its pen position along the line, and the line's whole advance.
+// Glyphs follow their advances without pair kerning, as the desktop's SDL_ttf sets
+// this font, so a label is as wide in the browser as on the desktop.
 FontRasterizer::Layout FontRasterizer::LayOut(const std::string& utf8, float scale) const {
     Layout layout;
-    const std::vector<char32_t> points = CodePoints(utf8);
     float pen = 0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const int glyph = stbtt_FindGlyphIndex(&face_->info, static_cast<int>(points[i]));
+    for (const char32_t point : CodePoints(utf8)) {
+        const int glyph = stbtt_FindGlyphIndex(&face_->info, static_cast<int>(point));
         layout.glyphs.push_back({glyph, pen});
         int advance = 0, bearing = 0;
         stbtt_GetGlyphHMetrics(&face_->info, glyph, &advance, &bearing);
         pen += static_cast<float>(advance) * scale;
-        if (i + 1 < points.size())
-            pen += scale * static_cast<float>(stbtt_GetCodepointKernAdvance(&face_->info, static_cast<int>(points[i]),
-                                                                            static_cast<int>(points[i + 1])));
     }
     layout.width = static_cast<int>(std::ceil(pen));
     return layout;

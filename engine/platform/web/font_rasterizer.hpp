@@ -30,7 +30,7 @@ public:
     FontRasterizer& operator=(const FontRasterizer&) = delete;
 
     Metrics MetricsAt(int pixelSize) const;
-    // The advance of the whole line in pixels, kerning included.
+    // The advance of the whole line in pixels.
     int LineWidth(const std::string& utf8, int pixelSize) const;
     // Empty (width 0) for a line that draws nothing.
     Bitmap RenderLine(const std::string& utf8, int pixelSize) const;
