@@ -64,6 +64,9 @@ target_link_options(furrow PRIVATE
 file(GLOB_RECURSE FURROW_ASSET_FILES CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/*")
 set_property(TARGET furrow APPEND PROPERTY LINK_DEPENDS ${FURROW_ASSET_FILES} ${FURROW_WEB_FILES} ${FURROW_FONT_FILE})
 
-add_custom_command(TARGET furrow POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PROJECT_SOURCE_DIR}/app/furrow-web/index.html" "${FURROW_DIST_DIR}/index.html"
+# The page itself, copied again whenever it changes.
+add_custom_command(OUTPUT "${FURROW_DIST_DIR}/index.html"
+    COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/app/furrow-web/index.html" "${FURROW_DIST_DIR}/index.html"
+    DEPENDS "${PROJECT_SOURCE_DIR}/app/furrow-web/index.html"
     COMMENT "The page: ${FURROW_DIST_DIR}/index.html")
+add_custom_target(furrow_page ALL DEPENDS "${FURROW_DIST_DIR}/index.html")

@@ -1,6 +1,7 @@
 // Plays the web build in Debian's headless chromium, as a player on a phone would:
 // taps Start with a finger, closes the tutorial, takes the hoe and tills a plot, then
-// reloads the page and finds the plot still tilled, the save read back from IndexedDB.
+// reloads the page and finds the plot still tilled, the save read back from IndexedDB;
+// then breaks the save and finds it set aside, kept across the next reload.
 // A page error, a failed download or a WebAssembly start that fails ends the test with
 // its message.   Usage: node tests/web/browser_test.mjs DIST_DIR [SCREENSHOT.png]
 import assert from 'node:assert/strict';
@@ -54,7 +55,7 @@ try {
     await sleep(600);
     const plotTilled = await canvasPicture(page, at.plot);
     assert.notDeepEqual(plotTilled.mean, plotBefore.mean, 'the tapped plot changes its look when tilled');
-    await page.waitForFunction(() => Module.furrowPersisted > 0 && !Module.furrowPersisting, { timeout: 10000 });
+    await waitForStored(page);
     faults.check();
 
     // The tab comes back: the farm is the one left behind.
@@ -78,6 +79,22 @@ try {
     assert.ok(farm.colours > 50, `the farm shows a picture, not ${farm.colours} flat colours`);
     if (screenshotPath) await writeFile(screenshotPath, await page.screenshot({ type: 'png' }));
     faults.check();
+
+    // A save that cannot be read is set aside, as on the desktop, and kept in IndexedDB.
+    await page.evaluate(() => { FS.writeFile('/data/save.sav', 'not a save at all'); Module.furrowPersist(); });
+    await waitForStored(page);
+    await page.reload();
+    await waitForFirstFrame(page, faults);
+    await tapLogical(page, at.start);
+    await sleep(2500);
+    await waitForStored(page);
+    await page.reload();
+    await waitForFirstFrame(page, faults);
+    const kept = await page.evaluate(() => FS.readdir('/data').filter((name) => name.startsWith('save.sav.unreadable')));
+    assert.equal(kept.length, 1, 'the unreadable save is kept aside after a reload');
+    const keptBytes = await page.evaluate((name) => new TextDecoder().decode(FS.readFile('/data/' + name)), kept[0]);
+    assert.equal(keptBytes, 'not a save at all', 'the unreadable save is kept as it was');
+    faults.check();
     console.log('browser test: passed');
 } catch (error) {
     failed = true;
@@ -89,5 +106,10 @@ try {
 }
 process.exit(failed ? 1 : 0);
 
+// Until the page has handed every change to IndexedDB.
+async function waitForStored(page) {
+    await page.waitForFunction(() => Module.furrowPersisted > 0 && !Module.furrowPersisting && !Module.furrowPersistAgain,
+                               { timeout: 10000 });
+}
 function distance(a, b) { return Math.hypot(...a.map((v, i) => v - b[i])); }
 function sleep(ms) { return new Promise((done) => setTimeout(done, ms)); }
