@@ -18,6 +18,8 @@ constexpr const char* kAssetFont = "fonts/DejaVuSans.ttf";
 
 WebPlatform& PlatformOf(void* userData) { return *static_cast<WebPlatform*>(userData); }
 
+Vec2 CssPoint(double x, double y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* userData) {
     if (event->button != 0) return EM_FALSE;
     WebPlatform& platform = PlatformOf(userData);
@@ -101,11 +103,9 @@ void WebPlatform::ListenToPage() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
 }
 
-void WebPlatform::PointerPressed(double cssX, double cssY) { pointer_.Press(renderer_->ToLogical({float(cssX), float(cssY)})); }
-void WebPlatform::PointerMoved(double cssX, double cssY) { pointer_.Move(renderer_->ToLogical({float(cssX), float(cssY)})); }
-void WebPlatform::PointerReleased(double cssX, double cssY) {
-    pointer_.Release(renderer_->ToLogical({float(cssX), float(cssY)}));
-}
+void WebPlatform::PointerPressed(double cssX, double cssY) { pointer_.Press(renderer_->ToLogical(CssPoint(cssX, cssY))); }
+void WebPlatform::PointerMoved(double cssX, double cssY) { pointer_.Move(renderer_->ToLogical(CssPoint(cssX, cssY))); }
+void WebPlatform::PointerReleased(double cssX, double cssY) { pointer_.Release(renderer_->ToLogical(CssPoint(cssX, cssY))); }
 
 // The first finger down is the pointer until it lifts; other fingers are ignored.
 void WebPlatform::TouchStarted(long finger, double cssX, double cssY) {
