@@ -126,16 +126,12 @@ void WebRenderer::FitCanvas() {
         canvasWidth_ = width;
         canvasHeight_ = height;
     }
-    const float scale = std::min(static_cast<float>(width) / kLogicalWidth, static_cast<float>(height) / kLogicalHeight);
-    box_ = {(static_cast<float>(width) - kLogicalWidth * scale) * 0.5f,
-            (static_cast<float>(height) - kLogicalHeight * scale) * 0.5f, scale};
+    box_ = Letterbox::Fit(width, height);
 }
 
 Vec2 WebRenderer::ToLogical(Vec2 cssPixel) const {
     const float toCanvas = cssWidth_ > 0 ? static_cast<float>(canvasWidth_ / cssWidth_) : 1.0f;
-    const float x = (cssPixel.x * toCanvas - box_.x) / box_.scale;
-    const float y = (cssPixel.y * toCanvas - box_.y) / box_.scale;
-    return {std::clamp(x, 0.0f, static_cast<float>(kLogicalWidth)), std::clamp(y, 0.0f, static_cast<float>(kLogicalHeight))};
+    return box_.ToLogical({cssPixel.x * toCanvas, cssPixel.y * toCanvas});
 }
 
 TextureId WebRenderer::CreateTexture(int width, int height, const std::uint32_t* rgba) {
@@ -226,11 +222,11 @@ void WebRenderer::SetClip(std::optional<Rect> clip) {
 
 // The clip in canvas pixels (GL counts rows from the bottom), the whole picture without one.
 void WebRenderer::ApplyClip() {
-    const Rect area = clip_.value_or(Rect{0, 0, kLogicalWidth, kLogicalHeight});
-    const float left = std::floor(box_.x + area.x * box_.scale);
-    const float top = std::floor(box_.y + area.y * box_.scale);
-    const float right = std::ceil(box_.x + (area.x + area.w) * box_.scale);
-    const float bottom = std::ceil(box_.y + (area.y + area.h) * box_.scale);
+    const Rect area = box_.ToWindow(clip_.value_or(Rect{0, 0, kLogicalWidth, kLogicalHeight}));
+    const float left = std::floor(area.x);
+    const float top = std::floor(area.y);
+    const float right = std::ceil(area.x + area.w);
+    const float bottom = std::ceil(area.y + area.h);
     glScissor(static_cast<GLint>(left), static_cast<GLint>(static_cast<float>(canvasHeight_) - bottom),
               static_cast<GLsizei>(std::max(0.0f, right - left)), static_cast<GLsizei>(std::max(0.0f, bottom - top)));
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/letterbox.hpp"
 #include "engine/platform/renderer.hpp"
 #include "engine/platform/web/font_rasterizer.hpp"
 #include "engine/platform/web/gl_texture.hpp"
@@ -53,10 +54,6 @@ private:
         float x, y, u, v;
         std::uint8_t r, g, b, a;
     };
-    // Where the logical screen lies in the canvas, in canvas pixels from the top left.
-    struct Letterbox {
-        float x = 0, y = 0, scale = 1;
-    };
 
     void FitCanvas();
     void Quad(GLuint texture, const Rect& dst, float u0, float u1, Color tint);
@@ -73,7 +70,7 @@ private:
     int canvasHeight_ = 0;
     double cssWidth_ = 0;   // CSS pixels
     double cssHeight_ = 0;
-    Letterbox box_;
+    Letterbox box_;  // the logical screen in canvas pixels
     std::vector<GlTexture> textures_;  // TextureId n is textures_[n - 1]; 0 is no texture
     std::optional<GlTexture> white_;   // one white pixel, tinted for filled rectangles
     FontRasterizer font_;
