@@ -19,7 +19,13 @@ const types = {
 export function serveFolder(folder, port = 0) {
     const root = resolve(folder);
     const server = createServer(async (request, response) => {
-        const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+        let path;
+        try {
+            path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+        } catch {
+            response.writeHead(400).end();  // a broken %-escape
+            return;
+        }
         const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
         if (file !== root && !file.startsWith(root + sep)) {
             response.writeHead(403).end();
