@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Furrow's benchmark report: the micro-benchmarks, the instructions one frame tick of
-# the running game costs, the start-up and exit against a small SDL game, and the save
-# record codec against the .NET runtime's BinaryFormatter.
-# Usage: scripts/bench.sh [BUILD_DIR]   (default build/release; `make bench` builds it)
+# the running game costs, the start-up and exit against a small SDL game, the save
+# record codec against the .NET runtime's BinaryFormatter, and the browser build's
+# first frame, frame time and download size.
+# Usage: scripts/bench.sh [BUILD_DIR] [WEB_DIST]
+#        (default build/release and build/web/dist; `make bench` builds both)
 # The numbers are for reading, not gating: nothing here fails on a slow result.
 set -euo pipefail
 
 build=${1:-build/release}
+web_dist=${2:-build/web/dist}
 furrow=$build/furrow
 bare=$build/bench/bare_sdl_first_frame
 small_game=$build/bench/sdl_game_first_frame
@@ -87,8 +90,16 @@ choose_display() {
         echo "  video: SDL offscreen driver"
         return
     fi
+    start_xvfb || return 1
+    export SDL_VIDEODRIVER=x11
+    echo "  video: Xvfb on $DISPLAY"
+}
+
+# A private Xvfb server as the screen (once; later calls reuse it); sets DISPLAY.
+start_xvfb() {
+    [[ -n $xvfb_pid ]] && return 0
     if ! command -v Xvfb >/dev/null; then
-        fail "no SDL offscreen driver and no Xvfb"
+        fail "no Xvfb"
         return 1
     fi
     Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
@@ -102,8 +113,7 @@ choose_display() {
         show_log "$work/xvfb.log"
         return 1
     fi
-    export DISPLAY=":$(cat "$work/display")" SDL_VIDEODRIVER=x11
-    echo "  video: Xvfb on $DISPLAY"
+    export DISPLAY=":$(cat "$work/display")"
 }
 
 # Wall time of one run in microseconds, from before the exec to the exit. The run's
@@ -238,10 +248,45 @@ save_versus_binary_formatter() {
         "$(awk -v a="$alloc" 'BEGIN { print (a <= 4 ? "met" : "NOT met") }')"
 }
 
+# The browser build in headless chromium beside the desktop build in a window with
+# SDL's accelerated renderer (OpenGL, on llvmpipe where there is no GPU).
+browser_build() {
+    section "The browser build (headless chromium, WebGL 2 on SwiftShader)"
+    local source_dir desktop=$build/bench/desktop_frame_time
+    source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    if [[ ! -f $web_dist/furrow.wasm ]]; then fail "no browser build in $web_dist (make web)"; return; fi
+    local file bytes=0
+    for file in "$web_dist"/*; do bytes=$(( bytes + $(gzip -9c "$file" | wc -c) )); done
+    if ! node "$source_dir/bench/web_bench.mjs" "$web_dist" >"$work/web.json" 2>"$work/web.log"; then
+        fail "bench/web_bench.mjs"; show_log "$work/web.log"; return
+    fi
+    mkdir -p "$work/desktop-frames"
+    if ! start_xvfb || ! SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_RENDER_VSYNC=0 \
+            "$desktop" "$work/desktop-frames" >"$work/desktop.json" 2>"$work/desktop.log"; then
+        fail "desktop_frame_time"; show_log "$work/desktop.log"; return
+    fi
+    local first frame desktop_frame renderer ratio
+    first=$(json_number "$work/web.json" firstFrameMs)
+    frame=$(json_number "$work/web.json" frameMs)
+    desktop_frame=$(json_number "$work/desktop.json" medianMs)
+    renderer=$(sed -n 's/.*"renderer":"\([^"]*\)".*/\1/p' "$work/desktop.json")
+    ratio=$(awk -v w="$frame" -v d="$desktop_frame" 'BEGIN { printf "%.2f", w / d }')
+    printf '  %-24s %s\n' "load to first frame:" "$(awk -v v="$first" 'BEGIN { printf "%.0f ms", v }') (title, median of fresh loads)"
+    printf '  %-24s %s\n' "frame, \"MainGame\":" "$(awk -v v="$frame" 'BEGIN { printf "%.2f ms", v }') (median of 600, drawing finished)"
+    printf '  %-24s %s\n' "desktop frame:" "$(awk -v v="$desktop_frame" 'BEGIN { printf "%.2f ms", v }') (SDL renderer \"$renderer\", median of 600)"
+    printf '  %-24s %sx the desktop\n' "frame ratio:" "$ratio"
+    printf '  %-24s %s\n' "download (gzip -9):" "$(awk -v b="$bytes" 'BEGIN { printf "%.2f MB", b / 1048576 }')"
+    printf '  %-24s first frame within 2 s (%s), frame within 2x the desktop (%s), under 4 MB (%s)\n' "goal:" \
+        "$(awk -v v="$first" 'BEGIN { print (v <= 2000 ? "met" : "NOT met") }')" \
+        "$(awk -v r="$ratio" 'BEGIN { print (r <= 2 ? "met" : "NOT met") }')" \
+        "$(awk -v b="$bytes" 'BEGIN { print (b < 4 * 1048576 ? "met" : "NOT met") }')"
+}
+
 echo "Furrow benchmark report — $(date '+%Y-%m-%d %H:%M'), build $build, $(nproc) cores"
 micro_benchmarks
 frame_tick_cost
 startup_time
 save_versus_binary_formatter
+browser_build
 echo
 exit "$failed"

@@ -13,7 +13,25 @@ packages=(
     valgrind clang-14 libclang-rt-14-dev                    # instruction counts, fuzzing, sanitizers
     mono-mcs mono-runtime                                   # save-file interop tests
     xvfb                                                    # a real display server for screenshots
+    emscripten libstb-dev                                   # the browser build and its font rasterizer
+    chromium                                                # the browser test, headless
 )
+# Node.js comes with Emscripten; npm, for the browser test's driver, may come with it.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
+
+# The browser test drives chromium with puppeteer-core from npm, pinned by the lock
+# file; it uses Debian's chromium, so no browser is downloaded.
+install_browser_driver() {
+    local folder
+    folder="$(cd "$(dirname "${BASH_SOURCE[0]}")/../tests/web" && pwd)"
+    cmp -s "$folder/package-lock.json" "$folder/node_modules/.installed-lock.json" && return 0
+    echo "install-deps: installing the browser test's npm packages into tests/web"
+    if ! PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix "$folder" --no-audit --no-fund --loglevel=error >&2; then
+        echo "install-deps: npm ci failed in $folder" >&2
+        exit 1
+    fi
+    cp "$folder/package-lock.json" "$folder/node_modules/.installed-lock.json"
+}
 
 installed() {
     [[ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" == installed ]]
@@ -23,7 +41,10 @@ missing=()
 for package in "${packages[@]}"; do
     installed "$package" || missing+=("$package")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+if [[ ${#missing[@]} -eq 0 ]]; then
+    install_browser_driver
+    exit 0
+fi
 
 advice="as root, run: apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
 if [[ $(id -u) -eq 0 ]]; then
@@ -41,3 +62,4 @@ if ! { "${as_root[@]}" apt-get update -qq &&
     echo "install-deps: could not install the packages; $advice" >&2
     exit 1
 fi
+install_browser_driver

@@ -35,7 +35,7 @@ void GameApp::LoadAssets() {
 }
 
 void GameApp::RegisterScenes() {
-    engine_.scenes.Register("MainMenu", [this](engine::Scene& scene) { BuildMainMenu(scene); });
+    engine_.scenes.Register("MainMenu", [](engine::Scene& scene) { BuildMainMenu(scene); });
     engine_.scenes.Register("MainGame", [this](engine::Scene& scene) { BuildMainGame(scene, *content_, tutorialPages_, developerMode_); });
 }
 

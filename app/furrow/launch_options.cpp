@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/number_text.hpp"
+
 namespace furrow {
 
 const char* const kUsage =
@@ -14,11 +16,12 @@ const char* const kUsage =
 
 namespace {
 
-template <class T>
-bool ParseNumber(std::string_view text, T& out) {
+bool ParseNumber(std::string_view text, std::uint64_t& out) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
 }
+
+bool ParseNumber(std::string_view text, float& out) { return engine::ParseFloat(text, out); }
 
 }  // namespace
 

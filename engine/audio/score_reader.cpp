@@ -7,6 +7,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/number_text.hpp"
+
 namespace engine {
 namespace {
 
@@ -28,8 +30,7 @@ std::vector<std::string_view> Words(std::string_view line) {
 
 float Number(std::string_view text, std::string_view what) {
     float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    if (!ParseFloat(text, value))
         throw LineFault("\"" + std::string(text) + "\" is not a number for " + std::string(what));
     return value;
 }

@@ -21,6 +21,9 @@ struct TextSize {
 // Draws in logical screen pixels (1280x720, y down); the backend scales and letterboxes.
 class Renderer {
 public:
+    static constexpr int kLogicalWidth = 1280;
+    static constexpr int kLogicalHeight = 720;
+
     virtual ~Renderer() = default;
 
     // RGBA8 pixels, row by row from the top, 0xRRGGBBAA per pixel.

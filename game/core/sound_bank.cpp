@@ -58,7 +58,7 @@ void SoundBank::Load(engine::FileSystem& files, engine::Assets& assets) {
     const engine::Synthesizer synth;
     auto sounds = engine::ScoreReader::ReadSounds(Read(files, kSoundsFile), kSoundsFile);
     for (const auto& [name, field] : kEffects)
-        if (std::none_of(sounds.begin(), sounds.end(), [&](const auto& s) { return s.first == name; }))
+        if (std::none_of(sounds.begin(), sounds.end(), [&wanted = name](const auto& s) { return s.first == wanted; }))
             throw std::runtime_error(std::string(kSoundsFile) + ": no sound named \"" + name + "\"");
     for (const auto& [name, score] : sounds)
         assets.AddClip(std::make_shared<engine::AudioClip>(synth.Render(score, "sfx/" + name)));

@@ -18,8 +18,8 @@ constexpr engine::Vec2 kRewardPanelHidden{0, -720};  // above the top of the scr
 
 }  // namespace
 
-AdsBuilder::AdsBuilder(SceneKit& kit, GameManager& game, const AdsValues& values)
-    : kit_(kit), game_(game), values_(values) {}
+AdsBuilder::AdsBuilder(SceneKit& kit, const AdsValues& values)
+    : kit_(kit), values_(values) {}
 
 void AdsBuilder::Build() {
     BuildScript();

@@ -12,7 +12,6 @@ class Panel;
 namespace furrow {
 
 class AdScript;
-class GameManager;
 class LocalAdProvider;
 struct AdsValues;
 
@@ -25,7 +24,7 @@ public:
     // the clock, the help button and the money out of this strip.
     static constexpr engine::Rect kBannerSlot{400, 0, 480, 75};
 
-    AdsBuilder(SceneKit& kit, GameManager& game, const AdsValues& values);
+    AdsBuilder(SceneKit& kit, const AdsValues& values);
 
     void Build();
 
@@ -37,7 +36,6 @@ private:
     void BuildRewardPanel(engine::GameObject& hud);
 
     SceneKit& kit_;
-    GameManager& game_;
     const AdsValues& values_;
     LocalAdProvider* service_ = nullptr;
     AdScript* script_ = nullptr;

@@ -170,7 +170,7 @@ private:
         CaveBuilder(kit_, *game_, locations, content_.cave, content_.catalogue).Build();
         FishingBuilder(kit_).BuildRod(*game_, content_.fishing);
         SwipeBuilder::BuildHouseStrip(*game_->houseContent);
-        AdsBuilder(kit_, *game_, content_.ads).Build();
+        AdsBuilder(kit_, content_.ads).Build();
         ForageBuilder(kit_, *game_, content_.forage).Build();
         if (developerMode_) {
             auto& keys = kit_.Object("Developer Keys").AddComponent<FarmDeveloperKeys>();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/platform/platform.hpp"
-#include "engine/platform/sdl/pointer_tracker.hpp"
+#include "engine/platform/pointer_tracker.hpp"
 
 struct SDL_Window;
 union SDL_Event;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/platform/sdl/png_encoder.hpp"
+#include "engine/platform/text_layout.hpp"
 
 namespace engine {
 namespace {
@@ -31,24 +32,6 @@ SDL_Rect Covering(const Rect& r) {
     const int right = static_cast<int>(std::ceil(r.x + r.w));
     const int bottom = static_cast<int>(std::ceil(r.y + r.h));
     return {left, top, right - left, bottom - top};
-}
-
-float AlignedX(const Rect& box, int width, TextAlign align) {
-    switch (align) {
-        case TextAlign::Left: return box.x;
-        case TextAlign::Center: return box.x + (box.w - static_cast<float>(width)) * 0.5f;
-        case TextAlign::Right: return box.x + box.w - static_cast<float>(width);
-    }
-    return box.x;
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    lines.push_back(text.substr(start));
-    return lines;
 }
 
 // Writes an RGB24 surface as a PNG file through SDL's file layer.
@@ -139,13 +122,11 @@ void SdlRenderer::FillRect(const Rect& dst, Color color) {
     SDL_RenderFillRectF(renderer_.get(), &rect);
 }
 
-// Lines are drawn one below the other, each aligned on its own, the block centred
-// vertically in the box.
 void SdlRenderer::DrawText(const std::string& utf8, int pixelSize, const Rect& box, Color color, TextAlign align) {
     if (utf8.empty() || pixelSize < 1) return;
     const std::vector<std::string> lines = SplitLines(utf8);
     const int lineSkip = text_->LineSkip(pixelSize);
-    float y = box.y + (box.h - static_cast<float>(BlockHeight(lines.size(), pixelSize))) * 0.5f;
+    float y = FirstLineTop(box, lines.size(), lineSkip, text_->FontHeight(pixelSize));
     for (const std::string& line : lines) {
         DrawTextLine(line, pixelSize, box, y, color, align);
         y += static_cast<float>(lineSkip);
@@ -155,20 +136,16 @@ void SdlRenderer::DrawText(const std::string& utf8, int pixelSize, const Rect& b
 TextSize SdlRenderer::MeasureText(const std::string& utf8, int pixelSize) {
     if (utf8.empty() || pixelSize < 1) return {};
     const std::vector<std::string> lines = SplitLines(utf8);
-    TextSize size{0, BlockHeight(lines.size(), pixelSize)};
+    TextSize size{0, TextBlockHeight(lines.size(), text_->LineSkip(pixelSize), text_->FontHeight(pixelSize))};
     for (const std::string& line : lines) size.width = std::max(size.width, text_->Width(line, pixelSize));
     return size;
-}
-
-int SdlRenderer::BlockHeight(std::size_t lines, int pixelSize) {
-    return static_cast<int>(lines - 1) * text_->LineSkip(pixelSize) + text_->FontHeight(pixelSize);
 }
 
 void SdlRenderer::DrawTextLine(const std::string& line, int pixelSize, const Rect& box, float y, Color color,
                                TextAlign align) {
     const SdlTextCache::Line* rendered = text_->Get(line, pixelSize);
     if (!rendered) return;
-    const SDL_FRect dst{std::round(AlignedX(box, rendered->width, align)), std::round(y),
+    const SDL_FRect dst{std::round(AlignedX(box, static_cast<float>(rendered->width), align)), std::round(y),
                         static_cast<float>(rendered->width), static_cast<float>(rendered->height)};
     DrawTintedTexture(rendered->texture, dst, color, false);
 }

@@ -18,9 +18,6 @@ namespace engine {
 // screenshots, whichever renderer SDL gave us and whatever size the window has.
 class SdlRenderer : public Renderer {
 public:
-    static constexpr int kLogicalWidth = 1280;
-    static constexpr int kLogicalHeight = 720;
-
     struct Options {
         bool vsync = true;
         // Draw each frame into a texture first, so that the last presented frame can be
@@ -51,7 +48,6 @@ private:
     static SdlRendererPtr CreateRenderer(SDL_Window* window, bool vsync);
     SdlTexturePtr CreateFrame();
     void DrawTintedTexture(SDL_Texture* texture, const SDL_FRect& dst, Color tint, bool flipX);
-    int BlockHeight(std::size_t lines, int pixelSize);
     void DrawTextLine(const std::string& line, int pixelSize, const Rect& box, float y, Color color, TextAlign align);
     void TargetDrawingFrame();
 

@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/pointer_tracker.hpp"
+#include "engine/platform/pointer_tracker.hpp"
 
 #include <gtest/gtest.h>
 

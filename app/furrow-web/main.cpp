@@ -1,0 +1,22 @@
+// Furrow in the web browser: the game on the web backend, its frames run by the page.
+#include <cstdio>
+#include <exception>
+
+#include "app/furrow/game_app.hpp"
+#include "engine/platform/web/web_platform.hpp"
+
+int main() {
+    try {
+        // The browser keeps calling frames after main returns, so the game lives on the
+        // heap for as long as the page is open.
+        auto* platform = new engine::WebPlatform(engine::WebPlatform::Options{});
+        auto* app = new furrow::GameApp(*platform, furrow::GameApp::FreshSeed(), false);
+        app->LoadFirstScene("MainMenu");
+        app->engine().StartAudio();
+        platform->RunFrames([app](float seconds) { app->engine().RunFrame(seconds); });
+    } catch (const std::exception& e) {
+        // A broken asset or a browser without WebGL 2: the page shows what stopped it.
+        std::fprintf(stderr, "furrow: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,27 @@
+#include "engine/platform/web/web_file_system.hpp"
+
+#include <emscripten.h>
+
+namespace engine {
+
+WebFileSystem::WebFileSystem(std::string assetFolder, std::string dataFolder)
+    : DiskFileSystem(std::move(assetFolder), std::move(dataFolder)) {}
+
+bool WebFileSystem::WriteFileAtomic(const std::string& path, const std::string& bytes, std::string& error) {
+    const bool written = DiskFileSystem::WriteFileAtomic(path, bytes, error);
+    if (written) Persist();
+    return written;
+}
+
+bool WebFileSystem::Rename(const std::string& from, const std::string& to, std::string& error) {
+    const bool moved = DiskFileSystem::Rename(from, to, error);
+    if (moved) Persist();
+    return moved;
+}
+
+// Hands the folder to IndexedDB; the page queues a write that comes while one runs.
+void WebFileSystem::Persist() {
+    EM_ASM({ Module.furrowPersist(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/platform/platform.hpp"
+#include "engine/platform/pointer_tracker.hpp"
+
+namespace engine {
+
+class WebAudioOutput;
+class WebFileSystem;
+class WebRenderer;
+
+// The game in a web browser through Emscripten: a WebGL 2 canvas showing the 1280x720
+// logical screen letterboxed, the first finger or the mouse as the pointer (as on the
+// desktop), keys from the page, our mixer through Web Audio, the assets packaged with
+// the page and the player's files kept in IndexedDB.
+// This header stays free of Emscripten's own, so the rest of the game never sees them.
+class WebPlatform : public Platform {
+public:
+    struct Options {
+        std::string assetFolder = "/assets";
+        std::string dataFolder = "/data";  // mounted on IndexedDB by furrow_files.js
+        std::string canvas = "#canvas";
+    };
+
+    // Throws std::runtime_error when there is no WebGL 2 or the font is missing.
+    explicit WebPlatform(const Options& options);
+    ~WebPlatform() override;
+    WebPlatform(const WebPlatform&) = delete;
+    WebPlatform& operator=(const WebPlatform&) = delete;
+
+    bool PollInput(Input& input) override;
+    Renderer* renderer() override;
+    void StartAudio(Mixer& mixer) override;
+    void StopAudio() override;
+    FileSystem& files() override;
+    double Seconds() override;
+
+    // Hands the frame loop to the browser: `frame` runs once per animation frame with
+    // the seconds since the last one. A web page may not block, so this never returns;
+    // whatever `frame` uses must live on the heap.
+    [[noreturn]] void RunFrames(std::function<void(float seconds)> frame);
+
+    // Called from the page's event callbacks.
+    void PointerPressed(double cssX, double cssY);
+    void PointerMoved(double cssX, double cssY);
+    void PointerReleased(double cssX, double cssY);
+    void TouchStarted(long finger, double cssX, double cssY);
+    void TouchMoved(long finger, double cssX, double cssY);
+    void TouchEnded(long finger, double cssX, double cssY);
+    void Wheel(float notches) { wheel_ += notches; }
+    void KeyPressed(std::string name);
+
+private:
+    static void RunOneFrame(void* self);
+    void ListenToPage();
+
+    std::unique_ptr<WebFileSystem> files_;
+    std::unique_ptr<WebRenderer> renderer_;
+    std::unique_ptr<WebAudioOutput> audio_;
+    std::string canvas_;
+    PointerTracker pointer_;
+    std::optional<long> primaryFinger_;
+    std::vector<std::string> keys_;
+    float wheel_ = 0;
+    std::function<void(float)> frame_;
+    double lastFrame_ = 0;
+};
+
+}  // namespace engine

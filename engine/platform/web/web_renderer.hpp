@@ -1,0 +1,84 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/letterbox.hpp"
+#include "engine/platform/renderer.hpp"
+#include "engine/platform/web/font_rasterizer.hpp"
+#include "engine/platform/web/gl_texture.hpp"
+#include "engine/platform/web/web_text_cache.hpp"
+#include "engine/vec2.hpp"
+
+namespace engine {
+
+// Draws on a WebGL 2 canvas. The canvas's pixels follow its size on the page times
+// the device pixel ratio, and the 1280x720 logical screen is letterboxed into them the
+// way the desktop does it; sprites scale without smoothing, so pixel art stays crisp
+// at any size, and text is rasterized at the screen's own resolution.
+// Quads are batched while they share a texture and a clip.
+class WebRenderer : public Renderer {
+public:
+    struct Options {
+        std::string canvas = "#canvas";  // CSS selector of the canvas element
+        std::string fontBytes;           // DejaVu Sans, as the desktop uses
+        std::string fontName;            // for messages
+        std::size_t textCacheSize = 256;
+    };
+
+    // Throws std::runtime_error when WebGL 2 is missing or the font fails.
+    explicit WebRenderer(const Options& options);
+    ~WebRenderer() override;
+    WebRenderer(const WebRenderer&) = delete;
+    WebRenderer& operator=(const WebRenderer&) = delete;
+
+    TextureId CreateTexture(int width, int height, const std::uint32_t* rgba) override;
+    void Clear(Color color) override;
+    void DrawTexture(TextureId texture, const Rect& dst, Color tint, bool flipX) override;
+    void FillRect(const Rect& dst, Color color) override;
+    void DrawText(const std::string& utf8, int pixelSize, const Rect& box, Color color, TextAlign align) override;
+    TextSize MeasureText(const std::string& utf8, int pixelSize) override;
+    void SetClip(std::optional<Rect> clip) override;
+    void Present() override;
+    bool SaveScreenshot(const std::string& path, std::string& error) override;
+
+    // A point in CSS pixels of the canvas as a point of the logical screen; a point on
+    // a letterbox bar is pulled to the picture's edge.
+    Vec2 ToLogical(Vec2 cssPixel) const;
+
+private:
+    struct Vertex {
+        float x, y, u, v;
+        std::uint8_t r, g, b, a;
+    };
+
+    void FitCanvas();
+    void Quad(GLuint texture, const Rect& dst, float u0, float u1, Color tint);
+    void Flush();
+    void ApplyClip();
+    void DrawTextLine(const std::string& line, int pixelSize, const Rect& box, float y, Color color, TextAlign align);
+
+    std::string canvas_;
+    int context_ = 0;
+    GLuint program_ = 0;
+    GLuint vertexArray_ = 0;
+    GLuint vertexBuffer_ = 0;
+    int canvasWidth_ = 0;   // canvas pixels
+    int canvasHeight_ = 0;
+    double cssWidth_ = 0;   // CSS pixels
+    double cssHeight_ = 0;
+    Letterbox box_;  // the logical screen in canvas pixels
+    std::vector<GlTexture> textures_;  // TextureId n is textures_[n - 1]; 0 is no texture
+    std::optional<GlTexture> white_;   // one white pixel, tinted for filled rectangles
+    FontRasterizer font_;
+    std::unique_ptr<WebTextCache> text_;
+    std::vector<Vertex> batch_;
+    GLuint batchTexture_ = 0;
+    std::optional<Rect> clip_;
+};
+
+}  // namespace engine
