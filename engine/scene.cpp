@@ -226,7 +226,7 @@ void Scene::RunUpdates() {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+        if (c && c->started_ && c->isActiveAndEnabled() && !(c->pausable && paused())) c->Update();
     }
 }
 
@@ -263,7 +263,7 @@ void Scene::DispatchPointer(const Input& input) {
     DispatchUI(input, uiHit, delta);
     if (input.wheel != 0 && uiHit) ScrollUnder(*uiHit, input.wheel);
     // A gesture that began on the UI belongs to the UI until it ends.
-    const bool worldBlocked = uiHit || (pressBeganOnUI_ && !input.pointerDown);
+    const bool worldBlocked = uiHit || (pressBeganOnUI_ && !input.pointerDown) || paused();
     // The pointer is a finger: it is over a collider only while it touches the screen
     // (a mouse hovering with no button down touches nothing), so the world is searched
     // only during a touch and on the frame it ends.

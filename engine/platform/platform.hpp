@@ -27,6 +27,10 @@ public:
     virtual FileSystem& files() = 0;
     // Monotonic seconds since the platform started.
     virtual double Seconds() = 0;
+    // Shows the game on the whole screen, or back in its window. A platform without a
+    // window of its own only remembers the choice.
+    virtual void SetFullScreen(bool on) = 0;
+    virtual bool fullScreen() const = 0;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/platform/sdl/sdl_audio_output.hpp"
 #include "engine/platform/sdl/sdl_file_system.hpp"
 #include "engine/platform/sdl/sdl_renderer.hpp"
+#include "engine/platform/sdl/window_fit.hpp"
 
 namespace engine {
 namespace {
@@ -47,6 +48,7 @@ SdlPlatform::SdlPlatform(const Options& options)
     window_.reset(SDL_CreateWindow("Furrow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SdlRenderer::kLogicalWidth,
                                    SdlRenderer::kLogicalHeight, flags));
     if (!window_) throw SdlFailure("cannot open the window");
+    if (!options.hiddenWindow) FitToUsableArea();
     SdlRenderer::Options drawing;
     // A hidden window has no display to wait for; frames run as fast as they are made.
     drawing.vsync = !options.hiddenWindow;
@@ -57,6 +59,22 @@ SdlPlatform::SdlPlatform(const Options& options)
 
 // Members go in reverse order: the audio device, the renderer, the window, then video.
 SdlPlatform::~SdlPlatform() = default;
+
+// A screen 720 pixels high less its task bar and the title bar cannot show the whole
+// 1280x720 picture: the window opens smaller, with the same shape, centred in what is left.
+void SdlPlatform::FitToUsableArea() {
+    SDL_Window* window = window_.get();
+    const int display = SDL_GetWindowDisplayIndex(window);
+    SDL_Rect usable;
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    const WindowSize size = FitWindow({SdlRenderer::kLogicalWidth, SdlRenderer::kLogicalHeight}, {usable.w, usable.h},
+                                      {left + right, top + bottom});
+    SDL_SetWindowSize(window, size.width, size.height);
+    SDL_SetWindowPosition(window, usable.x + left + (usable.w - left - right - size.width) / 2,
+                          usable.y + top + (usable.h - top - bottom - size.height) / 2);
+}
 
 std::string SdlPlatform::ChooseFont(const Options& options, const SdlFileSystem& files) {
     if (!options.fontPath.empty()) return options.fontPath;
@@ -137,6 +155,14 @@ void SdlPlatform::StartAudio(Mixer& mixer) {
 void SdlPlatform::StopAudio() { audio_->Stop(); }
 
 FileSystem& SdlPlatform::files() { return *files_; }
+
+// The desktop's own resolution, the picture letterboxed in it as in the window.
+void SdlPlatform::SetFullScreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        SDL_Log("full screen %s refused: %s", on ? "on" : "off", SDL_GetError());
+}
+
+bool SdlPlatform::fullScreen() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
 double SdlPlatform::Seconds() {
     return static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) / counterFrequency_;

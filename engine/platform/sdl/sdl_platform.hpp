@@ -18,7 +18,8 @@ class SdlFileSystem;
 class SdlRenderer;
 
 // The game on a real machine through SDL2: one resizable window showing the fixed
-// 1280x720 logical screen letterboxed, the mouse or the first finger as the pointer,
+// 1280x720 logical screen letterboxed, opened at a size that fits the display's usable
+// area and switchable to full screen, the mouse or the first finger as the pointer,
 // an audio device fed by the mixer, and files through SDL's file layer.
 // This header stays free of SDL's own, so the rest of the game never sees them.
 class SdlPlatform : public Platform {
@@ -43,6 +44,8 @@ public:
     void StopAudio() override;
     FileSystem& files() override;
     double Seconds() override;
+    void SetFullScreen(bool on) override;
+    bool fullScreen() const override;
 
     SDL_Window* window() const { return window_.get(); }
 
@@ -59,6 +62,7 @@ private:
     };
 
     static std::string ChooseFont(const Options& options, const SdlFileSystem& files);
+    void FitToUsableArea();
     void Handle(const SDL_Event& event, Input& input);
     void HandleTouch(const SDL_Event& event);
 
