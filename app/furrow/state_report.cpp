@@ -26,6 +26,9 @@
 #include "game/livestock/animal_controller.hpp"
 #include "game/persistence/livestock_data.hpp"
 #include "game/ui/hud_layers.hpp"
+#include "game/persistence/player_settings.hpp"
+#include "game/ui/first_visit_script.hpp"
+#include "game/ui/pause_menu.hpp"
 #include "game/ui/tutorial_script.hpp"
 #include "game/ui/ui_controller.hpp"
 
@@ -110,6 +113,7 @@ nlohmann::json Ads(const AdScript& ads, const engine::Scene& scene) {
     const auto showing = service ? service->showing() : std::nullopt;
     return {{"adsIcon", ads.adsIcon->activeSelf()},
             {"intrestitialReady", ads.intrestitialReady},
+            {"timeIncrement", ads.timeIncrement},
             {"banner", service && service->bannerView->gameObject().activeSelf()},
             {"showing", !showing ? nlohmann::json(nullptr) : *showing == AdFormat::Rewarded ? "Rewarded" : "Interstitial"},
             {"rewardItem", NameOf(ads.rewardItem)},
@@ -127,7 +131,23 @@ nlohmann::json Forage(const engine::Scene& scene) {
     return spots;
 }
 
+// The player's settings, as the pause screen holds them.
+nlohmann::json Settings(const PlayerSettings& s) {
+    return {{"musicVolume", s.musicVolume},       {"effectsVolume", s.effectsVolume},
+            {"fullScreen", s.fullScreen},         {"firstVisitPages", s.firstVisitPages},
+            {"firstVisitsSeen", s.firstVisitsSeen}};
+}
+
+// The modal pages over the game, topmost first.
+nlohmann::json OpenPage(const engine::Scene& scene) {
+    if (const auto menus = scene.FindObjectsOfType<PauseMenu>(); !menus.empty() && menus.front()->isOpen()) return "Pause";
+    if (const auto* visits = scene.FindObjectOfType<FirstVisitScript>(); visits && !visits->showing().empty())
+        return "First Visit";
+    return nullptr;
+}
+
 nlohmann::json OpenPanel(const GameManager& game) {
+    if (nlohmann::json page = OpenPage(game.scene()); !page.is_null()) return page;
     if (game.uIAnimator && game.uIAnimator->CurrentState(kNextDayLayer) != "Hidden") return "NextDay";
     if (const AdScript* ads = AdScript::Buat(); ads && ads->rewardPanelOpen()) return "Reward";
     if (const UIController* hud = game.uIController) {
@@ -175,6 +195,11 @@ nlohmann::json BuildStateReport(engine::Engine& engine) {
         state["load"] = game->load;
         state["location"] = CurrentLocation(*game);
         state["panel"] = OpenPanel(*game);
+        state["paused"] = engine.scenes.active()->paused();
+        if (const auto* visits = engine.scenes.active()->FindObjectOfType<FirstVisitScript>())
+            state["firstVisit"] = visits->showing().empty() ? nlohmann::json(nullptr) : nlohmann::json(visits->showing());
+        if (const auto menus = engine.scenes.active()->FindObjectsOfType<PauseMenu>(); !menus.empty())
+            state["settings"] = Settings(*menus.front()->settings);
         if (game->bagData) state["bag"] = Bag(*game->bagData);
         if (game->toolBoxData) state["toolBox"] = SlotList(game->toolBoxData->toolSlot, game->toolBoxData->stockSlot);
         if (game->shelfData) state["shelf"] = SlotList(game->shelfData->itemSlot, game->shelfData->stockSlot);

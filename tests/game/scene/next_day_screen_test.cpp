@@ -14,6 +14,7 @@ const std::string& ScreenState(GameFixture& fixture) { return fixture.game().uIA
 
 TEST(NextDayScreenTest, EndsTheDayOnceAndCloses) {
     GameFixture fixture;
+    fixture.Tap("Tutorial Close");
     auto& game = fixture.game();
     int nextDays = 0;
     engine::Lifetime listener;
@@ -35,6 +36,7 @@ TEST(NextDayScreenTest, EndsTheDayOnceAndCloses) {
 
 TEST(NextDayScreenTest, OpensAgainForTheFollowingNight) {
     GameFixture fixture;
+    fixture.Tap("Tutorial Close");
     auto& game = fixture.game();
     for (int night = 0; night < 2; ++night) {
         game.uIAnimator->SetTrigger("NextDay");
