@@ -376,7 +376,7 @@ void HudBuilder::BuildPauseScreen(engine::GameObject& canvas) {
     auto& backdrop = kit_.Panel("Pause Screen", &canvas, kFullScreen, {0, 0, 0, 0.55f});
     backdrop.raycastTarget = true;
     backdrop.gameObject().AddComponent<engine::ScenePause>();
-    auto& panel = kit_.Panel("Pause Panel", &backdrop.gameObject(), {390, 80, 500, 530}, {1, 1, 1, 1}, "ui/panel");
+    auto& panel = kit_.Panel("Pause Panel", &backdrop.gameObject(), {390, 76, 500, 548}, {1, 1, 1, 1}, "ui/panel");
     panel.raycastTarget = true;
     engine::GameObject* p = &panel.gameObject();
     auto& menu = canvas.AddComponent<PauseMenu>();
@@ -389,7 +389,7 @@ void HudBuilder::BuildPauseScreen(engine::GameObject& canvas) {
         return b;
     };
     const auto caption = [](engine::Button& b) { return b.gameObject().transform.children.front()->GetComponent<engine::Label>(); };
-    button("Resume", {150, 76, 200, 60}, "Resume", [](PauseMenu& m) { m.Close(); });
+    button("Resume", {150, 82, 200, 52}, "Resume", [](PauseMenu& m) { m.Close(); });
     const auto volumeRow = [&](const std::string& name, float y, engine::Label*& text, void (PauseMenu::*change)(int)) {
         auto& down = kit_.Button(name + " Down", p, {40, y, 56, 56}, "", "icon/minus");
         auto& up = kit_.Button(name + " Up", p, {404, y, 56, 56}, "", "icon/plus");
@@ -397,11 +397,11 @@ void HudBuilder::BuildPauseScreen(engine::GameObject& canvas) {
         down.onClick.AddListener(menu.lifetime(), [&menu, change] { (menu.*change)(-1); });
         up.onClick.AddListener(menu.lifetime(), [&menu, change] { (menu.*change)(1); });
     };
-    volumeRow("Music", 156, menu.musicText, &PauseMenu::ChangeMusicVolume);
-    volumeRow("Effects", 228, menu.effectsText, &PauseMenu::ChangeEffectsVolume);
-    menu.fullScreenText = caption(button("Full Screen", {70, 304, 360, 60}, "Full screen", [](PauseMenu& m) { m.ToggleFullScreen(); }));
-    menu.pagesText = caption(button("Place Pages", {70, 376, 360, 60}, "Place pages", [](PauseMenu& m) { m.ToggleFirstVisitPages(); }));
-    button("Quit To Title", {70, 448, 360, 60}, "Quit to title", [](PauseMenu& m) { m.QuitToTitle(); });
+    volumeRow("Music", 144, menu.musicText, &PauseMenu::ChangeMusicVolume);
+    volumeRow("Effects", 208, menu.effectsText, &PauseMenu::ChangeEffectsVolume);
+    menu.fullScreenText = caption(button("Full Screen", {70, 276, 360, 52}, "Full screen", [](PauseMenu& m) { m.ToggleFullScreen(); }));
+    menu.pagesText = caption(button("Place Pages", {70, 338, 360, 52}, "Place pages", [](PauseMenu& m) { m.ToggleFirstVisitPages(); }));
+    button("Quit To Title", {70, 400, 360, 52}, "Quit to title", [](PauseMenu& m) { m.QuitToTitle(); });
     open.onClick.AddListener(menu.lifetime(), [&menu] { menu.Open(); });
     backdrop.gameObject().SetActive(false);
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/platform/sdl/sdl_audio_output.hpp"
@@ -44,11 +45,13 @@ SdlPlatform::SdlPlatform(const Options& options)
       audioWanted_(options.audio),
       startCounter_(SDL_GetPerformanceCounter()),
       counterFrequency_(static_cast<double>(SDL_GetPerformanceFrequency())) {
+    const SDL_Rect place = options.hiddenWindow ? SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SdlRenderer::kLogicalWidth,
+                                                           SdlRenderer::kLogicalHeight}
+                                                 : Placement(0, {});
     const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hiddenWindow ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    window_.reset(SDL_CreateWindow("Furrow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SdlRenderer::kLogicalWidth,
-                                   SdlRenderer::kLogicalHeight, flags));
+    window_.reset(SDL_CreateWindow("Furrow", place.x, place.y, place.w, place.h, flags));
     if (!window_) throw SdlFailure("cannot open the window");
-    if (!options.hiddenWindow) FitToUsableArea();
+    if (!options.hiddenWindow) FitFrameIn();
     SdlRenderer::Options drawing;
     // A hidden window has no display to wait for; frames run as fast as they are made.
     drawing.vsync = !options.hiddenWindow;
@@ -62,18 +65,28 @@ SdlPlatform::~SdlPlatform() = default;
 
 // A screen 720 pixels high less its task bar and the title bar cannot show the whole
 // 1280x720 picture: the window opens smaller, with the same shape, centred in what is left.
-void SdlPlatform::FitToUsableArea() {
-    SDL_Window* window = window_.get();
-    const int display = SDL_GetWindowDisplayIndex(window);
+SDL_Rect SdlPlatform::Placement(int display, const Frame& frame) {
     SDL_Rect usable;
-    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
-    int top = 0, left = 0, bottom = 0, right = 0;
-    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
-    const WindowSize size = FitWindow({SdlRenderer::kLogicalWidth, SdlRenderer::kLogicalHeight}, {usable.w, usable.h},
-                                      {left + right, top + bottom});
-    SDL_SetWindowSize(window, size.width, size.height);
-    SDL_SetWindowPosition(window, usable.x + left + (usable.w - left - right - size.width) / 2,
-                          usable.y + top + (usable.h - top - bottom - size.height) / 2);
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0)
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SdlRenderer::kLogicalWidth, SdlRenderer::kLogicalHeight};
+    const int frameW = frame.left + frame.right, frameH = frame.top + frame.bottom;
+    const WindowSize size =
+        FitWindow({SdlRenderer::kLogicalWidth, SdlRenderer::kLogicalHeight}, {usable.w, usable.h}, {frameW, frameH});
+    return {usable.x + frame.left + std::max(0, usable.w - frameW - size.width) / 2,
+            usable.y + frame.top + std::max(0, usable.h - frameH - size.height) / 2, size.width, size.height};
+}
+
+// The title bar and borders are known once the window shows; with them it may need to
+// be smaller still.
+void SdlPlatform::FitFrameIn() {
+    SDL_Window* window = window_.get();
+    Frame frame;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
+    if (frame.top + frame.left + frame.bottom + frame.right == 0) return;
+    const SDL_Rect place = Placement(display, frame);
+    SDL_SetWindowSize(window, place.w, place.h);
+    SDL_SetWindowPosition(window, place.x, place.y);
 }
 
 std::string SdlPlatform::ChooseFont(const Options& options, const SdlFileSystem& files) {

@@ -8,6 +8,7 @@
 #include "engine/platform/platform.hpp"
 #include "engine/platform/sdl/pointer_tracker.hpp"
 
+struct SDL_Rect;
 struct SDL_Window;
 union SDL_Event;
 
@@ -62,7 +63,11 @@ private:
     };
 
     static std::string ChooseFont(const Options& options, const SdlFileSystem& files);
-    void FitToUsableArea();
+    struct Frame {
+        int top = 0, left = 0, bottom = 0, right = 0;
+    };
+    static SDL_Rect Placement(int display, const Frame& frame);
+    void FitFrameIn();
     void Handle(const SDL_Event& event, Input& input);
     void HandleTouch(const SDL_Event& event);
 
