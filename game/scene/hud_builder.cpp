@@ -368,7 +368,7 @@ void HudBuilder::BuildFirstVisitPage(engine::GameObject& canvas) {
     close.onClick.AddListener(script.lifetime(), [&script] { script.ClosePage(); });
 }
 
-// The pause screen, over everything else: Resume, the two volumes, full screen, the
+// The pause screen, over the rest of the HUD: Resume, the two volumes, full screen, the
 // first-visit pages and the way back to the title. Its button sits between the banner's
 // strip and the ad offer.
 void HudBuilder::BuildPauseScreen(engine::GameObject& canvas) {
