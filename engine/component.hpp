@@ -53,6 +53,11 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // A timed part of the game: while the scene is paused its Update does not run. Parts
+    // that count with scaled time stop anyway; this is for those that step per frame or
+    // watch the pointer.
+    bool pausable = false;
+
 private:
     friend class GameObject;
     friend class Scene;

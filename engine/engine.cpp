@@ -9,7 +9,8 @@ Engine::Engine(Platform& p, std::uint64_t seed) : platform(p), random(seed), sce
 bool Engine::RunFrame(float realDt) {
     input.BeginFrame();
     const bool keepRunning = platform.PollInput(input);
-    time.Advance(std::min(realDt, maxDeltaTime));
+    const Scene* running = scenes.active();
+    time.Advance(std::min(realDt, maxDeltaTime), running && running->paused());
 
     if (Scene* scene = scenes.active()) {
         scene->RunPendingStarts();

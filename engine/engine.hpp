@@ -17,10 +17,12 @@ namespace engine {
 //
 // Frame order, the same windowed and headless:
 //   1. input      the platform's events of this frame
-//   2. time       frame time and scaled time advance
+//   2. time       frame time and scaled time advance (scaled time not while paused)
 //   3. starts     Start of components enabled since the last frame
-//   4. pointer    UI widgets first; a press they take does not reach world colliders
-//   5. updates    Update of every started, active component, in creation order
+//   4. pointer    UI widgets first; a press they take does not reach world colliders,
+//                 nor does any while the scene is paused
+//   5. updates    Update of every started, active component, in creation order;
+//                 while the scene is paused, not of the pausable ones
 //   6. animation  sequences, then tweens, then animators
 //   7. destroy    work queued for the end of the frame runs; then objects
 //                 destroyed this frame (or whose delay ran out) are removed;

@@ -253,7 +253,7 @@ void Scene::RunUpdates() {
     updating_ = true;
     for (updateCursor_ = 0; updateCursor_ < updates_.size(); ++updateCursor_) {
         Component* c = updates_[updateCursor_];
-        if (c->isActiveAndEnabled()) c->Update();
+        if (c->isActiveAndEnabled() && !(c->pausable && paused())) c->Update();
     }
     updating_ = false;
 }
@@ -291,7 +291,7 @@ void Scene::DispatchPointer(const Input& input) {
     DispatchUI(input, uiHit, delta);
     if (input.wheel != 0 && uiHit) ScrollUnder(*uiHit, input.wheel);
     // A gesture that began on the UI belongs to the UI until it ends.
-    const bool worldBlocked = uiHit || (pressBeganOnUI_ && !input.pointerDown);
+    const bool worldBlocked = uiHit || (pressBeganOnUI_ && !input.pointerDown) || paused();
     // The pointer is a finger: it is over a collider only while it touches the screen
     // (a mouse hovering with no button down touches nothing), so the world is searched
     // only during a touch and on the frame it ends.

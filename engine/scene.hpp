@@ -87,6 +87,10 @@ public:
     void FlushDestroyed(float dt);
     void Draw(Renderer& renderer);
 
+    // Paused while any ScenePause is active: scaled time stands still, pausable components
+    // get no Update and world colliders no pointer events; the UI works on.
+    bool paused() const { return pauseHolds_ > 0; }
+
     Sequencer& sequences() { return sequences_; }
     Tweener& tweens() { return tweens_; }
 
@@ -111,6 +115,7 @@ private:
     friend class Component;
     friend class GameObject;
     friend class SceneManager;
+    friend class ScenePause;
 
     // Brings a component's lifecycle in line with its object's active state: Awake the
     // first time it is active, OnEnable / OnDisable on changes, Start queued once.
@@ -177,6 +182,7 @@ private:
     Tweener tweens_;
     bool activated_ = false;
     bool compactNeeded_ = false;
+    int pauseHolds_ = 0;  // active ScenePause components
     int instantiating_ = 0;
 
     // Pointer state carried between frames.

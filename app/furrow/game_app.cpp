@@ -9,14 +9,16 @@
 #include "game/scene/content.hpp"
 #include "game/scene/content_loader.hpp"
 #include "game/scene/main_game.hpp"
+#include "game/persistence/settings_file.hpp"
 #include "game/scene/main_menu.hpp"
-#include "game/ui/tutorial_pages.hpp"
 
 namespace furrow {
 
 GameApp::GameApp(engine::Platform& platform, std::uint64_t seed, bool developerMode)
     : engine_(platform, seed), developerMode_(developerMode) {
     engine_.log.echo = developerMode;
+    settings_ = SettingsFile::Load(platform.files(), engine_.log);
+    ApplySettings(settings_, engine_);
     LoadAssets();
     RegisterScenes();
 }
@@ -31,12 +33,13 @@ void GameApp::LoadAssets() {
     const auto text = files.ReadAsset("content.json");
     if (!text) throw std::runtime_error("cannot read " + AssetFolder() + "/content.json");
     content_ = std::make_unique<Content>(LoadContent(*text, "content.json", &engine_.assets));
-    tutorialPages_ = LoadTutorialPages(files, &engine_.assets);
+    pages_.tutorial = LoadTutorialPages(files, &engine_.assets);
+    pages_.firstVisits = LoadFirstVisitPages(files, &engine_.assets);
 }
 
 void GameApp::RegisterScenes() {
     engine_.scenes.Register("MainMenu", [](engine::Scene& scene) { BuildMainMenu(scene); });
-    engine_.scenes.Register("MainGame", [this](engine::Scene& scene) { BuildMainGame(scene, *content_, tutorialPages_, developerMode_); });
+    engine_.scenes.Register("MainGame", [this](engine::Scene& scene) { BuildMainGame(scene, *content_, pages_, settings_, developerMode_); });
 }
 
 void GameApp::LoadFirstScene(const std::string& name) { engine_.scenes.LoadScene(name); }

@@ -6,15 +6,17 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "game/persistence/player_settings.hpp"
+#include "game/ui/tutorial_pages.hpp"
 
 namespace furrow {
 
 struct Content;
-struct TutorialPage;
 
 // One run of the game: the engine on a platform, the assets and content loaded once,
-// and the two scenes registered. A broken asset or content file stops it with a
-// message that names the file and the fault.
+// the player's settings read and put into effect, and the two scenes registered. A
+// broken asset or content file stops it with a message that names the file and the
+// fault; a broken settings file never does.
 class GameApp {
 public:
     GameApp(engine::Platform& platform, std::uint64_t seed, bool developerMode);
@@ -22,6 +24,8 @@ public:
 
     engine::Engine& engine() { return engine_; }
     const Content& content() const { return *content_; }
+    // The player's settings; a change before the game scene is built reaches it.
+    PlayerSettings& settings() { return settings_; }
     void LoadFirstScene(const std::string& name);
 
     // Where the assets are: next to the executable when installed, else the source tree.
@@ -35,7 +39,8 @@ private:
 
     engine::Engine engine_;
     std::unique_ptr<Content> content_;
-    std::vector<TutorialPage> tutorialPages_;
+    GamePages pages_;
+    PlayerSettings settings_;
     bool developerMode_;
 };
 

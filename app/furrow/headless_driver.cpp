@@ -156,6 +156,9 @@ void HeadlessDriver::Launch() {
     }
     platform_ = std::make_unique<engine::ScriptedPlatform>(*base_);
     app_ = std::make_unique<GameApp>(*platform_, options_.seedGiven ? options_.seed : 1, options_.developer);
+    // Scripts walk through places as they always have. Only in memory: a settings change
+    // the script makes writes the pages as off.
+    if (!options_.tips) app_->settings().firstVisitPages = false;
     app_->engine().log.recording = true;
     app_->engine().mixer.recording = true;
     app_->LoadFirstScene("MainGame");

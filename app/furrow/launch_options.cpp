@@ -11,8 +11,8 @@ namespace furrow {
 
 const char* const kUsage =
     "usage: furrow [--data-dir DIR] [--seed N] [--dev] [--exit-after-first-frame]\n"
-    "       furrow --headless [--data-dir DIR] [--seed N] [--fps F] --script FILE|-\n"
-    "       furrow --headless --interactive [--data-dir DIR] [--seed N] [--fps F] --script -\n";
+    "       furrow --headless [--data-dir DIR] [--seed N] [--fps F] [--tips] --script FILE|-\n"
+    "       furrow --headless --interactive [--data-dir DIR] [--seed N] [--fps F] [--tips] --script -\n";
 
 namespace {
 
@@ -42,6 +42,7 @@ std::optional<LaunchOptions> ParseLaunchOptions(int argc, char** argv, std::stri
         else if (arg == "--dev") options.developer = true;
         else if (arg == "--interactive") options.interactive = true;
         else if (arg == "--exit-after-first-frame") options.exitAfterFirstFrame = true;
+        else if (arg == "--tips") options.tips = true;
         else if (arg == "--data-dir") {
             if (!value(v)) return std::nullopt;
             options.dataDir = v;
@@ -78,6 +79,10 @@ std::optional<LaunchOptions> ParseLaunchOptions(int argc, char** argv, std::stri
     }
     if (!options.headless && !options.script.empty()) {
         error = "--script goes with --headless";
+        return std::nullopt;
+    }
+    if (!options.headless && options.tips) {
+        error = "--tips goes with --headless (a player always has the first-visit pages)";
         return std::nullopt;
     }
     return options;

@@ -17,6 +17,8 @@ struct LaunchOptions {
     bool interactive = false;  // answer each command from standard input before reading the next
     bool developer = false;
     bool exitAfterFirstFrame = false;
+    // Headless runs walk through places without the first-visit pages unless asked.
+    bool tips = false;
     // Headless runs really draw (so that screenshots work) when a video driver is named
     // in the environment, e.g. SDL_VIDEODRIVER=offscreen.
     bool headlessRendering = false;

@@ -28,6 +28,9 @@
 #include "game/livestock/animal_controller.hpp"
 #include "game/persistence/livestock_data.hpp"
 #include "game/ui/hud_layers.hpp"
+#include "game/persistence/player_settings.hpp"
+#include "game/ui/first_visit_script.hpp"
+#include "game/ui/pause_menu.hpp"
 #include "game/ui/tutorial_script.hpp"
 #include "game/ui/ui_controller.hpp"
 
@@ -112,6 +115,7 @@ nlohmann::json Ads(const AdScript& ads, const engine::Scene& scene) {
     const auto showing = service ? service->showing() : std::nullopt;
     return {{"adsIcon", ads.adsIcon->activeSelf()},
             {"intrestitialReady", ads.intrestitialReady},
+            {"timeIncrement", ads.timeIncrement},
             {"banner", service && service->bannerView->gameObject().activeSelf()},
             {"showing", !showing ? nlohmann::json(nullptr) : *showing == AdFormat::Rewarded ? "Rewarded" : "Interstitial"},
             {"rewardItem", NameOf(ads.rewardItem)},
@@ -129,7 +133,23 @@ nlohmann::json Forage(const engine::Scene& scene) {
     return spots;
 }
 
+// The player's settings, as the pause screen holds them.
+nlohmann::json Settings(const PlayerSettings& s) {
+    return {{"musicVolume", s.musicVolume},       {"effectsVolume", s.effectsVolume},
+            {"fullScreen", s.fullScreen},         {"firstVisitPages", s.firstVisitPages},
+            {"firstVisitsSeen", s.firstVisitsSeen}};
+}
+
+// The modal pages over the game, topmost first.
+nlohmann::json OpenPage(const engine::Scene& scene) {
+    if (const auto menus = scene.FindObjectsOfType<PauseMenu>(); !menus.empty() && menus.front()->isOpen()) return "Pause";
+    if (const auto* visits = scene.FindObjectOfType<FirstVisitScript>(); visits && !visits->showing().empty())
+        return "First Visit";
+    return nullptr;
+}
+
 nlohmann::json OpenPanel(const GameManager& game) {
+    if (nlohmann::json page = OpenPage(game.scene()); !page.is_null()) return page;
     if (game.uIAnimator && game.uIAnimator->CurrentState(kNextDayLayer) != "Hidden") return "NextDay";
     if (const AdScript* ads = AdScript::Buat(); ads && ads->rewardPanelOpen()) return "Reward";
     if (const UIController* hud = game.uIController) {
@@ -178,6 +198,18 @@ struct Section {
 
 const nlohmann::json kAbsent(nlohmann::json::value_t::discarded);
 
+// The place whose first-visit page is open, or null; absent in a scene without the pages.
+nlohmann::json FirstVisit(const engine::Scene& scene) {
+    const auto* visits = scene.FindObjectOfType<FirstVisitScript>();
+    if (!visits) return kAbsent;
+    return visits->showing().empty() ? nlohmann::json(nullptr) : nlohmann::json(visits->showing());
+}
+
+nlohmann::json SettingsShown(const engine::Scene& scene) {
+    const auto menus = scene.FindObjectsOfType<PauseMenu>();
+    return menus.empty() ? kAbsent : Settings(*menus.front()->settings);
+}
+
 // The one-line message on the HUD while it shows, else null.
 nlohmann::json Notice(const GameManager& game) {
     const UIController* hud = game.uIController;
@@ -206,6 +238,9 @@ const std::vector<Section>& Sections() {
         {"location", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return CurrentLocation(g); }},
         {"panel", [](GameManager& g, const engine::Scene&) { return OpenPanel(g); }},
         {"notice", [](GameManager& g, const engine::Scene&) { return Notice(g); }},
+        {"paused", [](GameManager&, const engine::Scene& scene) -> nlohmann::json { return scene.paused(); }},
+        {"firstVisit", [](GameManager&, const engine::Scene& scene) { return FirstVisit(scene); }},
+        {"settings", [](GameManager&, const engine::Scene& scene) { return SettingsShown(scene); }},
         {"bag", [](GameManager& g, const engine::Scene&) { return g.bagData ? Bag(*g.bagData) : kAbsent; }},
         {"toolBox",
          [](GameManager& g, const engine::Scene&) {

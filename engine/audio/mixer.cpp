@@ -5,7 +5,7 @@
 
 namespace engine {
 
-Mixer::VoiceId Mixer::Play(std::shared_ptr<const AudioClip> clip, float volume, float pitch, bool loop) {
+Mixer::VoiceId Mixer::Play(std::shared_ptr<const AudioClip> clip, float volume, float pitch, bool loop, AudioBus bus) {
     if (!clip || clip->samples.empty()) return 0;
     std::lock_guard lock(mutex_);
     const VoiceId id = nextId_++;
@@ -18,7 +18,7 @@ Mixer::VoiceId Mixer::Play(std::shared_ptr<const AudioClip> clip, float volume, 
         auto oldest = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.loop; });
         voices_.erase(oldest != voices_.end() ? oldest : voices_.begin());
     }
-    voices_.push_back({id, std::move(clip), start, volume, pitch, loop});
+    voices_.push_back({id, std::move(clip), start, volume, pitch, loop, bus});
     return id;
 }
 
@@ -48,6 +48,16 @@ bool Mixer::IsPlaying(VoiceId voice) const {
     return std::any_of(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.id == voice; });
 }
 
+void Mixer::SetBusVolume(AudioBus bus, float volume) {
+    std::lock_guard lock(mutex_);
+    busVolumes_[static_cast<int>(bus)] = volume;
+}
+
+float Mixer::busVolume(AudioBus bus) const {
+    std::lock_guard lock(mutex_);
+    return busVolumes_[static_cast<int>(bus)];
+}
+
 std::size_t Mixer::voiceCount() const {
     std::lock_guard lock(mutex_);
     return voices_.size();
@@ -68,6 +78,7 @@ void Mixer::Mix(float* stereoOut, int frames) {
         const double size = static_cast<double>(samples.size());
         // Clip samples advanced per output frame: resampling and pitch in one rate.
         const double step = static_cast<double>(v.pitch) * v.clip->sampleRate / outputRate_;
+        const float gain = v.volume * busVolumes_[static_cast<int>(v.bus)] * masterVolume;
         for (int i = 0; i < frames; ++i) {
             if (v.position < 0 || v.position >= size) {
                 if (!v.loop) break;
@@ -78,7 +89,7 @@ void Mixer::Mix(float* stereoOut, int frames) {
             const double frac = v.position - static_cast<double>(index);
             const float a = samples[index];
             const float b = index + 1 < samples.size() ? samples[index + 1] : a;
-            const float value = static_cast<float>(a + (b - a) * frac) * v.volume * masterVolume;
+            const float value = static_cast<float>(a + (b - a) * frac) * gain;
             stereoOut[2 * i] += value;
             stereoOut[2 * i + 1] += value;
             v.position += step;

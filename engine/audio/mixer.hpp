@@ -10,6 +10,9 @@
 
 namespace engine {
 
+// The two groups of voices a player turns up and down apart.
+enum class AudioBus { Effects, Music };
+
 // Our own software mixer. The game side starts and steers voices on the main thread;
 // the audio device pulls mixed frames on its own thread through Mix, hence the lock.
 // A voice's pitch is its playback rate: 1 is normal, 0.5 half speed an octave down,
@@ -20,13 +23,17 @@ public:
 
     explicit Mixer(int outputRate = 44100) : outputRate_(outputRate) {}
 
-    VoiceId Play(std::shared_ptr<const AudioClip> clip, float volume, float pitch, bool loop);
+    VoiceId Play(std::shared_ptr<const AudioClip> clip, float volume, float pitch, bool loop,
+                 AudioBus bus = AudioBus::Effects);
     void SetVolume(VoiceId voice, float volume);
     void SetPitch(VoiceId voice, float pitch);
     void Stop(VoiceId voice);
     bool IsPlaying(VoiceId voice) const;
     std::size_t voiceCount() const;
     float masterVolume = 1;
+    // Scales every voice of `bus`, playing or to come: 0 mutes it, 1 leaves it as it is.
+    void SetBusVolume(AudioBus bus, float volume);
+    float busVolume(AudioBus bus) const;
 
     // Fills `frames` interleaved stereo frames (2 floats each), clipped to -1..1.
     void Mix(float* stereoOut, int frames);
@@ -44,6 +51,7 @@ private:
         float volume;
         float pitch;
         bool loop;
+        AudioBus bus;
     };
     Voice* Find(VoiceId voice);
     static constexpr std::size_t kMaxVoices = 32;
@@ -53,6 +61,7 @@ private:
     std::vector<Voice> voices_;
     std::vector<std::string> played_;
     VoiceId nextId_ = 1;
+    float busVolumes_[2] = {1, 1};  // by AudioBus
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@ class SoundPlayer : public Component {
 public:
     std::shared_ptr<const AudioClip> clip;
     bool loop = false;
+    AudioBus bus = AudioBus::Effects;  // whose volume setting it follows
 
     float volume() const { return volume_; }
     float pitch() const { return pitch_; }

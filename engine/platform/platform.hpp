@@ -29,6 +29,10 @@ public:
     virtual FileSystem& files() = 0;
     // Monotonic seconds since the platform started.
     virtual double Seconds() = 0;
+    // Shows the game on the whole screen, or back in its window. A platform without a
+    // window of its own only remembers the choice.
+    virtual void SetFullScreen(bool on) = 0;
+    virtual bool fullScreen() const = 0;
     // Takes `work` away from the frame loop (a thread of its own on the desktop) and
     // says so; a platform without one says no, and the caller does the work when it
     // needs it. `work` touches only what it owns.

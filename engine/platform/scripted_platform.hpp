@@ -7,7 +7,8 @@ namespace engine {
 
 // Wraps a platform and replaces its input with a driven one (the headless driver's),
 // while drawing, files and time stay the wrapped platform's. The wrapped platform's
-// own events are still pumped, and dropped.
+// own events are still pumped, and dropped. A driven run keeps its window as it is:
+// full screen is only remembered.
 class ScriptedPlatform : public Platform {
 public:
     explicit ScriptedPlatform(Platform& inner) : inner_(inner) {}
@@ -25,10 +26,13 @@ public:
     void StopAudio() override {}
     FileSystem& files() override { return inner_.files(); }
     double Seconds() override { return inner_.Seconds(); }
+    void SetFullScreen(bool on) override { fullScreen_ = on; }
+    bool fullScreen() const override { return fullScreen_; }
 
 private:
     Platform& inner_;
     PointerScript script_;
+    bool fullScreen_ = false;
 };
 
 }  // namespace engine

@@ -22,6 +22,9 @@ struct Item;
 // between games: each starts where the last one ended.
 class FishingMiniGame : public engine::Component {
 public:
+    // The hook moves once a frame, not by scaled time.
+    FishingMiniGame() { pausable = true; }
+
     static constexpr float kStartingProgress = 0.3f;
     static constexpr float kCatchWindow = 0.1f;  // the fish counts as hooked this close to the hook
     static constexpr int kRewardChoices = 3;     // only the first three catches are ever won

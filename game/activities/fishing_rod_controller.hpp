@@ -16,6 +16,9 @@ namespace furrow {
 // only while fishing, so its frame tick runs only then.
 class FishingRodController : public engine::Component {
 public:
+    // Bites come and go by its own timers; the strike watches the pointer.
+    FishingRodController() { pausable = true; }
+
     static constexpr float kShortestWait = 5;  // seconds from a cast or a lost bite to the next bite
     static constexpr float kLongestWait = 10;
     static constexpr float kBiteLength = 5;    // seconds a fish stays on the hook

@@ -22,7 +22,8 @@ namespace furrow {
 
 engine::InstanceRef<AdScript> AdScript::buat;
 
-AdScript::AdScript() = default;
+// The wait for the next offer is game time; an earned reward opens its panel after a pause.
+AdScript::AdScript() { pausable = true; }
 AdScript::~AdScript() = default;
 
 AdScript* AdScript::Buat() { return SceneInstance(buat); }

@@ -203,6 +203,17 @@ void GameManager::NextDayEvent() {
     Buat()->Saving();
 }
 
+void GameManager::StartFirstMorning() {
+    timeMinut = 0;
+    timeHour = 6;
+    amPM = "AM";
+    timing = timeSpeed;
+    if (dayNightCycleController) {
+        dayNightCycleController->time = 0;
+        dayNightCycleController->day = true;
+    }
+}
+
 void GameManager::PayOutShippingBox() {
     if (!shippingBoxData) return;
     money = engine::SaturatingAdd(money, shippingBoxData->CashOut());

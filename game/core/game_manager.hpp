@@ -42,6 +42,9 @@ using ClipRef = std::shared_ptr<const engine::AudioClip>;
 // is wired by the scene; the values below are those of a fresh scene before that.
 class GameManager : public engine::Component {
 public:
+    // The clock and the light, and the first tap after loading.
+    GameManager() { pausable = true; }
+
     GameEvent OnNextDay;
     GameEvent OnLoading;
     GameEvent OnUiUpdate;
@@ -136,6 +139,9 @@ public:
     void Loading();
     // Begins the new day; the next-day screen calls it once it has counted the sales.
     void NextDayEvent();
+    // The first morning of a new game, once its tutorial has been read: 6:00 "AM" with
+    // the day's light from its start and a whole clock step to go.
+    void StartFirstMorning();
     // A fade reached its dark point on the way to location `x`.
     void Faded(const std::string& x);
 

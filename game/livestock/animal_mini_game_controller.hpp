@@ -25,6 +25,9 @@ class AnimalController;
 // every slot. It sits on the mini-game's animal picture, whose sprite and collider it uses.
 class AnimalMiniGameController : public engine::Component {
 public:
+    // Bubbles come while the finger is held, whatever the time.
+    AnimalMiniGameController() { pausable = true; }
+
     static constexpr std::int32_t kBubblePoints = 100;
 
     GameEvent OnMiniGameCanceled;  // the run was closed or finished: bubbles go

@@ -4,6 +4,7 @@
 
 #include "engine/animator.hpp"
 #include "engine/engine.hpp"
+#include "engine/scene_pause.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/icon.hpp"
 #include "engine/ui/label.hpp"
@@ -17,8 +18,10 @@
 #include "game/scene/fishing_builder.hpp"
 #include "game/shop/income_counter_controller.hpp"
 #include "game/ui/fader_controller.hpp"
+#include "game/ui/first_visit_script.hpp"
 #include "game/ui/hud_layers.hpp"
 #include "game/ui/hud_notice.hpp"
+#include "game/ui/pause_menu.hpp"
 #include "game/ui/tab_controler.hpp"
 #include "game/ui/tutorial_pages.hpp"
 #include "game/ui/tutorial_script.hpp"
@@ -40,9 +43,14 @@ auto FadeBetween(engine::Panel& panel, float from, float to) {
 
 }  // namespace
 
-HudBuilder::HudBuilder(SceneKit& kit, GameManager& game, const std::vector<TutorialPage>& tutorialPages,
+HudBuilder::HudBuilder(SceneKit& kit, GameManager& game, const GamePages& pages, PlayerSettings& settings,
                        float descentWait)
-    : kit_(kit), game_(game), tutorialPages_(tutorialPages), descentWait_(descentWait) {}
+    : kit_(kit),
+      game_(game),
+      tutorialPages_(pages.tutorial),
+      firstVisitPages_(pages.firstVisits),
+      settings_(settings),
+      descentWait_(descentWait) {}
 
 void HudBuilder::Build() {
     auto& canvas = kit_.Panel("HUD", nullptr, kFullScreen, {0, 0, 0, 0});
@@ -68,6 +76,8 @@ void HudBuilder::Build() {
     BuildTutorial(c);
     BuildNextDayScreen(c);
     BuildFader(c);
+    BuildFirstVisitPage(c);
+    BuildPauseScreen(c);
     auto& notice = c.AddComponent<HudNotice>();
     notice.animator = animator_;
     notice.uIController = hud_;
@@ -309,6 +319,7 @@ void HudBuilder::BuildFader(engine::GameObject& canvas) {
     fader_->gameManager = &game_;
     engine::Animator& a = *animator_;
     const int layer = a.AddLayer("Clear");
+    faderLayer_ = layer;
     const float darken = std::min(kLocationFade, descentWait_);
     a.AddState(layer, {"Darken", darken, FadeBetween(black, 0, 1), {{darken, [f = fader_] { f->Fade(); }}}, "Dark"});
     a.AddState(layer, {"Dark", descentWait_ + kDarkPastDescent - darken, FadeBetween(black, 1, 1), {}, "Lighten"});
@@ -316,18 +327,34 @@ void HudBuilder::BuildFader(engine::GameObject& canvas) {
     a.AddTransition(layer, {"Clear", "Darken", "Fader", "", true});
 }
 
-void HudBuilder::BuildTutorial(engine::GameObject& canvas) {
-    auto& help = kit_.Button("Help", &canvas, {330, 24, 48, 48}, "", "icon/info");
-    auto& panel = kit_.Panel("Tutorial", &canvas, {240, 110, 800, 440}, {1, 1, 1, 1}, "ui/panel");
+// A modal page in the tutorial's look: a dim backdrop that takes every tap and stops
+// the game's time while it shows, and on it a panel with a title, a picture and a line.
+HudBuilder::PageFrame HudBuilder::BuildPage(const std::string& name, engine::GameObject& canvas) {
+    auto& backdrop = kit_.Panel(name + " Backdrop", &canvas, kFullScreen, {0, 0, 0, 0.35f});
+    backdrop.raycastTarget = true;
+    backdrop.gameObject().AddComponent<engine::ScenePause>();
+    auto& panel = kit_.Panel(name, &backdrop.gameObject(), {240, 110, 800, 440}, {1, 1, 1, 1}, "ui/panel");
     panel.raycastTarget = true;
     engine::GameObject* p = &panel.gameObject();
-    auto& script = canvas.AddComponent<TutorialScript>();
-    script.tutorial = p;
-    kit_.Label("Tutorial Title", p, {0, 16, 800, 44}, "How to farm", 30, engine::TextAlign::Center, kInk);
-    script.tutorialImage = &kit_.Icon("Tutorial Picture", p, {336, 76, 128, 128}, "");
+    PageFrame frame{&backdrop.gameObject(), p};
+    frame.title = &kit_.Label(name + " Title", p, {0, 16, 800, 44}, "", 30, engine::TextAlign::Center, kInk);
+    frame.picture = &kit_.Icon(name + " Picture", p, {336, 76, 128, 128}, "");
     // On the parchment, inside the frame (a tenth of the panel's width on each side).
-    script.descripText = &kit_.Label("Tutorial Text", p, {110, 214, 560, 116}, "", 24, engine::TextAlign::Center, kInk);
-    script.descripText->wrap = true;
+    frame.text = &kit_.Label(name + " Text", p, {110, 214, 560, 116}, "", 24, engine::TextAlign::Center, kInk);
+    frame.text->wrap = true;
+    backdrop.gameObject().SetActive(false);
+    return frame;
+}
+
+void HudBuilder::BuildTutorial(engine::GameObject& canvas) {
+    auto& help = kit_.Button("Help", &canvas, {330, 24, 48, 48}, "", "icon/info");
+    const PageFrame frame = BuildPage("Tutorial", canvas);
+    engine::GameObject* p = frame.panel;
+    auto& script = canvas.AddComponent<TutorialScript>();
+    script.tutorial = frame.root;
+    frame.title->text = "How to farm";
+    script.tutorialImage = frame.picture;
+    script.descripText = frame.text;
     auto& back = kit_.Button("Tutorial Back", p, {80, 340, 160, 64}, "Back");
     auto& next = kit_.Button("Tutorial Next", p, {560, 340, 160, 64}, "Next");
     auto& close = kit_.Button("Tutorial Close", p, {320, 340, 160, 64}, "Got it");
@@ -336,13 +363,67 @@ void HudBuilder::BuildTutorial(engine::GameObject& canvas) {
     close.onClick.AddListener(script.lifetime(), [&script] { script.CloseTutorial(); });
     help.onClick.AddListener(script.lifetime(), [&script] { script.OpenTutorial(); });
     script.SetPages(tutorialPages_);
-    // "Active" while the first-run tutorial is due: the Next button glows to lead the way.
-    script.animator = &panel.gameObject().AddComponent<engine::Animator>();
+    // "Active" while the first-run tutorial is due: the Next button glows to lead the way,
+    // in real time, since the game's time stands still while the tutorial shows.
+    script.animator = &p->AddComponent<engine::Animator>();
+    script.animator->unscaledTime = true;
     const int layer = script.animator->AddLayer("Calm");
     script.animator->AddState(layer, {"Glow", 1.2f, [&next](float t) { next.color = {1, 1, 0.75f + 0.25f * (t < 0.5f ? 1 - 2 * t : 2 * t - 1), 1}; }, {}, "Glow"});
     script.animator->AddTransition(layer, {"Calm", "Glow", "", "Active", true});
     script.animator->AddTransition(layer, {"Glow", "Calm", "", "Active", false});
-    panel.gameObject().SetActive(false);
+}
+
+void HudBuilder::BuildFirstVisitPage(engine::GameObject& canvas) {
+    const PageFrame frame = BuildPage("First Visit", canvas);
+    auto& script = canvas.AddComponent<FirstVisitScript>();
+    script.page = frame.root;
+    script.titleText = frame.title;
+    script.pictureImage = frame.picture;
+    script.descripText = frame.text;
+    script.fader = animator_;
+    script.faderLayer = faderLayer_;
+    script.pages = firstVisitPages_;
+    script.settings = &settings_;
+    auto& close = kit_.Button("First Visit Close", frame.panel, {320, 340, 160, 64}, "Got it");
+    close.onClick.AddListener(script.lifetime(), [&script] { script.ClosePage(); });
+}
+
+// The pause screen, over the rest of the HUD: Resume, the two volumes, full screen, the
+// first-visit pages and the way back to the title. Its button sits between the banner's
+// strip and the ad offer.
+void HudBuilder::BuildPauseScreen(engine::GameObject& canvas) {
+    auto& open = kit_.Button("Pause", &canvas, {900, 24, 48, 48}, "", "icon/pause");
+    auto& backdrop = kit_.Panel("Pause Screen", &canvas, kFullScreen, {0, 0, 0, 0.55f});
+    backdrop.raycastTarget = true;
+    backdrop.gameObject().AddComponent<engine::ScenePause>();
+    auto& panel = kit_.Panel("Pause Panel", &backdrop.gameObject(), {390, 76, 500, 548}, {1, 1, 1, 1}, "ui/panel");
+    panel.raycastTarget = true;
+    engine::GameObject* p = &panel.gameObject();
+    auto& menu = canvas.AddComponent<PauseMenu>();
+    menu.screen = &backdrop.gameObject();
+    menu.settings = &settings_;
+    kit_.Label("Pause Title", p, {0, 16, 500, 48}, "Paused", 34, engine::TextAlign::Center, kInk);
+    const auto button = [&](const char* name, engine::Rect rect, const char* caption, auto action) -> engine::Button& {
+        auto& b = kit_.Button(name, p, rect, caption);
+        b.onClick.AddListener(menu.lifetime(), [&menu, action] { action(menu); });
+        return b;
+    };
+    const auto caption = [](engine::Button& b) { return b.gameObject().transform.children.front()->GetComponent<engine::Label>(); };
+    button("Resume", {150, 82, 200, 52}, "Resume", [](PauseMenu& m) { m.Close(); });
+    const auto volumeRow = [&](const std::string& name, float y, engine::Label*& text, void (PauseMenu::*change)(int)) {
+        auto& down = kit_.Button(name + " Down", p, {40, y, 56, 56}, "", "icon/minus");
+        auto& up = kit_.Button(name + " Up", p, {404, y, 56, 56}, "", "icon/plus");
+        text = &kit_.Label(name + " Volume", p, {106, y, 288, 56}, "", 26, engine::TextAlign::Center, kInk);
+        down.onClick.AddListener(menu.lifetime(), [&menu, change] { (menu.*change)(-1); });
+        up.onClick.AddListener(menu.lifetime(), [&menu, change] { (menu.*change)(1); });
+    };
+    volumeRow("Music", 144, menu.musicText, &PauseMenu::ChangeMusicVolume);
+    volumeRow("Effects", 208, menu.effectsText, &PauseMenu::ChangeEffectsVolume);
+    menu.fullScreenText = caption(button("Full Screen", {70, 276, 360, 52}, "Full screen", [](PauseMenu& m) { m.ToggleFullScreen(); }));
+    menu.pagesText = caption(button("Place Pages", {70, 338, 360, 52}, "Place pages", [](PauseMenu& m) { m.ToggleFirstVisitPages(); }));
+    button("Quit To Title", {70, 400, 360, 52}, "Quit to title", [](PauseMenu& m) { m.QuitToTitle(); });
+    open.onClick.AddListener(menu.lifetime(), [&menu] { menu.Open(); });
+    backdrop.gameObject().SetActive(false);
 }
 
 }  // namespace furrow

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@ namespace engine {
 class Animator;
 class Button;
 class GameObject;
+class Icon;
+class Label;
 class Panel;
 }  // namespace engine
 
@@ -17,17 +20,19 @@ namespace furrow {
 class FaderController;
 class GameManager;
 class UIController;
+struct GamePages;
+struct PlayerSettings;
 struct TutorialPage;
 
 // Builds the HUD canvas: clock, date, money and weather; the bag and information pages
 // with their tabs; the storage and shop panels; the notices; the next-day screen with
-// the day's income; the fade between locations; and the tutorial. Its animator carries
-// one layer per part that animates on its own.
+// the day's income; the fade between locations; the tutorial, the first-visit pages and
+// the pause screen. Its animator carries one layer per part that animates on its own.
 class HudBuilder {
 public:
     // `descentWait` is the cave's wait between the stairs and the next floor; the fade
     // between locations stays dark through it.
-    HudBuilder(SceneKit& kit, GameManager& game, const std::vector<TutorialPage>& tutorialPages, float descentWait);
+    HudBuilder(SceneKit& kit, GameManager& game, const GamePages& pages, PlayerSettings& settings, float descentWait);
 
     // Builds the canvas and its animator; the fader is needed by the places.
     void Build();
@@ -45,17 +50,31 @@ private:
     void BuildShopPanel(engine::GameObject& canvas);
     void BuildNextDayScreen(engine::GameObject& canvas);
     void BuildFader(engine::GameObject& canvas);
+    // A modal page's objects: `root` is shown and hidden, `panel` takes its buttons.
+    struct PageFrame {
+        engine::GameObject* root = nullptr;
+        engine::GameObject* panel = nullptr;
+        engine::Label* title = nullptr;
+        engine::Icon* picture = nullptr;
+        engine::Label* text = nullptr;
+    };
+    PageFrame BuildPage(const std::string& name, engine::GameObject& canvas);
     void BuildTutorial(engine::GameObject& canvas);
+    void BuildFirstVisitPage(engine::GameObject& canvas);
+    void BuildPauseScreen(engine::GameObject& canvas);
     engine::Button& CloseButton(const std::string& name, engine::GameObject& panel, float x);
 
     SceneKit& kit_;
     GameManager& game_;
     const std::vector<TutorialPage>& tutorialPages_;
+    const std::map<std::string, TutorialPage>& firstVisitPages_;
+    PlayerSettings& settings_;
     float descentWait_;
     UIController* hud_ = nullptr;
     engine::Animator* animator_ = nullptr;
     FaderController* fader_ = nullptr;
     engine::Button* handSlot_ = nullptr;
+    int faderLayer_ = 0;
 };
 
 }  // namespace furrow

@@ -50,9 +50,9 @@ enum Layer : int { kGround = -100, kWeather = 100, kClouds = 110 };
 
 class MainGameBuilder {
 public:
-    MainGameBuilder(engine::Scene& scene, const Content& content, const std::vector<TutorialPage>& tutorialPages,
+    MainGameBuilder(engine::Scene& scene, const Content& content, const GamePages& pages, PlayerSettings& settings,
                     bool developerMode)
-        : kit_(scene), content_(content), tutorialPages_(tutorialPages), developerMode_(developerMode) {}
+        : kit_(scene), content_(content), pages_(pages), settings_(settings), developerMode_(developerMode) {}
 
     void Build() {
         BuildCatalogue();
@@ -153,12 +153,13 @@ private:
         auto& bgm = object.AddComponent<BGMController>();
         auto& player = object.AddComponent<engine::SoundPlayer>();
         player.loop = true;
+        player.bus = engine::AudioBus::Music;
         player.SetVolume(0.55f);
         SoundBank::Wire(bgm, kit_.assets());
     }
 
     void BuildWorld() {
-        HudBuilder hud(kit_, *game_, tutorialPages_, content_.cave.descentWait);
+        HudBuilder hud(kit_, *game_, pages_, settings_, content_.cave.descentWait);
         hud.Build();
         LocationBuilder locations(kit_, *game_, hud.fader(), hud.animator());
         locations.Build();
@@ -234,7 +235,8 @@ private:
 
     SceneKit kit_;
     const Content& content_;
-    const std::vector<TutorialPage>& tutorialPages_;
+    const GamePages& pages_;
+    PlayerSettings& settings_;
     bool developerMode_;
     GameManager* game_ = nullptr;
     DayNightCycleController* dayNight_ = nullptr;
@@ -242,9 +244,9 @@ private:
 
 }  // namespace
 
-void BuildMainGame(engine::Scene& scene, const Content& content, const std::vector<TutorialPage>& tutorialPages,
+void BuildMainGame(engine::Scene& scene, const Content& content, const GamePages& pages, PlayerSettings& settings,
                    bool developerMode) {
-    MainGameBuilder(scene, content, tutorialPages, developerMode).Build();
+    MainGameBuilder(scene, content, pages, settings, developerMode).Build();
 }
 
 }  // namespace furrow

@@ -41,6 +41,7 @@ void BuildMainMenu(engine::Scene& scene) {
     auto& music = musicObject.AddComponent<engine::SoundPlayer>();
     music.clip = scene.engine().assets.FindClip("music/spring");
     music.loop = true;
+    music.bus = engine::AudioBus::Music;
     music.SetVolume(0.6f);
     musicObject.AddComponent<MenuMusic>().player = &music;
 

@@ -1,5 +1,7 @@
 #include "game/ui/tutorial_pages.hpp"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets.hpp"
@@ -13,11 +15,13 @@ using Json = nlohmann::json;
 
 std::string Quote(const std::string& word) { return "\"" + word + "\""; }
 
-// Reads one page; `where` names the file and the entry for every fault.
-TutorialPage ReadPage(const Json& entry, const std::string& where, const engine::Assets* assets) {
+// Reads one page; `where` names the file and the entry for every fault. A titled page
+// carries a "title" too.
+TutorialPage ReadPage(const Json& entry, const std::string& where, const engine::Assets* assets, bool titled = false) {
     if (!entry.is_object()) throw ContentError(where + ": must be a JSON object, found " + entry.type_name());
     for (const auto& [key, value] : entry.items()) {
-        if (key != "picture" && key != "text") throw ContentError(where + ": unknown field " + Quote(key));
+        if (key != "picture" && key != "text" && !(titled && key == "title"))
+            throw ContentError(where + ": unknown field " + Quote(key));
     }
     auto text = [&](const char* field) {
         const auto found = entry.find(field);
@@ -28,7 +32,7 @@ TutorialPage ReadPage(const Json& entry, const std::string& where, const engine:
         }
         return found->get<std::string>();
     };
-    TutorialPage page{text("picture"), text("text")};
+    TutorialPage page{text("picture"), text("text"), nullptr, titled ? text("title") : ""};
     if (assets && assets->spriteCount() > 0) {
         page.sprite = assets->FindSprite(page.picture);
         if (!page.sprite) throw ContentError(where + ": field \"picture\": no sprite named " + Quote(page.picture));
@@ -36,20 +40,27 @@ TutorialPage ReadPage(const Json& entry, const std::string& where, const engine:
     return page;
 }
 
+Json ParseRoot(const std::string& jsonText, const std::string& fileName) {
+    try {
+        return Json::parse(jsonText);
+    } catch (const Json::parse_error& error) {
+        throw ContentError(fileName + ": JSON syntax error: " + error.what());
+    }
+}
+
+const Json& PagesOf(const Json& root, const std::string& fileName) {
+    if (!root.is_object() || !root.contains("pages")) {
+        throw ContentError(fileName + ": must be a JSON object with the field \"pages\"");
+    }
+    return root["pages"];
+}
+
 }  // namespace
 
 std::vector<TutorialPage> ParseTutorialPages(const std::string& jsonText, const std::string& fileName,
                                              const engine::Assets* assets) {
-    Json root;
-    try {
-        root = Json::parse(jsonText);
-    } catch (const Json::parse_error& error) {
-        throw ContentError(fileName + ": JSON syntax error: " + error.what());
-    }
-    if (!root.is_object() || !root.contains("pages")) {
-        throw ContentError(fileName + ": must be a JSON object with the field \"pages\"");
-    }
-    const Json& list = root["pages"];
+    const Json root = ParseRoot(jsonText, fileName);
+    const Json& list = PagesOf(root, fileName);
     // The panel always shows a page, so an empty list cannot be played.
     if (!list.is_array() || list.empty()) {
         throw ContentError(fileName + ": field \"pages\": must be a non-empty list, found " + list.dump());
@@ -61,11 +72,41 @@ std::vector<TutorialPage> ParseTutorialPages(const std::string& jsonText, const 
     return pages;
 }
 
-std::vector<TutorialPage> LoadTutorialPages(engine::FileSystem& files, const engine::Assets* assets,
-                                            const std::string& fileName) {
+std::map<std::string, TutorialPage> ParseFirstVisitPages(const std::string& jsonText, const std::string& fileName,
+                                                         const engine::Assets* assets) {
+    const Json root = ParseRoot(jsonText, fileName);
+    const Json& places = PagesOf(root, fileName);
+    if (!places.is_object()) throw ContentError(fileName + ": field \"pages\": must be an object of pages by place");
+    std::map<std::string, TutorialPage> pages;
+    for (const auto& [place, entry] : places.items()) {
+        const std::string where = fileName + ": pages." + place;
+        if (std::find(kFirstVisitPlaces.begin(), kFirstVisitPlaces.end(), place) == kFirstVisitPlaces.end())
+            throw ContentError(where + ": not a place with a first visit");
+        pages.emplace(place, ReadPage(entry, where, assets, true));
+    }
+    for (const char* place : kFirstVisitPlaces)
+        if (!pages.contains(place)) throw ContentError(fileName + ": pages." + place + ": missing");
+    return pages;
+}
+
+namespace {
+
+std::string ReadPagesFile(engine::FileSystem& files, const std::string& fileName) {
     const std::optional<std::string> text = files.ReadAsset(fileName);
     if (!text) throw ContentError(fileName + ": cannot be read from the assets folder");
-    return ParseTutorialPages(*text, fileName, assets);
+    return *text;
+}
+
+}  // namespace
+
+std::vector<TutorialPage> LoadTutorialPages(engine::FileSystem& files, const engine::Assets* assets,
+                                            const std::string& fileName) {
+    return ParseTutorialPages(ReadPagesFile(files, fileName), fileName, assets);
+}
+
+std::map<std::string, TutorialPage> LoadFirstVisitPages(engine::FileSystem& files, const engine::Assets* assets,
+                                                        const std::string& fileName) {
+    return ParseFirstVisitPages(ReadPagesFile(files, fileName), fileName, assets);
 }
 
 }  // namespace furrow

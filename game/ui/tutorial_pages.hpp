@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,11 +13,19 @@ struct Sprite;
 
 namespace furrow {
 
-// One tutorial page: a picture by sprite name and one line of text.
+// One tutorial page: a picture by sprite name and one line of text (and a title, on the
+// pages that explain a place).
 struct TutorialPage {
     std::string picture;
     std::string text;
     const engine::Sprite* sprite = nullptr;  // resolved when sprites are loaded
+    std::string title;
+};
+
+// Every page of help the game shows: the tutorial's, and the first visits' by place.
+struct GamePages {
+    std::vector<TutorialPage> tutorial;
+    std::map<std::string, TutorialPage> firstVisits;
 };
 
 // Parses the pages file: {"pages": [{"picture": "...", "text": "..."}, ...]}. Throws
@@ -28,5 +38,17 @@ std::vector<TutorialPage> ParseTutorialPages(const std::string& jsonText, const 
 // Reads `fileName` from the assets folder through the file layer and parses it.
 std::vector<TutorialPage> LoadTutorialPages(engine::FileSystem& files, const engine::Assets* assets,
                                             const std::string& fileName = "tutorial.json");
+
+// The places explained on the player's first visit, by the names their fades carry.
+inline constexpr std::array<const char*, 6> kFirstVisitPlaces{"Town", "Forest", "Beach", "Cave", "Chop", "Barn"};
+
+// Parses the first-visit file: {"pages": {"Town": {"title": "...", "picture": "...",
+// "text": "..."}, ...}} with exactly one page for each of kFirstVisitPlaces, each checked
+// as a tutorial page is. Throws ContentError naming the file, the place and the field.
+std::map<std::string, TutorialPage> ParseFirstVisitPages(const std::string& jsonText, const std::string& fileName,
+                                                         const engine::Assets* assets);
+
+std::map<std::string, TutorialPage> LoadFirstVisitPages(engine::FileSystem& files, const engine::Assets* assets,
+                                                        const std::string& fileName = "first_visits.json");
 
 }  // namespace furrow

@@ -32,10 +32,13 @@ void TutorialScript::Update() {
 // Opening keeps the page that showed when the panel was last closed.
 void TutorialScript::OpenTutorial() { tutorial->SetActive(true); }
 
-// The cleared flag reaches the save file with the next save.
+// The cleared flag reaches the save file with the next save. Time stood still while the
+// pages were read; the first day begins afresh when the first-run tutorial is done.
 void TutorialScript::CloseTutorial() {
     tutorial->SetActive(false);
-    GameManager::Buat()->tutorial = false;
+    GameManager& game = *GameManager::Buat();
+    if (game.tutorial) game.StartFirstMorning();
+    game.tutorial = false;
 }
 
 void TutorialScript::NextTutorial() { index = index < maxIndex ? index + 1 : 0; }

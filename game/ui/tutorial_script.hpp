@@ -20,11 +20,12 @@ struct TutorialPage;
 
 // The tutorial panel: pages of one picture and one line, paged with next and back
 // buttons that wrap around. It opens by itself while the first-run tutorial is due.
+// While it shows, the game's time stands still (`tutorial` carries a ScenePause).
 class TutorialScript : public engine::Component {
 public:
     engine::Icon* tutorialImage = nullptr;
     engine::Label* descripText = nullptr;
-    engine::GameObject* tutorial = nullptr;  // the panel
+    engine::GameObject* tutorial = nullptr;  // the panel, on its backdrop
     engine::Animator* animator = nullptr;    // has the bool "Active"
     std::vector<const engine::Sprite*> imageList;
     std::vector<std::string> descripList;

@@ -15,13 +15,18 @@
 namespace furrow_test {
 
 // The whole game on the null backend with the real assets and content, in a data
-// folder of its own, driven frame by frame like the headless driver drives it.
+// folder of its own, driven frame by frame like the headless driver drives it: without
+// the first-visit pages unless `firstVisitPages`.
 class GameFixture {
 public:
     static constexpr float kFrame = 1.0f / 60;
 
-    explicit GameFixture(const std::string& firstScene = "MainGame", std::uint64_t seed = 7)
-        : dataDir_(FreshDataDir()), platform_(FURROW_ASSET_DIR, dataDir_), firstScene_(firstScene), seed_(seed) {
+    explicit GameFixture(const std::string& firstScene = "MainGame", std::uint64_t seed = 7, bool firstVisitPages = false)
+        : dataDir_(FreshDataDir()),
+          platform_(FURROW_ASSET_DIR, dataDir_),
+          firstScene_(firstScene),
+          seed_(seed),
+          firstVisitPages_(firstVisitPages) {
         Launch();
     }
 
@@ -37,6 +42,8 @@ public:
     }
 
     engine::Engine& engine() { return app_->engine(); }
+    furrow::GameApp& app() { return *app_; }
+    engine::NullPlatform& platform() { return platform_; }
     engine::Scene& scene() { return *engine().scenes.active(); }
     furrow::GameManager& game() { return *furrow::GameManager::Buat(); }
     const std::string& dataDir() const { return dataDir_; }
@@ -98,6 +105,7 @@ public:
 private:
     void Launch() {
         app_ = std::make_unique<furrow::GameApp>(platform_, seed_, false);
+        if (!firstVisitPages_) app_->settings().firstVisitPages = false;
         engine().log.recording = true;
         engine().mixer.recording = true;
         app_->LoadFirstScene(firstScene_);
@@ -117,6 +125,7 @@ private:
     engine::NullPlatform platform_;
     std::string firstScene_;
     std::uint64_t seed_;
+    bool firstVisitPages_;
     std::unique_ptr<furrow::GameApp> app_;
 };
 

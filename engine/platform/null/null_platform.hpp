@@ -29,12 +29,15 @@ public:
     FileSystem& files() override { return files_; }
     double Seconds() override { return seconds_; }
     void AdvanceClock(double seconds) { seconds_ += seconds; }
+    void SetFullScreen(bool on) override { fullScreen_ = on; }
+    bool fullScreen() const override { return fullScreen_; }
 
 private:
     DiskFileSystem files_;
     PointerScript script_;
     bool quit_ = false;
     double seconds_ = 0;
+    bool fullScreen_ = false;
 };
 
 }  // namespace engine

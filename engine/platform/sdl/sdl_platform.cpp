@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/platform/sdl/sdl_audio_output.hpp"
 #include "engine/platform/sdl/sdl_file_system.hpp"
 #include "engine/platform/sdl/sdl_renderer.hpp"
+#include "engine/platform/sdl/window_fit.hpp"
 
 namespace engine {
 namespace {
@@ -43,10 +45,13 @@ SdlPlatform::SdlPlatform(const Options& options)
       audioWanted_(options.audio),
       startCounter_(SDL_GetPerformanceCounter()),
       counterFrequency_(static_cast<double>(SDL_GetPerformanceFrequency())) {
+    const SDL_Rect place = options.hiddenWindow ? SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SdlRenderer::kLogicalWidth,
+                                                           SdlRenderer::kLogicalHeight}
+                                                 : Placement(0, {});
     const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hiddenWindow ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    window_.reset(SDL_CreateWindow("Furrow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SdlRenderer::kLogicalWidth,
-                                   SdlRenderer::kLogicalHeight, flags));
+    window_.reset(SDL_CreateWindow("Furrow", place.x, place.y, place.w, place.h, flags));
     if (!window_) throw SdlFailure("cannot open the window");
+    if (!options.hiddenWindow) FitFrameIn();
     SdlRenderer::Options drawing;
     // A hidden window has no display to wait for; frames run as fast as they are made.
     drawing.vsync = !options.hiddenWindow;
@@ -58,6 +63,32 @@ SdlPlatform::SdlPlatform(const Options& options)
 // Members go in reverse order: the audio device, the renderer, the window, then video.
 SdlPlatform::~SdlPlatform() {
     for (std::thread& worker : workers_) worker.join();
+}
+
+// A screen 720 pixels high less its task bar and the title bar cannot show the whole
+// 1280x720 picture: the window opens smaller, with the same shape, centred in what is left.
+SDL_Rect SdlPlatform::Placement(int display, const Frame& frame) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0)
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SdlRenderer::kLogicalWidth, SdlRenderer::kLogicalHeight};
+    const int frameW = frame.left + frame.right, frameH = frame.top + frame.bottom;
+    const WindowSize size =
+        FitWindow({SdlRenderer::kLogicalWidth, SdlRenderer::kLogicalHeight}, {usable.w, usable.h}, {frameW, frameH});
+    return {usable.x + frame.left + std::max(0, usable.w - frameW - size.width) / 2,
+            usable.y + frame.top + std::max(0, usable.h - frameH - size.height) / 2, size.width, size.height};
+}
+
+// The title bar and borders are known once the window shows; with them it may need to
+// be smaller still.
+void SdlPlatform::FitFrameIn() {
+    SDL_Window* window = window_.get();
+    Frame frame;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
+    if (frame.top + frame.left + frame.bottom + frame.right == 0) return;
+    const SDL_Rect place = Placement(display, frame);
+    SDL_SetWindowSize(window, place.w, place.h);
+    SDL_SetWindowPosition(window, place.x, place.y);
 }
 
 std::string SdlPlatform::ChooseFont(const Options& options, const SdlFileSystem& files) {
@@ -145,6 +176,14 @@ void SdlPlatform::StartAudio(Mixer& mixer) {
 void SdlPlatform::StopAudio() { audio_->Stop(); }
 
 FileSystem& SdlPlatform::files() { return *files_; }
+
+// The desktop's own resolution, the picture letterboxed in it as in the window.
+void SdlPlatform::SetFullScreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        SDL_Log("full screen %s refused: %s", on ? "on" : "off", SDL_GetError());
+}
+
+bool SdlPlatform::fullScreen() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
 double SdlPlatform::Seconds() {
     return static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) / counterFrequency_;

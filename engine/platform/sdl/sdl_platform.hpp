@@ -10,6 +10,7 @@
 #include "engine/platform/platform.hpp"
 #include "engine/platform/pointer_tracker.hpp"
 
+struct SDL_Rect;
 struct SDL_Window;
 union SDL_Event;
 
@@ -20,7 +21,8 @@ class SdlFileSystem;
 class SdlRenderer;
 
 // The game on a real machine through SDL2: one resizable window showing the fixed
-// 1280x720 logical screen letterboxed, the mouse or the first finger as the pointer,
+// 1280x720 logical screen letterboxed, opened at a size that fits the display's usable
+// area and switchable to full screen, the mouse or the first finger as the pointer,
 // an audio device fed by the mixer, and files through SDL's file layer.
 // This header stays free of SDL's own, so the rest of the game never sees them.
 class SdlPlatform : public Platform {
@@ -46,6 +48,8 @@ public:
     FileSystem& files() override;
     double Seconds() override;
     bool RunInBackground(std::function<void()>& work) override;
+    void SetFullScreen(bool on) override;
+    bool fullScreen() const override;
 
     SDL_Window* window() const { return window_.get(); }
     // Asks to quit as the window's close button does: the next PollInput sees it.
@@ -64,6 +68,11 @@ private:
     };
 
     static std::string ChooseFont(const Options& options, const SdlFileSystem& files);
+    struct Frame {
+        int top = 0, left = 0, bottom = 0, right = 0;
+    };
+    static SDL_Rect Placement(int display, const Frame& frame);
+    void FitFrameIn();
     void Handle(const SDL_Event& event, Input& input);
     void HandleTouch(const SDL_Event& event);
 

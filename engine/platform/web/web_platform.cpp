@@ -145,6 +145,18 @@ FileSystem& WebPlatform::files() { return *files_; }
 
 double WebPlatform::Seconds() { return emscripten_get_now() / 1000.0; }
 
+// A page may enter full screen only from a player's gesture: the request waits for the
+// next touch or click, which the tap that asked for it is followed by.
+void WebPlatform::SetFullScreen(bool on) {
+    if (on) emscripten_request_fullscreen(canvas_.c_str(), true);
+    else emscripten_exit_fullscreen();
+}
+
+bool WebPlatform::fullScreen() const {
+    EmscriptenFullscreenChangeEvent state{};
+    return emscripten_get_fullscreen_status(&state) == EMSCRIPTEN_RESULT_SUCCESS && state.isFullscreen;
+}
+
 void WebPlatform::RunFrames(std::function<void(float seconds)> frame) {
     frame_ = std::move(frame);
     lastFrame_ = Seconds();

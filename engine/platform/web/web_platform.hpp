@@ -39,6 +39,8 @@ public:
     void StopAudio() override;
     FileSystem& files() override;
     double Seconds() override;
+    void SetFullScreen(bool on) override;
+    bool fullScreen() const override;
 
     // Hands the frame loop to the browser: `frame` runs once per animation frame with
     // the seconds since the last one. A web page may not block, so this never returns;

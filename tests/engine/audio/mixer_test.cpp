@@ -102,4 +102,31 @@ TEST_F(SoundPlayerMix, OneShotOverlapsThePlayingClipAtThePlayersVolume) {
     EXPECT_FLOAT_EQ(stereo[0], 0.4f);
 }
 
+// Music and effects follow their own volume: a player's music at 0 is silent while the
+// effects still sound, and a bus change reaches voices already playing.
+TEST_F(SoundPlayerMix, EachBusScalesOnlyItsOwnPlayersVoices) {
+    const int rate = engine.mixer.outputRate();
+    auto& music = Create("music").AddComponent<engine::SoundPlayer>();
+    music.bus = engine::AudioBus::Music;
+    music.loop = true;
+    music.clip = Constant("tune", 0.5f, 1000, rate);
+    auto& effects = Create("effects").AddComponent<engine::SoundPlayer>();
+    effects.clip = Constant("ding", 0.25f, 1000, rate);
+    music.Play();
+    effects.Play();
+    effects.PlayOneShot(Constant("clap", 0.125f, 1000, rate));
+
+    const struct {
+        float music, effects, mixed;
+    } cases[] = {{1, 1, 0.875f}, {0, 1, 0.375f}, {0.5f, 0, 0.25f}, {0, 0, 0}, {0.3f, 0.7f, 0.15f + 0.2625f}};
+    for (const auto& c : cases) {
+        engine.mixer.SetBusVolume(engine::AudioBus::Music, c.music);
+        engine.mixer.SetBusVolume(engine::AudioBus::Effects, c.effects);
+        EXPECT_FLOAT_EQ(engine.mixer.busVolume(engine::AudioBus::Music), c.music);
+        std::vector<float> stereo(2);
+        engine.mixer.Mix(stereo.data(), 1);
+        EXPECT_FLOAT_EQ(stereo[0], c.mixed) << "music " << c.music << ", effects " << c.effects;
+    }
+}
+
 }  // namespace

@@ -33,7 +33,9 @@ Tools& ToolNamed(const std::string& name) {
 
 TEST_F(AdsTest, AnOfferIsRequestedAfterTheWaitingTimeAndShownOnceItLoads) {
     EXPECT_FALSE(ads().intrestitialReady);
-    EXPECT_FLOAT_EQ(ads().timeIncrement, ads().timeIntrestitialShow - GameFixture::kFrame);
+    const float waiting = ads().timeIncrement;
+    game.RunFrame();
+    EXPECT_FLOAT_EQ(ads().timeIncrement, waiting - GameFixture::kFrame);
     Log();
     ads().timeIncrement = 1;
     game.RunSeconds(0.9f);

@@ -14,10 +14,13 @@
 
 namespace furrow_test {
 
-// The whole game with its offline ad service, and shortcuts to the moments of the ad
-// cycle: the offer's waiting time cut short, and the ad watched to its end.
+// The whole game with its offline ad service, past its tutorial (the waiting time stands
+// still while it is read), and shortcuts to the moments of the ad cycle: the offer's
+// waiting time cut short, and the ad watched to its end.
 class AdsTest : public ::testing::Test {
 protected:
+    AdsTest() { game.Tap("Tutorial Close"); }
+
     furrow::AdScript& ads() { return *furrow::AdScript::Buat(); }
     furrow::LocalAdProvider& service() { return *game.scene().FindObjectOfType<furrow::LocalAdProvider>(); }
     furrow::BagData& bag() { return *game.game().bagData; }

@@ -159,4 +159,31 @@ TEST(AnimalMiniGameTest, BackAfterTheTimeRanOutStillCaresForThatAnimal) {
     EXPECT_FALSE(f.miniGame().sparkling->activeSelf());
 }
 
+// Under the pause screen the count-down, the timer and the bubbles wait; a finger held
+// on the animal all along brushes nothing.
+TEST(AnimalMiniGameTest, ThePauseScreenStopsTheRunWhereItStands) {
+    LivestockFixture f;
+    OpenRun(f);
+    f.platform().PressKey("Escape");
+    f.RunSeconds(kCountDown + 1);
+    EXPECT_FALSE(f.miniGame().timeActive) << "the count-down waits";
+    f.platform().PressKey("Escape");
+    f.RunSeconds(kCountDown + 0.1f);
+    ASSERT_TRUE(f.miniGame().timeActive);
+
+    f.Press("Mini Game Animal");
+    f.platform().PressKey("Escape");
+    f.RunFrame();
+    const float timeLeft = f.miniGame().timeStart;
+    const int bubbles = Bubbles(f);
+    f.RunSeconds(kRun + 2);
+    EXPECT_EQ(f.miniGame().timeStart, timeLeft);
+    EXPECT_EQ(Bubbles(f), bubbles);
+    EXPECT_FALSE(f.Slot("Cow", 0).brush);
+    f.Release();
+    f.platform().PressKey("Escape");
+    f.RunSeconds(kRun + 2);
+    EXPECT_TRUE(f.Slot("Cow", 0).brush) << "the run ends once the time left has run";
+}
+
 }  // namespace

@@ -25,6 +25,7 @@ const std::string& ScreenState(GameFixture& fixture) { return fixture.game().uIA
 
 TEST(NextDayScreenTest, EndsTheDayOnceAndCloses) {
     GameFixture fixture;
+    fixture.Tap("Tutorial Close");
     auto& game = fixture.game();
     int nextDays = 0;
     engine::Lifetime listener;
@@ -46,6 +47,7 @@ TEST(NextDayScreenTest, EndsTheDayOnceAndCloses) {
 
 TEST(NextDayScreenTest, OpensAgainForTheFollowingNight) {
     GameFixture fixture;
+    fixture.Tap("Tutorial Close");
     auto& game = fixture.game();
     for (int night = 0; night < 2; ++night) {
         game.uIAnimator->SetTrigger("NextDay");

@@ -14,6 +14,7 @@ namespace {
 class HouseStripTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        game.Tap("Tutorial Close");
         game.Tap("Farm House Door");
         game.RunSeconds(1);
         house = game.game().houseContent;
@@ -36,7 +37,6 @@ protected:
 };
 
 TEST_F(HouseStripTest, OnlyTheBigHouseReachesTheKitchenPage) {
-    game.Tap("Tutorial Close");
     SwipeRight();
     EXPECT_EQ(strip->index, 1);
     EXPECT_EQ(house->transform.position().x, 0) << "the small house glides back to its one page";
@@ -52,7 +52,7 @@ TEST_F(HouseStripTest, OnlyTheBigHouseReachesTheKitchenPage) {
 
 TEST_F(HouseStripTest, TutorialStoragePanelAndRewardPanelKeepTheStripStill) {
     game.game().houseLevel = 2;
-    ASSERT_TRUE(game.game().tutorial);
+    game.Tap("Help");
     SwipeRight();
     EXPECT_EQ(strip->index, 1) << "under the tutorial";
     game.Tap("Tutorial Close");

@@ -76,5 +76,68 @@ TEST_F(EngineTest, AMissingPagesFileIsAClearError) {
     }
 }
 
+// Every place with a first visit has its page in the shipped file, with a title, art and
+// a line short enough for the page.
+TEST_F(EngineTest, TheShippedFirstVisitPagesCoverEveryPlace) {
+    engine::LoadPixelArtFolder(platform.files(), "sprites/index.txt", nullptr, engine.assets);
+    const auto pages = LoadFirstVisitPages(platform.files(), &engine.assets);
+    ASSERT_EQ(pages.size(), kFirstVisitPlaces.size());
+    for (const char* place : kFirstVisitPlaces) {
+        SCOPED_TRACE(place);
+        ASSERT_TRUE(pages.contains(place));
+        const TutorialPage& page = pages.at(place);
+        EXPECT_NE(page.sprite, nullptr);
+        EXPECT_FALSE(page.title.empty());
+        EXPECT_LE(page.text.size(), 3u * 52) << "three lines of the page at most";
+    }
+}
+
+// A string with the six places, `place` holding `entry` and the others a good page.
+std::string FirstVisits(const std::string& place, const std::string& entry) {
+    std::string json = "{\"pages\": {";
+    for (const char* p : kFirstVisitPlaces) {
+        if (p == place) continue;
+        json += std::string("\"") + p + "\": {\"title\": \"T\", \"picture\": \"tool/hoe\", \"text\": \"a\"}, ";
+    }
+    return json + entry + "}}";
+}
+
+TEST(FirstVisitPages, FaultsNameTheFileThePlaceAndTheField) {
+    engine::Assets assets;
+    assets.AddSprite({"tool/hoe", 1, 16, 16, 16});
+    const std::string good = R"({"title": "The cave", "picture": "tool/hoe", "text": "Dig."})";
+    const auto pages = ParseFirstVisitPages(FirstVisits("Cave", "\"Cave\": " + good), "f.json", &assets);
+    EXPECT_EQ(pages.at("Cave").title, "The cave");
+    EXPECT_EQ(pages.at("Cave").text, "Dig.");
+
+    const struct {
+        std::string json;
+        const char* message;
+    } cases[] = {
+        {"{\"pages\": [", "f.json: JSON syntax error"},
+        {"{\"pages\": []}", "f.json: field \"pages\": must be an object of pages by place"},
+        {FirstVisits("Cave", "\"Cellar\": " + good), "f.json: pages.Cellar: not a place with a first visit"},
+        {FirstVisits("Cave", "\"Farm\": " + good), "f.json: pages.Farm: not a place with a first visit"},
+        {FirstVisits("Cave", "\"Shed\": 3"), "f.json: pages.Shed: not a place"},
+        {FirstVisits("Cave", R"("Cave": {"picture": "tool/hoe", "text": "Dig."})"), "f.json: pages.Cave: field \"title\": missing"},
+        {FirstVisits("Cave", R"("Cave": {"title": "", "picture": "tool/hoe", "text": "Dig."})"),
+         "f.json: pages.Cave: field \"title\": must be a non-empty string"},
+        {FirstVisits("Cave", R"("Cave": {"title": "C", "picture": "tool/pick", "text": "Dig."})"),
+         "f.json: pages.Cave: field \"picture\": no sprite named \"tool/pick\""},
+        {FirstVisits("Cave", R"("Cave": {"title": "C", "picture": "tool/hoe", "text": "Dig.", "sound": "x"})"),
+         "f.json: pages.Cave: unknown field \"sound\""},
+        {FirstVisits("Barn", R"("Cave": {"title": "C", "picture": "tool/hoe", "text": "Dig."})"), "f.json: pages.Barn: missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        try {
+            ParseFirstVisitPages(c.json, "f.json", &assets);
+            ADD_FAILURE() << "accepted";
+        } catch (const ContentError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace furrow::test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "engine/animator.hpp"
 #include "engine/sprite.hpp"
@@ -11,7 +12,9 @@
 #include "game/core/game_manager.hpp"
 #include "game/persistence/save_system.hpp"
 #include "game/ui/tutorial_pages.hpp"
+#include "game/core/day_night_cycle_controller.hpp"
 #include "tests/support/engine_fixture.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace furrow::test {
 namespace {
@@ -36,7 +39,7 @@ protected:
             script->tutorialImage = &scene.CreateObject("Picture", panel).AddComponent<engine::Icon>();
             script->descripText = &scene.CreateObject("Text", panel).AddComponent<engine::Label>();
             std::vector<TutorialPage> pages;
-            for (int i = 0; i < 5; ++i) pages.push_back({pictures_[i].name, "line " + std::to_string(i), &pictures_[i]});
+            for (int i = 0; i < 5; ++i) pages.push_back({pictures_[i].name, "line " + std::to_string(i), &pictures_[i], ""});
             script->SetPages(pages);
             canvas.SetActive(scriptActive);
         });
@@ -110,6 +113,43 @@ TEST_F(TutorialScriptTest, PagingWrapsAroundAtBothEnds) {
         else script->BackTutorial();
         ExpectPage(m.to);
     }
+}
+
+// In the real game: while the tutorial is read the day stands still and the farm takes
+// no tap; the first morning starts at 6:00 when the first-run tutorial closes, whatever
+// the clock said (a game saved with the tutorial still open); opened again later, it
+// stops the clock again but gives no hours back.
+TEST(TutorialTimeTest, TheTutorialDoesNotEatTheDay) {
+    furrow_test::GameFixture run;
+    GameManager& game = run.game();
+    ASSERT_TRUE(game.tutorial);
+    ASSERT_TRUE(run.scene().paused());
+    run.RunSeconds(60);
+    EXPECT_EQ(game.timeMinut, 0);
+    EXPECT_EQ(game.dayNightCycleController->time, 0);
+    run.Tap("Road To Town");
+    run.RunSeconds(1);
+    EXPECT_TRUE(game.farmContent->activeSelf()) << "the backdrop keeps the tap off the farm";
+
+    game.timeHour = 3;
+    game.timeMinut = 40;
+    game.amPM = "PM";
+    game.dayNightCycleController->time = 0.6f;
+    run.Tap("Tutorial Close");
+    EXPECT_FALSE(run.scene().paused());
+    EXPECT_EQ(std::make_tuple(game.timeHour, game.timeMinut, game.amPM), std::make_tuple(6, 0, std::string("AM")));
+    EXPECT_EQ(game.dayNightCycleController->time, 0);
+    EXPECT_TRUE(game.dayNightCycleController->day);
+    EXPECT_EQ(game.timing, game.timeSpeed);
+
+    run.RunSeconds(game.timeSpeed + 0.1f);
+    EXPECT_EQ(game.timeMinut, 10);
+    run.Tap("Help");
+    run.RunSeconds(30);
+    EXPECT_EQ(game.timeMinut, 10);
+    run.Tap("Tutorial Close");
+    EXPECT_EQ(game.timeMinut, 10);
+    EXPECT_GT(game.dayNightCycleController->time, 0);
 }
 
 }  // namespace

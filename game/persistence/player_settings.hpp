@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace furrow {
+
+// What the player chose for this machine. It lives in its own file beside the save
+// (SettingsFile), never in the save record, so saves stay the same both ways.
+struct PlayerSettings {
+    static constexpr std::int32_t kVolumeStep = 10;  // percent per press
+    static constexpr std::int32_t kFullVolume = 100;
+
+    std::int32_t musicVolume = kFullVolume;    // percent, 0 (mute) to 100 in steps of 10
+    std::int32_t effectsVolume = kFullVolume;  // percent, likewise
+    bool fullScreen = false;                   // the whole desktop, letterboxed
+    bool firstVisitPages = true;               // explain each place on the first visit
+    std::vector<std::string> firstVisitsSeen;  // location names whose page has been shown
+
+    bool Seen(const std::string& location) const;
+    bool operator==(const PlayerSettings&) const = default;
+};
+
+// Puts the volumes on the mixer's buses and the window in or out of full screen.
+void ApplySettings(const PlayerSettings& settings, engine::Engine& engine);
+
+}  // namespace furrow

@@ -1,0 +1,129 @@
+#include "game/persistence/settings_file.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/debug_log.hpp"
+#include "engine/platform/file_system.hpp"
+
+namespace furrow {
+namespace {
+
+using Json = nlohmann::json;
+
+// Reads the fields one by one: a wrong one is noted and keeps its default.
+class LenientReader {
+public:
+    explicit LenientReader(const Json& root) : root_(root) {}
+
+    void Volume(const char* key, std::int32_t& out) {
+        const Json* value = Find(key);
+        if (!value) return;
+        if (!value->is_number()) return Fault(key, "is not a number");
+        const double percent = value->get<double>();
+        if (!std::isfinite(percent)) return Fault(key, "is not a number");
+        const double step = PlayerSettings::kVolumeStep;
+        const auto snapped = static_cast<std::int32_t>(
+            std::clamp(std::round(percent / step) * step, 0.0, static_cast<double>(PlayerSettings::kFullVolume)));
+        if (snapped != percent) Fault(key, "is not one of 0, 10, ... 100");
+        out = snapped;
+    }
+    void Flag(const char* key, bool& out) {
+        const Json* value = Find(key);
+        if (!value) return;
+        if (!value->is_boolean()) return Fault(key, "is not true or false");
+        out = value->get<bool>();
+    }
+    void Names(const char* key, std::vector<std::string>& out) {
+        const Json* value = Find(key);
+        if (!value) return;
+        if (!value->is_array()) return Fault(key, "is not a list");
+        for (const Json& entry : *value) {
+            if (!entry.is_string()) {
+                Fault(key, "holds something other than a name");
+                continue;
+            }
+            const std::string name = entry.get<std::string>();
+            if (std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
+            else Fault(key, "names a place twice");
+        }
+    }
+    void UnknownKeys(std::initializer_list<const char*> known) {
+        for (const auto& [key, value] : root_.items())
+            if (std::none_of(known.begin(), known.end(), [&key](const char* k) { return key == k; }))
+                Fault(key.c_str(), "is not a setting");
+    }
+    const std::string& fault() const { return fault_; }
+
+private:
+    const Json* Find(const char* key) {
+        const auto found = root_.find(key);
+        if (found == root_.end()) {
+            Fault(key, "is missing");
+            return nullptr;
+        }
+        return &*found;
+    }
+    void Fault(const char* key, const char* what) {
+        if (fault_.empty()) fault_ = std::string("\"") + key + "\" " + what;
+    }
+
+    const Json& root_;
+    std::string fault_;
+};
+
+constexpr const char* kMusic = "musicVolume";
+constexpr const char* kEffects = "effectsVolume";
+constexpr const char* kFullScreen = "fullScreen";
+constexpr const char* kPages = "firstVisitPages";
+constexpr const char* kSeen = "firstVisitsSeen";
+
+}  // namespace
+
+SettingsFile::Parsed SettingsFile::Parse(const std::string& jsonText) {
+    Parsed parsed;
+    const Json root = Json::parse(jsonText, nullptr, false);
+    if (root.is_discarded()) return {{}, "not JSON"};
+    if (!root.is_object()) return {{}, "not a JSON object"};
+    LenientReader read(root);
+    PlayerSettings& s = parsed.settings;
+    read.Volume(kMusic, s.musicVolume);
+    read.Volume(kEffects, s.effectsVolume);
+    read.Flag(kFullScreen, s.fullScreen);
+    read.Flag(kPages, s.firstVisitPages);
+    read.Names(kSeen, s.firstVisitsSeen);
+    read.UnknownKeys({kMusic, kEffects, kFullScreen, kPages, kSeen});
+    parsed.fault = read.fault();
+    return parsed;
+}
+
+std::string SettingsFile::Encode(const PlayerSettings& s) {
+    const Json root = {{kMusic, s.musicVolume},
+                       {kEffects, s.effectsVolume},
+                       {kFullScreen, s.fullScreen},
+                       {kPages, s.firstVisitPages},
+                       {kSeen, s.firstVisitsSeen}};
+    return root.dump(2) + "\n";
+}
+
+std::string SettingsFile::Path(engine::FileSystem& files) { return files.DataFolder() + "/" + kFileName; }
+
+PlayerSettings SettingsFile::Load(engine::FileSystem& files, engine::DebugLog& log) {
+    const std::string path = Path(files);
+    const auto text = files.Exists(path) ? files.ReadFile(path) : std::nullopt;
+    const Parsed parsed = text ? Parse(*text) : Parsed{{}, "missing"};
+    if (!parsed.fault.empty()) {
+        log.Log("Settings " + path + ": " + parsed.fault + "; written afresh");
+        Save(files, log, parsed.settings);
+    }
+    return parsed.settings;
+}
+
+void SettingsFile::Save(engine::FileSystem& files, engine::DebugLog& log, const PlayerSettings& settings) {
+    std::string error;
+    if (!files.WriteFileAtomic(Path(files), Encode(settings), error)) log.Log("Settings not saved: " + error);
+}
+
+}  // namespace furrow

@@ -1,0 +1,86 @@
+#include "game/ui/pause_menu.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/engine.hpp"
+#include "engine/game_object.hpp"
+#include "engine/ui/label.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/persistence/player_settings.hpp"
+#include "game/persistence/settings_file.hpp"
+
+namespace furrow {
+namespace {
+
+void Step(std::int32_t& percent, int steps) {
+    percent = std::clamp(percent + steps * PlayerSettings::kVolumeStep, 0, PlayerSettings::kFullVolume);
+}
+
+std::string VolumeText(const char* what, std::int32_t percent) {
+    return std::string(what) + ": " + (percent == 0 ? "Mute" : std::to_string(percent) + "%");
+}
+
+std::string Switch(const char* what, bool on) { return std::string(what) + ": " + (on ? "On" : "Off"); }
+
+}  // namespace
+
+void PauseMenu::Update() {
+    const engine::Input& input = engine().input;
+    if (input.GetKeyDown("Escape")) Toggle();
+    if (input.GetKeyDown("F11")) ToggleFullScreen();
+}
+
+bool PauseMenu::isOpen() const { return screen->activeSelf(); }
+
+void PauseMenu::Open() {
+    screen->SetActive(true);
+    Paint();
+}
+
+void PauseMenu::Close() { screen->SetActive(false); }
+
+void PauseMenu::Toggle() { isOpen() ? Close() : Open(); }
+
+void PauseMenu::ChangeMusicVolume(int steps) {
+    Step(settings->musicVolume, steps);
+    Changed();
+}
+
+// The effect played at the new volume lets the player hear what was chosen.
+void PauseMenu::ChangeEffectsVolume(int steps) {
+    Step(settings->effectsVolume, steps);
+    Changed();
+    GameManager& game = *GameManager::Buat();
+    game.PlaySound(game.equipSound);
+}
+
+void PauseMenu::ToggleFullScreen() {
+    settings->fullScreen = !settings->fullScreen;
+    Changed();
+}
+
+void PauseMenu::ToggleFirstVisitPages() {
+    settings->firstVisitPages = !settings->firstVisitPages;
+    Changed();
+}
+
+void PauseMenu::QuitToTitle() {
+    GameManager::Buat()->Saving();
+    engine().scenes.LoadScene("MainMenu");
+}
+
+void PauseMenu::Changed() {
+    ApplySettings(*settings, engine());
+    SettingsFile::Save(engine().platform.files(), engine().log, *settings);
+    Paint();
+}
+
+void PauseMenu::Paint() {
+    musicText->text = VolumeText("Music", settings->musicVolume);
+    effectsText->text = VolumeText("Effects", settings->effectsVolume);
+    fullScreenText->text = Switch("Full screen", settings->fullScreen);
+    pagesText->text = Switch("Place pages", settings->firstVisitPages);
+}
+
+}  // namespace furrow

@@ -1,0 +1,130 @@
+#include "game/persistence/settings_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/debug_log.hpp"
+#include "engine/platform/disk_file_system.hpp"
+
+namespace furrow {
+namespace {
+
+PlayerSettings Chosen() {
+    PlayerSettings s;
+    s.musicVolume = 30;
+    s.effectsVolume = 0;
+    s.fullScreen = true;
+    s.firstVisitPages = false;
+    s.firstVisitsSeen = {"Town", "Chop"};
+    return s;
+}
+
+TEST(SettingsFileTest, WhatIsWrittenReadsBackTheSame) {
+    const SettingsFile::Parsed back = SettingsFile::Parse(SettingsFile::Encode(Chosen()));
+    EXPECT_EQ(back.fault, "");
+    EXPECT_EQ(back.settings, Chosen());
+    EXPECT_EQ(SettingsFile::Parse(SettingsFile::Encode(PlayerSettings{})).settings, PlayerSettings{});
+}
+
+struct LenientCase {
+    const char* what;
+    const char* text;
+    PlayerSettings expected;
+    const char* fault;  // the start of the fault reported; empty: none
+};
+
+PlayerSettings With(void (*change)(PlayerSettings&)) {
+    PlayerSettings s;
+    change(s);
+    return s;
+}
+
+class SettingsLenientTest : public ::testing::TestWithParam<LenientCase> {};
+
+// Each bad value costs only itself: it takes its default and the rest is kept.
+TEST_P(SettingsLenientTest, ABadValueGivesItsDefaultAndIsReported) {
+    const LenientCase c = GetParam();
+    const SettingsFile::Parsed parsed = SettingsFile::Parse(c.text);
+    EXPECT_EQ(parsed.settings, c.expected) << c.what;
+    EXPECT_EQ(parsed.fault.rfind(c.fault, 0), 0u) << c.what << ": " << parsed.fault;
+    EXPECT_EQ(parsed.fault.empty(), std::string(c.fault).empty()) << c.what << ": " << parsed.fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsLenientTest,
+    ::testing::Values(
+        LenientCase{"cut off", R"({"musicVolume": 30, "effectsVol)", {}, "not JSON"},
+        LenientCase{"empty", "", {}, "not JSON"},
+        LenientCase{"a list", "[1, 2]", {}, "not a JSON object"},
+        LenientCase{"nothing in it", "{}", {}, "\"musicVolume\" is missing"},
+        LenientCase{"a word for a volume",
+                    R"({"musicVolume": "loud", "effectsVolume": 40, "fullScreen": true, "firstVisitPages": true, "firstVisitsSeen": []})",
+                    With([](PlayerSettings& s) { s.effectsVolume = 40, s.fullScreen = true; }), "\"musicVolume\" is not a number"},
+        LenientCase{"between two steps: the nearest",
+                    R"({"musicVolume": 44, "effectsVolume": 45, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": []})",
+                    With([](PlayerSettings& s) { s.musicVolume = 40, s.effectsVolume = 50; }), "\"musicVolume\" is not one of"},
+        LenientCase{"beyond full and below mute",
+                    R"({"musicVolume": 250, "effectsVolume": -30, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": []})",
+                    With([](PlayerSettings& s) { s.effectsVolume = 0; }), "\"musicVolume\" is not one of"},
+        LenientCase{"a number for a switch",
+                    R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": 1, "firstVisitPages": false, "firstVisitsSeen": []})",
+                    With([](PlayerSettings& s) { s.firstVisitPages = false; }), "\"fullScreen\" is not true or false"},
+        LenientCase{"odd entries among the places seen",
+                    R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": ["Town", 3, "Town", "Cave"]})",
+                    With([](PlayerSettings& s) { s.firstVisitsSeen = {"Town", "Cave"}; }), "\"firstVisitsSeen\" holds"},
+        LenientCase{"the places seen not a list",
+                    R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": "Town"})",
+                    {}, "\"firstVisitsSeen\" is not a list"},
+        LenientCase{"a setting this game does not know",
+                    R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": [], "zoom": 2})",
+                    {}, "\"zoom\" is not a setting"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// A real data folder: the file as the player's machine holds it.
+class SettingsLoadTest : public ::testing::Test {
+protected:
+    SettingsLoadTest() : folder_(Fresh()), files_("", folder_) {}
+    ~SettingsLoadTest() override { std::filesystem::remove_all(folder_); }
+    static std::string Fresh() {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        auto dir = std::filesystem::path(::testing::TempDir()) / (std::string("furrow-settings-") + test->name());
+        std::filesystem::remove_all(dir);
+        return dir.string();
+    }
+    std::optional<std::string> OnDisk() { return files_.ReadFile(SettingsFile::Path(files_)); }
+    void Write(const std::string& text) {
+        std::string error;
+        ASSERT_TRUE(files_.WriteFileAtomic(SettingsFile::Path(files_), text, error)) << error;
+    }
+
+    std::string folder_;
+    engine::DiskFileSystem files_;
+    engine::DebugLog log_;
+};
+
+TEST_F(SettingsLoadTest, AMissingOrBrokenFileGivesTheDefaultsAndIsWrittenAfresh) {
+    for (const char* broken : {"", "{\"musicVolume\": 30, \"eff", "\x01\x02 not text at all"}) {
+        if (*broken) Write(broken);
+        else std::filesystem::remove(SettingsFile::Path(files_));
+        EXPECT_EQ(SettingsFile::Load(files_, log_), PlayerSettings{}) << broken;
+        EXPECT_EQ(OnDisk(), SettingsFile::Encode(PlayerSettings{})) << broken;
+    }
+}
+
+TEST_F(SettingsLoadTest, AGoodFileIsReadAsItStandsAndNotRewritten) {
+    const std::string compact = R"({"musicVolume":30,"effectsVolume":0,"fullScreen":true,"firstVisitPages":false,"firstVisitsSeen":["Town","Chop"]})";
+    Write(compact);
+    EXPECT_EQ(SettingsFile::Load(files_, log_), Chosen());
+    EXPECT_EQ(OnDisk(), compact);
+
+    // A faulty one keeps what was good in it, and the file is put right.
+    Write(R"({"musicVolume":30,"effectsVolume":"none","fullScreen":true,"firstVisitPages":false,"firstVisitsSeen":["Town","Chop"]})");
+    PlayerSettings expected = Chosen();
+    expected.effectsVolume = 100;
+    EXPECT_EQ(SettingsFile::Load(files_, log_), expected);
+    EXPECT_EQ(OnDisk(), SettingsFile::Encode(expected));
+}
+
+}  // namespace
+}  // namespace furrow
