@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -83,9 +84,30 @@ public:
 
     InteractiveGame& game() { return game_; }
 
-    // Throws the first bag item away, to make room for the next cast.
+    // Throws the first bag item away, to make room for the next cast. The night screen
+    // hides the bag, also in the middle of the hold: then the drop is tried again once
+    // the night is over.
     void DropTheCatch() {
-        for (const char* line : {"press Item Slot 1", "seconds 0.6", "release", "tap Item Slot 1 Delete"}) Send(line);
+        for (int tries = 0; tries < 30; ++tries) {
+            if (!Tappable("Item Slot 1")) {
+                Send("seconds 1");
+                continue;
+            }
+            for (const char* line : {"press Item Slot 1", "seconds 0.6", "release"}) Send(line);
+            if (Tappable("Item Slot 1 Delete")) {
+                Send("tap Item Slot 1 Delete");
+                return;
+            }
+            Send("seconds 1");
+        }
+        ADD_FAILURE() << "the catch could not be thrown away";
+    }
+
+    bool Tappable(const std::string& name) {
+        std::istringstream objects(Send("objects"));
+        for (std::string line; std::getline(objects, line);)
+            if (line == name) return true;
+        return false;
     }
 
     furrow_test::InteractiveGame game_;

@@ -171,6 +171,7 @@ TEST(HostileSaveTest, ASaveNeverWritesThroughWhatLiesAtTheTemporaryName) {
 // pay-out never wrap to a loss.
 TEST(HostileSaveTest, SalesAndMoneyFromASaveStopAtTheLimitInsteadOfWrapping) {
     GameFixture fixture;
+    fixture.Tap("Tutorial Close");  // the open tutorial holds the game still
     RelaunchOnAChangedSave(fixture, [](furrow::SaveData& r) {
         r.cropSum = kMax;
         r.produceSum = 1;

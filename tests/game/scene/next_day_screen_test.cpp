@@ -95,6 +95,7 @@ TEST(NextDayScreenTest, ShowsEverySumInFullBeforeTheNightPaysIt) {
         for (const auto& sums : days) {
             SCOPED_TRACE(std::to_string(fps) + " fps, crops " + std::to_string(sums[0]));
             GameFixture fixture;
+            fixture.Tap("Tutorial Close");  // the open tutorial holds the game still
             auto& game = fixture.game();
             auto& box = *game.shippingBoxData;
             std::tie(box.cropSum, box.produceSum, box.mineSum, box.fishingSum, box.otherSum) =

@@ -23,6 +23,7 @@ bool Shown(const engine::GameObject* object) { return object && object->activeIn
 
 TEST(WeatherPictureTest, RainDarkensEveryTileOfTheOutdoorGroundAlike) {
     GameFixture fixture;
+    fixture.Tap("Tutorial Close");  // the open tutorial holds the game still
     furrow::GameManager& game = fixture.game();
     game.weather = "Rainy";
     for (const char* location : {"Farm", "Town", "Farm", "Forest", "Beach"}) {
@@ -41,6 +42,7 @@ TEST(WeatherPictureTest, RainDarkensEveryTileOfTheOutdoorGroundAlike) {
 
 TEST(WeatherPictureTest, NoRainOrCloudsDownTheCave) {
     GameFixture fixture;
+    fixture.Tap("Tutorial Close");  // the open tutorial holds the game still
     furrow::GameManager& game = fixture.game();
     game.weather = "Rainy";
     GoTo(fixture, "Forest");
@@ -57,6 +59,7 @@ TEST(WeatherPictureTest, NoRainOrCloudsDownTheCave) {
 // A snowy day after a rainy one, spent partly in the house.
 TEST(WeatherPictureTest, SnowEndsTheRainAndTheFarmLooksLikeTheFarmAfterAVisitIndoors) {
     GameFixture fixture;
+    fixture.Tap("Tutorial Close");  // the open tutorial holds the game still
     furrow::GameManager& game = fixture.game();
     game.weather = "Rainy";
     fixture.RunFrames(2);

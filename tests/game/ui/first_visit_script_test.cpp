@@ -25,7 +25,7 @@ TEST_F(FirstVisitTest, ThePageOpensOnceTheFadeHasClearedAndOnlyOnce) {
     run.RunSeconds(0.35f);  // just past the dark point: the town is there, the screen still dark
     ASSERT_TRUE(run.game().townContent->activeSelf());
     EXPECT_EQ(visits().showing(), "");
-    run.RunSeconds(0.5f);
+    run.RunSeconds(0.7f);  // the screen stays dark through the cave's descent wait, then clears
     EXPECT_EQ(visits().showing(), "Town");
     EXPECT_EQ(visits().titleText->text, "The town");
     EXPECT_TRUE(run.scene().paused());
