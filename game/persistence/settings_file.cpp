@@ -51,9 +51,11 @@ public:
         }
     }
     void UnknownKeys(std::initializer_list<const char*> known) {
-        for (const auto& [key, value] : root_.items())
+        for (const auto& item : root_.items()) {
+            const std::string& key = item.key();
             if (std::none_of(known.begin(), known.end(), [&key](const char* k) { return key == k; }))
                 Fault(key.c_str(), "is not a setting");
+        }
     }
     const std::string& fault() const { return fault_; }
 
