@@ -60,7 +60,8 @@ public:
 private:
     void Grow(std::size_t wanted) {
         const std::size_t capacity = std::max(wanted, capacity_ * 2);
-        auto heap = std::make_unique_for_overwrite<T[]>(capacity);
+        // Default-initialised, not zero-filled: every entry is written before it is read.
+        std::unique_ptr<T[]> heap(new T[capacity]);
         if (size_ > 0) std::memcpy(heap.get(), data_, size_ * sizeof(T));
         heap_ = std::move(heap);
         data_ = heap_.get();

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
+
+#include "nrbf/bit_copy.hpp"
 
 namespace nrbf {
 
@@ -35,7 +36,7 @@ public:
                 bits |= static_cast<Bits>(static_cast<Bits>(static_cast<std::uint8_t>(raw_[i * sizeof(T) + b]))
                                           << (8 * b));
             }
-            return std::bit_cast<T>(bits);
+            return BitCopy<T>(bits);
         }
     }
 

@@ -1,8 +1,8 @@
 #include "nrbf/record_writer.hpp"
 
-#include <bit>
 #include <exception>
 
+#include "nrbf/bit_copy.hpp"
 #include "nrbf/failure.hpp"
 #include "nrbf/wording.hpp"
 
@@ -39,7 +39,7 @@ void RecordWriter::Int32(std::int32_t value) {
 }
 
 void RecordWriter::Single(float value) {
-    Next(BinaryType::Primitive, PrimitiveType::Single, [&] { out_.Little(std::bit_cast<std::uint32_t>(value), 4); });
+    Next(BinaryType::Primitive, PrimitiveType::Single, [&] { out_.Little(BitCopy<std::uint32_t>(value), 4); });
 }
 
 void RecordWriter::Boolean(bool value) {
