@@ -47,6 +47,17 @@ public:
         return *slot;
     }
     void pop_back() { --size_; }
+    // `count` more entries, left as they are for the caller to write; returns the first.
+    T* Extend(std::size_t count) {
+        if (count > capacity_ - size_) Grow(size_ + count);
+        T* first = data_ + size_;
+        size_ += count;
+        return first;
+    }
+    // Room for `count` entries in all, so that growing to them moves nothing.
+    void Reserve(std::size_t count) {
+        if (count > capacity_) Grow(count);
+    }
     // Shrinks to `count` entries (never grows).
     void truncate(std::size_t count) { size_ = std::min(size_, count); }
     // Exactly `count` copies of `value`.

@@ -34,6 +34,19 @@ RecordWriter::RecordWriter(std::string_view className, std::string_view libraryN
     });
 }
 
+RecordWriter::RecordWriter(const ClassLayout& layout, std::string_view libraryName, std::size_t reserveBytes)
+    : members_(layout.Members()), out_(reserveBytes) {
+    Guarded(error_, [&] {
+        const std::int32_t rootId = out_.NextId();
+        out_.Header(rootId);
+        const std::int32_t libraryId = out_.Library(libraryName);
+        out_.Byte(static_cast<std::uint8_t>(RecordType::ClassWithMembersAndTypes));
+        out_.Int32(rootId);
+        out_.Raw(layout.Metadata());
+        out_.Int32(libraryId);
+    });
+}
+
 void RecordWriter::Int32(std::int32_t value) {
     Next(BinaryType::Primitive, PrimitiveType::Int32, [&] { out_.Int32(value); });
 }

@@ -24,7 +24,7 @@ std::string StreamWriter::Place::Text() const {
     return "array id " + std::to_string(arrayId);
 }
 
-StreamWriter::StreamWriter(std::size_t reserveBytes) { buffer_.resize(reserveBytes); }
+StreamWriter::StreamWriter(std::size_t reserveBytes) { buffer_.Reserve(reserveBytes); }
 
 std::int32_t StreamWriter::NextId() {
     if (lastId_ == std::numeric_limits<std::int32_t>::max()) Fail("the graph has more objects than ids");
@@ -55,10 +55,15 @@ void StreamWriter::Class(std::int32_t id, std::string_view name, std::string_vie
     for (const MemberType& m : members) {
         if (m.binaryType == BinaryType::Class) Library(m.classLibrary);
     }
-    const auto where = [&] { return "class " + Quoted(name); };
     Byte(static_cast<std::uint8_t>(library.empty() ? RecordType::SystemClassWithMembersAndTypes
                                                    : RecordType::ClassWithMembersAndTypes));
     Int32(id);
+    ClassMetadata(name, members);
+    if (!library.empty()) Int32(libraryId);
+}
+
+void StreamWriter::ClassMetadata(std::string_view name, std::span<const MemberType> members) {
+    const auto where = [&] { return "class " + Quoted(name); };
     CheckedText(name, [&] { return where() + "'s name"; });
     if (members.size() > kMaxCount) Fail(where() + " has more entries than the format can count");
     Int32(static_cast<std::int32_t>(members.size()));
@@ -88,7 +93,6 @@ void StreamWriter::Class(std::int32_t id, std::string_view name, std::string_vie
             default: break;
         }
     }
-    if (!library.empty()) Int32(libraryId);
 }
 
 void StreamWriter::ClassWithId(std::int32_t id, std::int32_t metadataId) {
@@ -170,12 +174,7 @@ void StreamWriter::Text(std::string_view text, std::string_view where) {
 
 std::string StreamWriter::Finish() {
     Byte(static_cast<std::uint8_t>(RecordType::MessageEnd));
-    buffer_.resize(used_);
-    return std::move(buffer_);
-}
-
-void StreamWriter::Grow(std::size_t count) {
-    buffer_.resize(std::max(used_ + count, 2 * buffer_.size()));
+    return std::string(Written());
 }
 
 template <class Where>

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "nrbf/inline_vector.hpp"
 #include "nrbf/member_type.hpp"
 #include "nrbf/primitive_type.hpp"
 #include "nrbf/probe_table.hpp"
@@ -41,6 +42,9 @@ public:
     // A class record with its member types; a system class when `library` is empty.
     // Libraries it names come first.
     void Class(std::int32_t id, std::string_view name, std::string_view library, std::span<const MemberType> members);
+    // What a class record holds between its object id and its library id: the name and
+    // the member names and types. Members of a Class type need their libraries written.
+    void ClassMetadata(std::string_view name, std::span<const MemberType> members);
     void ClassWithId(std::int32_t id, std::int32_t metadataId);
     // A string value: its record the first time, a reference to that record after.
     void String(std::string_view text, const Place& where);
@@ -66,24 +70,20 @@ public:
     // message of a fault, as in "<where> is not valid UTF-8".
     void Text(std::string_view text, std::string_view where);
 
-    // MessageEnd, and the stream.
+    // The bytes so far, and the stream after MessageEnd.
+    std::string_view Written() const { return {buffer_.data(), buffer_.size()}; }
     std::string Finish();
 
 private:
-    char* Room(std::size_t count) {
-        if (count > buffer_.size() - used_) Grow(count);
-        char* at = buffer_.data() + used_;
-        used_ += count;
-        return at;
-    }
-    void Grow(std::size_t count);
+    char* Room(std::size_t count) { return buffer_.Extend(count); }
     // Text for which `where` is built only on a fault.
     template <class Where>
     void CheckedText(std::string_view text, const Where& where);
     void Length(std::size_t length, const Place& where);
 
-    std::string buffer_;
-    std::size_t used_ = 0;
+    // Room a save fits in, kept in place and never zero-filled: Finish copies the bytes
+    // written into the one string it returns.
+    InlineVector<char, 4096> buffer_;
     std::int32_t lastId_ = 0;
     std::int32_t lastLookedUp_ = 0;  // id of the object most recently written or referred to
     ProbeTable<std::string_view, 128> stringIds_;
