@@ -67,17 +67,29 @@ private:
         const std::int32_t id = in_.I32("the object id");
         Expect(id, rootId);
         Define(id, Kind::Class);
-        const std::string_view metadata = r_.layout_.Metadata();
-        Expect(in_.Bytes(metadata.size(), "the class metadata"), metadata);
+        Metadata();
         Expect(in_.I32("the library id"), libraryId);
     }
 
+    // The layout whose metadata come next, by one compare each.
+    void Metadata() {
+        const std::string_view rest = r_.bytes_.substr(in_.Offset());
+        for (std::size_t i = 0; i < r_.layouts_.size(); ++i) {
+            const std::string_view metadata = r_.layouts_[i]->Metadata();
+            if (rest.substr(0, metadata.size()) != metadata) continue;
+            r_.layoutIndex_ = i;
+            in_.Bytes(metadata.size(), "the class metadata");
+            return;
+        }
+        throw OtherLayout{};
+    }
+
     void Values() {
-        for (const MemberType& m : r_.layout_.Members()) {
+        for (const MemberType& m : r_.layouts_[r_.layoutIndex_]->Members()) {
             switch (m.binaryType) {
                 case BinaryType::Primitive:
                     r_.values_.push_back(static_cast<std::uint32_t>(in_.Offset()));
-                    PrimitiveCodec::Skip(in_, m.primitiveType, r_.limits_.maxStringBytes);
+                    in_.Bytes(FixedSize(m.primitiveType), "a primitive value");
                     break;
                 case BinaryType::String: r_.values_.push_back(StringValue(TypeOf(in_.U8("the record type")))); break;
                 case BinaryType::StringArray:
@@ -92,8 +104,9 @@ private:
     }
 
     // A string's id, or 0 for null, from a record of type `type`: a new string, a
-    // reference to one read before, or null.
-    std::uint32_t StringValue(RecordType type) {
+    // reference to one read before, or null. This and the other helpers that run once
+    // per value are forced inline into the reading loops: a call costs as much as they do.
+    [[gnu::always_inline]] std::uint32_t StringValue(RecordType type) {
         switch (type) {
             case RecordType::BinaryObjectString: {
                 const std::uint32_t id = Define(in_.I32("the object id"), Kind::String);
@@ -128,8 +141,10 @@ private:
         const std::uint32_t id = Define(in_.I32("the object id"), Kind::PrimitiveArray);
         const std::size_t length = Length();
         const PrimitiveType type = PrimitiveCodec::ReadType(in_, "the primitive type");
+        const std::size_t size = FixedSize(type);
+        if (length > in_.Remaining() / size) throw OtherLayout{};
         Object& array = r_.objects_[id];
-        Place(array, PrimitiveCodec::SkipArray(in_, type, length, r_.limits_.maxStringBytes));
+        Place(array, in_.Bytes(length * size, "the array's values"));
         array.primitive = type;
     }
 
@@ -145,7 +160,7 @@ private:
     }
 
     // One entry word of a string array with `left` entries to go; returns the entries it holds.
-    std::uint32_t Entry(std::uint32_t left) {
+    [[gnu::always_inline]] std::uint32_t Entry(std::uint32_t left) {
         const RecordType type = TypeOf(in_.U8("the record type"));
         std::size_t nulls = 0;
         switch (type) {
@@ -164,7 +179,7 @@ private:
     }
 
     void ResolveArrays() {
-        const auto members = r_.layout_.Members();
+        const auto members = r_.layouts_[r_.layoutIndex_]->Members();
         for (std::size_t i = 0; i < members.size(); ++i) {
             const MemberType& m = members[i];
             const std::uint32_t id = r_.values_[i];
@@ -181,18 +196,25 @@ private:
         return length;
     }
 
+    // The bytes of one value of a primitive type of fixed size; the others (Char,
+    // Decimal) are not laid out here.
+    static std::size_t FixedSize(PrimitiveType type) {
+        if (type == PrimitiveType::Char || type == PrimitiveType::Decimal) throw OtherLayout{};
+        return PrimitiveCodec::MinSize(type);
+    }
+
     // An id the flat table holds.
-    static std::uint32_t Id(std::int32_t id) {
+    [[gnu::always_inline]] static std::uint32_t Id(std::int32_t id) {
         if (id <= 0 || static_cast<std::uint32_t>(id) >= kIdLimit) throw OtherLayout{};
         return static_cast<std::uint32_t>(id);
     }
-    std::uint32_t Define(std::int32_t id, Kind kind) {
+    [[gnu::always_inline]] std::uint32_t Define(std::int32_t id, Kind kind) {
         const std::uint32_t at = Id(id);
         Expect(r_.kinds_[at], Kind::None);
         r_.kinds_[at] = kind;
         return at;
     }
-    void Place(Object& object, std::string_view run) const {
+    [[gnu::always_inline]] void Place(Object& object, std::string_view run) const {
         object.at = static_cast<std::uint32_t>(run.data() - r_.bytes_.data());
         object.size = static_cast<std::uint32_t>(run.size());
     }
@@ -201,7 +223,8 @@ private:
     ByteReader in_;
 };
 
-RecordReader::RecordReader(std::string_view bytes, const ClassLayout& layout) : layout_(layout), bytes_(bytes) {
+RecordReader::RecordReader(std::string_view bytes, std::span<const ClassLayout* const> layouts)
+    : layouts_(layouts), bytes_(bytes) {
     try {
         Pass(*this).Run();
         read_ = true;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "nrbf/class_layout.hpp"
@@ -15,23 +16,26 @@
 namespace nrbf {
 
 // Reads, in one pass, a stream laid out as RecordWriter and the runtime write one flat
-// record: the header, one library, the root class record with exactly the layout's
-// metadata, its member values (strings inline or referring back, arrays by reference),
+// record: the header, one library, the root class record with exactly the metadata of
+// one of the layouts it is given, its member values (strings inline or referring back, arrays by reference),
 // then the arrays, MessageEnd. Object ids go through a flat table instead of a hash.
 // Any other stream, a faulty one or merely one laid out otherwise, is left unread
 // (read() is false) for Document to read or explain: what this reads, Document reads
 // to the same values, under the same checks and default Limits.
 //
-//   nrbf::RecordReader in(bytes, layout);
+//   const nrbf::ClassLayout* layouts[] = {&current, &older};
+//   nrbf::RecordReader in(bytes, layouts);
 //   if (in.read()) { std::int32_t date = in.Int32(1); ... }   // members by position
 class RecordReader {
 public:
-    // `layout` must outlive the reader, and `bytes` too (values are views into them).
-    RecordReader(std::string_view bytes, const ClassLayout& layout);
+    // The layouts must outlive the reader, and `bytes` too (values are views into them).
+    RecordReader(std::string_view bytes, std::span<const ClassLayout* const> layouts);
     RecordReader(const RecordReader&) = delete;
     RecordReader& operator=(const RecordReader&) = delete;
 
     bool read() const { return read_; }
+    // Which of the layouts the stream has; only when read().
+    std::size_t LayoutIndex() const { return layoutIndex_; }
     std::string_view LibraryName() const { return library_; }
 
     // The value of member `member`, which the layout declares of that type; only when read().
@@ -100,7 +104,8 @@ private:
         return bytes_.substr(objects_[id].at, objects_[id].size);
     }
 
-    const ClassLayout& layout_;
+    std::span<const ClassLayout* const> layouts_;
+    std::size_t layoutIndex_ = 0;
     std::string_view bytes_;
     std::string_view library_;
     Limits limits_;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "nrbf/bit_copy.hpp"
 #include "nrbf/inline_vector.hpp"
 #include "nrbf/member_type.hpp"
 #include "nrbf/primitive_type.hpp"
@@ -60,7 +61,7 @@ public:
     void PrimitiveArrayHeader(std::int32_t id, std::size_t length, PrimitiveType type, const Place& where);
 
     void Byte(std::uint8_t b) { *Room(1) = static_cast<char>(b); }
-    void Int32(std::int32_t value) { Little(static_cast<std::uint32_t>(value), 4); }
+    void Int32(std::int32_t value) { StoreLittle(Room(4), static_cast<std::uint32_t>(value)); }
     void Little(std::uint64_t bits, std::size_t size) {
         char* at = Room(size);
         for (std::size_t i = 0; i < size; ++i) at[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);

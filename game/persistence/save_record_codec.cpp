@@ -1,5 +1,6 @@
 #include "game/persistence/save_record_codec.hpp"
 
+#include <cstring>
 #include <stdexcept>
 #include <type_traits>
 
@@ -28,6 +29,18 @@ bool Present(const SaveMember& member, const SaveData& record) {
     return !(member.optional && text && !(record.**text));
 }
 
+// Text into a string that may hold some already. Text of the length it has (a slot's
+// "Kosong" again, "Wet" for "Dry") is copied over it in place, cheaper than assigning.
+void Assign(OptionalString& field, std::string_view text) {
+    if (!field) {
+        field.emplace(text);
+    } else if (field->size() == text.size()) {
+        std::memcpy(field->data(), text.data(), text.size());
+    } else {
+        field->assign(text);
+    }
+}
+
 // Fills a field from what a reader gives: the value itself, or the view of an array.
 // The field's own storage is reused, so that a record read again allocates nothing.
 template <class T, class V>
@@ -36,12 +49,12 @@ void Store(T& field, const V& value) {
         field.resize(value.size());
         auto entry = field.begin();
         value.ForEach([&](std::optional<std::string_view> text) {
-            if (text) *entry = *text;
+            if (text) Assign(*entry, *text);
             else entry->reset();
             ++entry;
         });
     } else if constexpr (std::is_same_v<T, OptionalString>) {
-        if (value) field = *value;
+        if (value) Assign(field, *value);
         else field.reset();
     } else if constexpr (requires { value[0]; }) {
         field.resize(value.size());
@@ -143,11 +156,9 @@ std::string EncodeSaveRecord(const SaveData& record) {
 }
 
 bool DecodeSaveRecordInOnePass(std::string_view bytes, SaveData& into) {
-    for (const bool withMarker : {true, false}) {
-        const nrbf::RecordReader in(bytes, SaveClassLayout(withMarker));
-        if (in.read()) return ReadInOrder(in, withMarker, into);
-    }
-    return false;
+    static const nrbf::ClassLayout* const layouts[] = {&SaveClassLayout(true), &SaveClassLayout(false)};
+    const nrbf::RecordReader in(bytes, layouts);
+    return in.read() && ReadInOrder(in, in.LayoutIndex() == 0, into);
 }
 
 std::string DecodeSaveRecordAnyLayout(std::string_view bytes, SaveData& into) {
