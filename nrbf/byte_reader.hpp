@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "nrbf/bit_copy.hpp"
+#include "nrbf/raw_bytes.hpp"
 #include "nrbf/utf8.hpp"
 
 namespace nrbf {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "nrbf/bit_copy.hpp"
+#include "nrbf/raw_bytes.hpp"
 #include "nrbf/failure.hpp"
 #include "nrbf/stream_writer.hpp"
 #include "nrbf/utf8.hpp"

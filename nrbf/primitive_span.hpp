@@ -5,7 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "nrbf/bit_copy.hpp"
+#include "nrbf/raw_bytes.hpp"
 
 namespace nrbf {
 

@@ -1,5 +1,6 @@
 #include "nrbf/record_reader.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <limits>
 
@@ -152,29 +153,37 @@ private:
         const std::uint32_t id = Define(in_.I32("the object id"), Kind::StringArray);
         const auto length = static_cast<std::uint32_t>(Length());
         const auto first = static_cast<std::uint32_t>(r_.entries_.size());
-        for (std::uint32_t filled = 0; filled < length;) filled += Entry(length - filled);
+        // Each word takes at least a byte of the stream, so that many are room enough,
+        // and they are written through a local pointer the compiler keeps in a register.
+        const auto room = static_cast<std::uint32_t>(std::min<std::size_t>(length, in_.Remaining()));
+        std::uint32_t* const words = r_.entries_.Extend(room);
+        std::uint32_t* word = words;
+        for (std::uint32_t filled = 0; filled < length;) filled += Entry(length - filled, *word++);
+        r_.entries_.truncate(first + static_cast<std::uint32_t>(word - words));
         Object& array = r_.objects_[id];
         array.size = length;
         array.first = first;
-        array.words = static_cast<std::uint32_t>(r_.entries_.size()) - first;
+        array.words = static_cast<std::uint32_t>(word - words);
     }
 
-    // One entry word of a string array with `left` entries to go; returns the entries it holds.
-    [[gnu::always_inline]] std::uint32_t Entry(std::uint32_t left) {
+    // One entry word of a string array with `left` entries to go, into `word`; returns
+    // the entries it stands for.
+    [[gnu::always_inline]] std::uint32_t Entry(std::uint32_t left, std::uint32_t& word) {
         const RecordType type = TypeOf(in_.U8("the record type"));
+        // Most entries refer back to a string read before.
+        if (type == RecordType::MemberReference || type == RecordType::BinaryObjectString ||
+            type == RecordType::ObjectNull) {
+            word = StringValue(type);
+            return 1;
+        }
         std::size_t nulls = 0;
         switch (type) {
-            case RecordType::BinaryObjectString:
-            case RecordType::MemberReference:
-            case RecordType::ObjectNull:
-                r_.entries_.push_back(StringValue(type));
-                return 1;
             case RecordType::ObjectNullMultiple256: nulls = in_.U8("the null count"); break;
             case RecordType::ObjectNullMultiple: nulls = static_cast<std::size_t>(in_.Count("the null count")); break;
             default: throw OtherLayout{};
         }
         if (nulls == 0 || nulls > left) throw OtherLayout{};
-        r_.entries_.push_back(kNullRun | static_cast<std::uint32_t>(nulls));
+        word = kNullRun | static_cast<std::uint32_t>(nulls);
         return static_cast<std::uint32_t>(nulls);
     }
 

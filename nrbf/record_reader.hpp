@@ -101,7 +101,7 @@ private:
     }
     std::optional<std::string_view> Text(std::uint32_t id) const {
         if (id == 0) return std::nullopt;
-        return bytes_.substr(objects_[id].at, objects_[id].size);
+        return std::string_view(bytes_.data() + objects_[id].at, objects_[id].size);  // checked when read
     }
 
     std::span<const ClassLayout* const> layouts_;

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "nrbf/bit_copy.hpp"
+#include "nrbf/raw_bytes.hpp"
 #include "nrbf/failure.hpp"
 #include "nrbf/wording.hpp"
 
@@ -123,10 +123,10 @@ void RecordWriter::WriteDeferred(const Deferred& array) {
     const StreamWriter::Place where{{}, array.id};
     if (const auto* ints = std::get_if<std::span<const std::int32_t>>(&array.values)) {
         out_.PrimitiveArrayHeader(array.id, ints->size(), PrimitiveType::Int32, where);
-        for (const std::int32_t v : *ints) out_.Int32(v);
+        out_.Int32s(*ints);
     } else if (const auto* flags = std::get_if<const std::vector<bool>*>(&array.values)) {
         out_.PrimitiveArrayHeader(array.id, (*flags)->size(), PrimitiveType::Boolean, where);
-        for (const bool v : **flags) out_.Byte(v ? 1 : 0);
+        out_.Booleans(**flags);
     } else {
         const auto& strings = std::get<std::span<const std::optional<std::string>>>(array.values);
         out_.ArrayHeader(RecordType::ArraySingleString, array.id, strings.size(), where);

@@ -26,11 +26,6 @@ std::string StreamWriter::Place::Text() const {
 
 StreamWriter::StreamWriter(std::size_t reserveBytes) { buffer_.Reserve(reserveBytes); }
 
-std::int32_t StreamWriter::NextId() {
-    if (lastId_ == std::numeric_limits<std::int32_t>::max()) Fail("the graph has more objects than ids");
-    return ++lastId_;
-}
-
 void StreamWriter::Header(std::int32_t rootId) {
     Byte(static_cast<std::uint8_t>(RecordType::SerializedStreamHeader));
     Int32(rootId);
@@ -101,26 +96,23 @@ void StreamWriter::ClassWithId(std::int32_t id, std::int32_t metadataId) {
     Int32(metadataId);
 }
 
-void StreamWriter::String(std::string_view text, const Place& where) {
+void StreamWriter::NewOrKnownString(std::string_view text, const Place& where) {
     // One probe finds the string or claims its slot under the id it is about to get.
     const auto [known, added] = stringIds_.Insert(text, static_cast<std::uint32_t>(lastId_) + 1);
     const auto id = static_cast<std::int32_t>(known);
+    lastString_ = text;
+    lastStringId_ = id;
     if (!added) {
-        // The runtime spends an id on looking up an object it has already written,
-        // unless it is the very object it looked up last; we spend it too so that our
-        // ids match its ids.
-        if (id != lastLookedUp_) NextId();
-        lastLookedUp_ = id;
-        Byte(static_cast<std::uint8_t>(RecordType::MemberReference));
-        Int32(id);
+        Reference(id);
         return;
     }
     NextId();
     lastLookedUp_ = id;
-    Byte(static_cast<std::uint8_t>(RecordType::BinaryObjectString));
-    Int32(id);
+    RecordWithId(RecordType::BinaryObjectString, id);
     CheckedText(text, [&] { return where.Text(); });
 }
+
+void StreamWriter::TooManyIds() { Fail("the graph has more objects than ids"); }
 
 void StreamWriter::StringEntries(std::span<const std::optional<std::string>> entries, const Place& where) {
     std::size_t nulls = 0;

@@ -1,12 +1,12 @@
 #include "game/persistence/save_record_codec.hpp"
 
-#include <cstring>
 #include <stdexcept>
 #include <type_traits>
 
 #include "game/persistence/save_record_layout.hpp"
 #include "nrbf/class_view.hpp"
 #include "nrbf/document.hpp"
+#include "nrbf/raw_bytes.hpp"
 #include "nrbf/record_reader.hpp"
 #include "nrbf/record_writer.hpp"
 
@@ -31,14 +31,13 @@ bool Present(const SaveMember& member, const SaveData& record) {
 
 // Text into a string that may hold some already. Text of the length it has (a slot's
 // "Kosong" again, "Wet" for "Dry") is copied over it in place, cheaper than assigning.
-void Assign(OptionalString& field, std::string_view text) {
-    if (!field) {
-        field.emplace(text);
-    } else if (field->size() == text.size()) {
-        std::memcpy(field->data(), text.data(), text.size());
-    } else {
-        field->assign(text);
-    }
+[[gnu::noinline]] void Replace(OptionalString& field, std::string_view text) {
+    if (field) field->assign(text);
+    else field.emplace(text);
+}
+[[gnu::always_inline]] inline void Assign(OptionalString& field, std::string_view text) {
+    if (field && field->size() == text.size()) nrbf::CopyBytes(field->data(), text.data(), text.size());
+    else Replace(field, text);
 }
 
 // Fills a field from what a reader gives: the value itself, or the view of an array.
