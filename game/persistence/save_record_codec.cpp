@@ -29,12 +29,13 @@ bool Present(const SaveMember& member, const SaveData& record) {
     return !(member.optional && text && !(record.**text));
 }
 
-// Text into a string that may hold some already. Text of the length it has (a slot's
-// "Kosong" again, "Wet" for "Dry") is copied over it in place, cheaper than assigning.
+// The general assignment, out of line so that Assign stays small in the reading loops.
 [[gnu::noinline]] void Replace(OptionalString& field, std::string_view text) {
     if (field) field->assign(text);
     else field.emplace(text);
 }
+// Text into a string that may hold some already. Text of the length it has (a slot's
+// "Kosong" again, "Wet" for "Dry") is copied over it in place, cheaper than assigning.
 [[gnu::always_inline]] inline void Assign(OptionalString& field, std::string_view text) {
     if (field && field->size() == text.size()) nrbf::CopyBytes(field->data(), text.data(), text.size());
     else Replace(field, text);
