@@ -61,7 +61,34 @@ void BM_SaveRecordEncode(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveRecordEncode);
 
+// Counts what a decode allocates per byte of file into the benchmark's counters.
+void CountAllocations(benchmark::State& state, const HeapCounter& used, std::size_t fileBytes) {
+    const auto decodes = static_cast<double>(state.iterations());
+    state.counters["fileBytes"] = static_cast<double>(fileBytes);
+    state.counters["allocsPerDecode"] = static_cast<double>(used.allocations) / decodes;
+    state.counters["allocBytesPerFileByte"] = static_cast<double>(used.bytes) / decodes / static_cast<double>(fileBytes);
+}
+
+// Loading into the record that holds the last load, as a record that is read again
+// is: its strings and lists are reused.
 void BM_SaveRecordDecode(benchmark::State& state) {
+    const std::string bytes = furrow::EncodeSaveRecord(FullRecord());
+    furrow::SaveData record;
+    if (!furrow::DecodeSaveRecord(bytes, record).empty()) {
+        state.SkipWithError("the full record does not decode");
+        return;
+    }
+    heap = {};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(furrow::DecodeSaveRecord(bytes, record).empty());
+        benchmark::DoNotOptimize(record.money);
+    }
+    CountAllocations(state, heap, bytes.size());
+}
+BENCHMARK(BM_SaveRecordDecode);
+
+// Loading into a new record each time, as the game's one load at start does.
+void BM_SaveRecordDecodeFresh(benchmark::State& state) {
     const std::string bytes = furrow::EncodeSaveRecord(FullRecord());
     if (!furrow::DecodeSaveRecord(bytes).record) {
         state.SkipWithError("the full record does not decode");
@@ -72,13 +99,9 @@ void BM_SaveRecordDecode(benchmark::State& state) {
         furrow::SaveReadResult read = furrow::DecodeSaveRecord(bytes);
         benchmark::DoNotOptimize(read.record->money);
     }
-    const HeapCounter used = heap;
-    const auto decodes = static_cast<double>(state.iterations());
-    state.counters["fileBytes"] = static_cast<double>(bytes.size());
-    state.counters["allocsPerDecode"] = static_cast<double>(used.allocations) / decodes;
-    state.counters["allocBytesPerFileByte"] = static_cast<double>(used.bytes) / decodes / static_cast<double>(bytes.size());
+    CountAllocations(state, heap, bytes.size());
 }
-BENCHMARK(BM_SaveRecordDecode);
+BENCHMARK(BM_SaveRecordDecodeFresh);
 
 // The generic graph reader and writer on the same record: the tree that the save tool,
 // the fuzzer and the tests use, built on the same flat reading and record writing.

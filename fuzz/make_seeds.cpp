@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz/save_shape.hpp"
 #include "nrbf/nrbf.hpp"
 
 namespace {
@@ -12,21 +13,6 @@ namespace {
 using nrbf::ClassInstance;
 using nrbf::Member;
 using nrbf::Value;
-
-ClassInstance SaveShape() {
-    ClassInstance save{"SaveData", "", {}};
-    save.members = {Member::OfString("season", "Spring"),
-                    Member::OfInt32("date", 3),
-                    Member::OfString("day", "Wed"),
-                    Member::OfFloat("dayNight", 0.25f),
-                    Member::OfString("toolEquip", "Kosong"),
-                    Member::OfBool("tutorial", false),
-                    Member::OfBoolArray("cowPlaceFood", {true, false, true}),
-                    Member::OfStringArray("bagItemSlot", {"Kosong", std::nullopt, std::nullopt, "Turnip", "Kosong"}),
-                    Member::OfInt32Array("bagToolStock", {0, 5, -1, 2147483647, 0, 0}),
-                    Member::OfString("weather", std::nullopt)};
-    return save;
-}
 
 ClassInstance EveryKind() {
     ClassInstance point{"Point", "Shapes", {Member::OfInt32("x", 1), Member::OfInt32("y", 2)}};
@@ -68,7 +54,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
-    Write(folder, "save_shape", *nrbf::Encode(SaveShape(), "Furrow"));
+    Write(folder, "save_shape", *nrbf::Encode(fuzz::SaveShape(), "Furrow"));
     Write(folder, "every_kind", *nrbf::Encode(EveryKind(), "Furrow"));
     // ClassWithMembers whose values describe themselves, then a single-rank BinaryArray.
     Write(folder, "untyped_members",

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "nrbf/raw_bytes.hpp"
 #include "nrbf/utf8.hpp"
 
 namespace nrbf {
@@ -62,10 +63,7 @@ private:
     template <class T>
     T Little(std::string_view what) {
         Need(sizeof(T), what);
-        T value = 0;
-        for (std::size_t i = 0; i < sizeof(T); ++i) {
-            value |= static_cast<T>(static_cast<T>(static_cast<std::uint8_t>(bytes_[pos_ + i])) << (8 * i));
-        }
+        const T value = LoadLittle<T>(bytes_.data() + pos_);
         pos_ += sizeof(T);
         return value;
     }

@@ -47,6 +47,17 @@ public:
         return *slot;
     }
     void pop_back() { --size_; }
+    // `count` more entries, left as they are for the caller to write; returns the first.
+    T* Extend(std::size_t count) {
+        if (count > capacity_ - size_) Grow(size_ + count);
+        T* first = data_ + size_;
+        size_ += count;
+        return first;
+    }
+    // Room for `count` entries in all, so that growing to them moves nothing.
+    void Reserve(std::size_t count) {
+        if (count > capacity_) Grow(count);
+    }
     // Shrinks to `count` entries (never grows).
     void truncate(std::size_t count) { size_ = std::min(size_, count); }
     // Exactly `count` copies of `value`.
@@ -60,7 +71,8 @@ public:
 private:
     void Grow(std::size_t wanted) {
         const std::size_t capacity = std::max(wanted, capacity_ * 2);
-        auto heap = std::make_unique_for_overwrite<T[]>(capacity);
+        // Default-initialised, not zero-filled: every entry is written before it is read.
+        std::unique_ptr<T[]> heap(new T[capacity]);
         if (size_ > 0) std::memcpy(heap.get(), data_, size_ * sizeof(T));
         heap_ = std::move(heap);
         data_ = heap_.get();

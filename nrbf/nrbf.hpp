@@ -19,14 +19,17 @@
 // Where the tree is not wanted, the same reading is there without it: a Document is the
 // stream's flat record table with views into the input, and a ClassView reads typed
 // members out of it (document.hpp, class_view.hpp). RecordWriter streams a flat record
-// straight into its bytes, the same bytes Encode writes (record_writer.hpp). The game's
-// save codec uses these two; they allocate next to nothing for a save.
+// straight into its bytes, the same bytes Encode writes (record_writer.hpp), and
+// RecordReader reads such a record back in one pass when its class has a known
+// ClassLayout, leaving any other stream to Document (record_reader.hpp). The game's save
+// codec uses these; they allocate next to nothing for a save.
 
 #include <string>
 #include <string_view>
 
 #include "nrbf/binary_type.hpp"
 #include "nrbf/class_instance.hpp"
+#include "nrbf/class_layout.hpp"
 #include "nrbf/class_view.hpp"
 #include "nrbf/document.hpp"
 #include "nrbf/error.hpp"
@@ -34,6 +37,7 @@
 #include "nrbf/member.hpp"
 #include "nrbf/primitive_array.hpp"
 #include "nrbf/primitive_type.hpp"
+#include "nrbf/record_reader.hpp"
 #include "nrbf/record_writer.hpp"
 #include "nrbf/result.hpp"
 #include "nrbf/value.hpp"

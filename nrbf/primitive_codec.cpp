@@ -1,10 +1,10 @@
 #include "nrbf/primitive_codec.hpp"
 
-#include <bit>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "nrbf/raw_bytes.hpp"
 #include "nrbf/failure.hpp"
 #include "nrbf/stream_writer.hpp"
 #include "nrbf/utf8.hpp"
@@ -66,9 +66,9 @@ T ReadOne(ByteReader& in, std::size_t maxStringBytes) {
     } else if constexpr (std::is_same_v<T, Decimal>) {
         return Decimal{std::string(in.LengthPrefixedString("a Decimal", maxStringBytes))};
     } else if constexpr (std::is_same_v<T, double>) {
-        return std::bit_cast<double>(in.U64("a Double"));
+        return BitCopy<double>(in.U64("a Double"));
     } else if constexpr (std::is_same_v<T, float>) {
-        return std::bit_cast<float>(in.U32("a Single"));
+        return BitCopy<float>(in.U32("a Single"));
     } else if constexpr (std::is_same_v<T, TimeSpan>) {
         return TimeSpan{static_cast<std::int64_t>(in.U64("a TimeSpan"))};
     } else if constexpr (std::is_same_v<T, DateTime>) {
@@ -89,9 +89,9 @@ std::uint64_t Bits(T v) {
     if constexpr (std::is_same_v<T, bool>) {
         return v ? 1 : 0;
     } else if constexpr (std::is_same_v<T, double>) {
-        return std::bit_cast<std::uint64_t>(v);
+        return BitCopy<std::uint64_t>(v);
     } else if constexpr (std::is_same_v<T, float>) {
-        return std::bit_cast<std::uint32_t>(v);
+        return BitCopy<std::uint32_t>(v);
     } else if constexpr (std::is_same_v<T, TimeSpan>) {
         return static_cast<std::uint64_t>(v.ticks);
     } else if constexpr (std::is_same_v<T, DateTime>) {

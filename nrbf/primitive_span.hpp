@@ -1,10 +1,11 @@
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
+
+#include "nrbf/raw_bytes.hpp"
 
 namespace nrbf {
 
@@ -30,12 +31,8 @@ public:
                                             std::conditional_t<sizeof(T) == 4, std::uint32_t,
                                                                std::conditional_t<sizeof(T) == 2, std::uint16_t,
                                                                                   std::uint8_t>>>;
-            Bits bits = 0;
-            for (std::size_t b = 0; b < sizeof(T); ++b) {
-                bits |= static_cast<Bits>(static_cast<Bits>(static_cast<std::uint8_t>(raw_[i * sizeof(T) + b]))
-                                          << (8 * b));
-            }
-            return std::bit_cast<T>(bits);
+            const Bits bits = LoadLittle<Bits>(raw_.data() + i * sizeof(T));
+            return BitCopy<T>(bits);
         }
     }
 

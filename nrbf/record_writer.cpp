@@ -1,8 +1,8 @@
 #include "nrbf/record_writer.hpp"
 
-#include <bit>
 #include <exception>
 
+#include "nrbf/raw_bytes.hpp"
 #include "nrbf/failure.hpp"
 #include "nrbf/wording.hpp"
 
@@ -34,12 +34,25 @@ RecordWriter::RecordWriter(std::string_view className, std::string_view libraryN
     });
 }
 
+RecordWriter::RecordWriter(const ClassLayout& layout, std::string_view libraryName, std::size_t reserveBytes)
+    : members_(layout.Members()), out_(reserveBytes) {
+    Guarded(error_, [&] {
+        const std::int32_t rootId = out_.NextId();
+        out_.Header(rootId);
+        const std::int32_t libraryId = out_.Library(libraryName);
+        out_.Byte(static_cast<std::uint8_t>(RecordType::ClassWithMembersAndTypes));
+        out_.Int32(rootId);
+        out_.Raw(layout.Metadata());
+        out_.Int32(libraryId);
+    });
+}
+
 void RecordWriter::Int32(std::int32_t value) {
     Next(BinaryType::Primitive, PrimitiveType::Int32, [&] { out_.Int32(value); });
 }
 
 void RecordWriter::Single(float value) {
-    Next(BinaryType::Primitive, PrimitiveType::Single, [&] { out_.Little(std::bit_cast<std::uint32_t>(value), 4); });
+    Next(BinaryType::Primitive, PrimitiveType::Single, [&] { out_.Little(BitCopy<std::uint32_t>(value), 4); });
 }
 
 void RecordWriter::Boolean(bool value) {
@@ -110,10 +123,10 @@ void RecordWriter::WriteDeferred(const Deferred& array) {
     const StreamWriter::Place where{{}, array.id};
     if (const auto* ints = std::get_if<std::span<const std::int32_t>>(&array.values)) {
         out_.PrimitiveArrayHeader(array.id, ints->size(), PrimitiveType::Int32, where);
-        for (const std::int32_t v : *ints) out_.Int32(v);
+        out_.Int32s(*ints);
     } else if (const auto* flags = std::get_if<const std::vector<bool>*>(&array.values)) {
         out_.PrimitiveArrayHeader(array.id, (*flags)->size(), PrimitiveType::Boolean, where);
-        for (const bool v : **flags) out_.Byte(v ? 1 : 0);
+        out_.Booleans(**flags);
     } else {
         const auto& strings = std::get<std::span<const std::optional<std::string>>>(array.values);
         out_.ArrayHeader(RecordType::ArraySingleString, array.id, strings.size(), where);

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "nrbf/class_layout.hpp"
 #include "nrbf/error.hpp"
 #include "nrbf/inline_vector.hpp"
 #include "nrbf/member_type.hpp"
@@ -36,6 +37,9 @@ class RecordWriter {
 public:
     RecordWriter(std::string_view className, std::string_view libraryName, std::span<const MemberType> members,
                  std::size_t reserveBytes);
+    // The same for a class whose layout is rendered already: its metadata go out as one
+    // block, under the library `libraryName` (not empty). The layout must outlive the writer.
+    RecordWriter(const ClassLayout& layout, std::string_view libraryName, std::size_t reserveBytes);
 
     void Int32(std::int32_t value);
     void Single(float value);

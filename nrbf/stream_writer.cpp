@@ -24,12 +24,7 @@ std::string StreamWriter::Place::Text() const {
     return "array id " + std::to_string(arrayId);
 }
 
-StreamWriter::StreamWriter(std::size_t reserveBytes) { buffer_.resize(reserveBytes); }
-
-std::int32_t StreamWriter::NextId() {
-    if (lastId_ == std::numeric_limits<std::int32_t>::max()) Fail("the graph has more objects than ids");
-    return ++lastId_;
-}
+StreamWriter::StreamWriter(std::size_t reserveBytes) { buffer_.Reserve(reserveBytes); }
 
 void StreamWriter::Header(std::int32_t rootId) {
     Byte(static_cast<std::uint8_t>(RecordType::SerializedStreamHeader));
@@ -55,10 +50,15 @@ void StreamWriter::Class(std::int32_t id, std::string_view name, std::string_vie
     for (const MemberType& m : members) {
         if (m.binaryType == BinaryType::Class) Library(m.classLibrary);
     }
-    const auto where = [&] { return "class " + Quoted(name); };
     Byte(static_cast<std::uint8_t>(library.empty() ? RecordType::SystemClassWithMembersAndTypes
                                                    : RecordType::ClassWithMembersAndTypes));
     Int32(id);
+    ClassMetadata(name, members);
+    if (!library.empty()) Int32(libraryId);
+}
+
+void StreamWriter::ClassMetadata(std::string_view name, std::span<const MemberType> members) {
+    const auto where = [&] { return "class " + Quoted(name); };
     CheckedText(name, [&] { return where() + "'s name"; });
     if (members.size() > kMaxCount) Fail(where() + " has more entries than the format can count");
     Int32(static_cast<std::int32_t>(members.size()));
@@ -88,7 +88,6 @@ void StreamWriter::Class(std::int32_t id, std::string_view name, std::string_vie
             default: break;
         }
     }
-    if (!library.empty()) Int32(libraryId);
 }
 
 void StreamWriter::ClassWithId(std::int32_t id, std::int32_t metadataId) {
@@ -97,26 +96,23 @@ void StreamWriter::ClassWithId(std::int32_t id, std::int32_t metadataId) {
     Int32(metadataId);
 }
 
-void StreamWriter::String(std::string_view text, const Place& where) {
+void StreamWriter::NewOrKnownString(std::string_view text, const Place& where) {
     // One probe finds the string or claims its slot under the id it is about to get.
     const auto [known, added] = stringIds_.Insert(text, static_cast<std::uint32_t>(lastId_) + 1);
     const auto id = static_cast<std::int32_t>(known);
+    lastString_ = text;
+    lastStringId_ = id;
     if (!added) {
-        // The runtime spends an id on looking up an object it has already written,
-        // unless it is the very object it looked up last; we spend it too so that our
-        // ids match its ids.
-        if (id != lastLookedUp_) NextId();
-        lastLookedUp_ = id;
-        Byte(static_cast<std::uint8_t>(RecordType::MemberReference));
-        Int32(id);
+        Reference(id);
         return;
     }
     NextId();
     lastLookedUp_ = id;
-    Byte(static_cast<std::uint8_t>(RecordType::BinaryObjectString));
-    Int32(id);
+    RecordWithId(RecordType::BinaryObjectString, id);
     CheckedText(text, [&] { return where.Text(); });
 }
+
+void StreamWriter::TooManyIds() { Fail("the graph has more objects than ids"); }
 
 void StreamWriter::StringEntries(std::span<const std::optional<std::string>> entries, const Place& where) {
     std::size_t nulls = 0;
@@ -170,12 +166,7 @@ void StreamWriter::Text(std::string_view text, std::string_view where) {
 
 std::string StreamWriter::Finish() {
     Byte(static_cast<std::uint8_t>(RecordType::MessageEnd));
-    buffer_.resize(used_);
-    return std::move(buffer_);
-}
-
-void StreamWriter::Grow(std::size_t count) {
-    buffer_.resize(std::max(used_ + count, 2 * buffer_.size()));
+    return std::string(Written());
 }
 
 template <class Where>

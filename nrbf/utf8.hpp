@@ -18,6 +18,13 @@ inline bool IsAscii(std::string_view text) {
         std::memcpy(&word, p, 8);
         if (word & 0x8080808080808080ull) return false;
     }
+    if (left >= 4) {
+        // The last four bytes and the first four of what is left, which may overlap.
+        std::uint32_t head, tail;
+        std::memcpy(&head, p, 4);
+        std::memcpy(&tail, p + left - 4, 4);
+        return !((head | tail) & 0x80808080u);
+    }
     for (; left > 0; ++p, --left) {
         if (static_cast<std::uint8_t>(*p) >= 0x80) return false;
     }

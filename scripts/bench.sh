@@ -223,29 +223,34 @@ save_versus_binary_formatter() {
         fail "SavePeer.exe bench"; show_log "$work/save.log"; return
     fi
     # Medians of a few repetitions, so that a busy moment of the machine does not decide.
-    if ! "$bench_bin" --benchmark_filter='^BM_SaveRecord(Encode|Decode)$' --benchmark_format=json \
+    if ! "$bench_bin" --benchmark_filter='^BM_SaveRecord(Encode|Decode|DecodeFresh)$' --benchmark_format=json \
             --benchmark_repetitions=5 --benchmark_report_aggregates_only=true >"$work/ours.json" 2>"$work/save.log"; then
         fail "furrow_bench (save record)"; show_log "$work/save.log"; return
     fi
-    local peer_encode peer_decode our_encode our_decode alloc
+    local peer_encode peer_decode our_encode our_decode our_fresh alloc fresh_alloc
     peer_encode=$(awk -v v="$(json_number "$work/peer.json" serializeMicros)" 'BEGIN { printf "%.3f", v }')
     peer_decode=$(awk -v v="$(json_number "$work/peer.json" deserializeMicros)" 'BEGIN { printf "%.3f", v }')
     our_encode=$(bench_field "$work/ours.json" BM_SaveRecordEncode_median real_time) &&
         our_decode=$(bench_field "$work/ours.json" BM_SaveRecordDecode_median real_time) &&
-        alloc=$(bench_field "$work/ours.json" BM_SaveRecordDecode_median allocBytesPerFileByte) ||
+        our_fresh=$(bench_field "$work/ours.json" BM_SaveRecordDecodeFresh_median real_time) &&
+        alloc=$(bench_field "$work/ours.json" BM_SaveRecordDecode_median allocBytesPerFileByte) &&
+        fresh_alloc=$(bench_field "$work/ours.json" BM_SaveRecordDecodeFresh_median allocBytesPerFileByte) ||
         { fail "the save benchmarks reported no times"; return; }
     printf '  %-24s %s bytes\n' "record file:" "$(stat -c %s "$record")"
     printf '  %-24s ours %s us, BinaryFormatter %s us\n' "encode (serialize):" "$our_encode" "$peer_encode"
     printf '  %-24s ours %s us, BinaryFormatter %s us\n' "decode (deserialize):" "$our_decode" "$peer_decode"
-    local encode_ratio decode_ratio
+    printf '  %-24s ours %s us\n' "decode into a new record:" "$our_fresh"
+    local encode_ratio decode_ratio fresh_ratio
     encode_ratio=$(ratio_of "$peer_encode" "$our_encode")
     decode_ratio=$(ratio_of "$peer_decode" "$our_decode")
-    echo "  decode: ${decode_ratio}x faster than BinaryFormatter"
+    fresh_ratio=$(ratio_of "$peer_decode" "$our_fresh")
+    echo "  decode: ${decode_ratio}x faster than BinaryFormatter (${fresh_ratio}x into a new record)"
     echo "  encode: ${encode_ratio}x faster"
-    printf '  %-24s %s bytes allocated per byte of file\n' "decode allocates:" "$alloc"
-    printf '  %-24s at least 50x faster both ways (%s); decode allocating at most 4x the file (%s)\n' "goal:" \
+    printf '  %-24s %s bytes allocated per byte of file (%s into a new record)\n' "decode allocates:" "$alloc" \
+        "$fresh_alloc"
+    printf '  %-24s at least 50x faster both ways (%s); decode into a new record allocating at most 4x the file (%s)\n' "goal:" \
         "$(awk -v e="$encode_ratio" -v d="$decode_ratio" 'BEGIN { print (e >= 50 && d >= 50 ? "met" : "NOT met") }')" \
-        "$(awk -v a="$alloc" 'BEGIN { print (a <= 4 ? "met" : "NOT met") }')"
+        "$(awk -v a="$fresh_alloc" 'BEGIN { print (a <= 4 ? "met" : "NOT met") }')"
 }
 
 # The browser build in headless chromium beside the desktop build in a window with

@@ -11,6 +11,7 @@ packages=(
     nlohmann-json3-dev fonts-dejavu-core                    # content file, label font
     libgtest-dev googletest libbenchmark-dev                # tests and benchmarks
     valgrind clang-14 libclang-rt-14-dev                    # instruction counts, fuzzing, sanitizers
+    libc++-14-dev libc++abi-14-dev                          # nrbf also builds against libc++
     mono-mcs mono-runtime                                   # save-file interop tests
     xvfb                                                    # a real display server for screenshots
     emscripten libstb-dev                                   # the browser build and its font rasterizer

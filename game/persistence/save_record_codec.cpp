@@ -1,39 +1,19 @@
 #include "game/persistence/save_record_codec.hpp"
 
-#include <array>
-#include <span>
 #include <stdexcept>
 #include <type_traits>
 
 #include "game/persistence/save_record_layout.hpp"
 #include "nrbf/class_view.hpp"
 #include "nrbf/document.hpp"
+#include "nrbf/raw_bytes.hpp"
+#include "nrbf/record_reader.hpp"
 #include "nrbf/record_writer.hpp"
 
 namespace furrow {
 namespace {
 
 using OptionalString = std::optional<std::string>;
-
-// How the runtime declares a field of this kind.
-template <class T>
-nrbf::MemberType TypeOf(const char* name) {
-    using nrbf::BinaryType, nrbf::PrimitiveType;
-    nrbf::MemberType type;
-    type.name = name;
-    const auto declare = [&](BinaryType binary, PrimitiveType primitive = PrimitiveType::Null) {
-        type.binaryType = binary;
-        type.primitiveType = primitive;
-        return type;
-    };
-    if constexpr (std::is_same_v<T, OptionalString>) return declare(BinaryType::String);
-    else if constexpr (std::is_same_v<T, std::int32_t>) return declare(BinaryType::Primitive, PrimitiveType::Int32);
-    else if constexpr (std::is_same_v<T, float>) return declare(BinaryType::Primitive, PrimitiveType::Single);
-    else if constexpr (std::is_same_v<T, bool>) return declare(BinaryType::Primitive, PrimitiveType::Boolean);
-    else if constexpr (std::is_same_v<T, std::vector<bool>>) return declare(BinaryType::PrimitiveArray, PrimitiveType::Boolean);
-    else if constexpr (std::is_same_v<T, std::vector<std::int32_t>>) return declare(BinaryType::PrimitiveArray, PrimitiveType::Int32);
-    else return declare(BinaryType::StringArray);
-}
 
 void Write(nrbf::RecordWriter& out, const OptionalString& v) { out.String(v ? std::optional<std::string_view>(*v) : std::nullopt); }
 void Write(nrbf::RecordWriter& out, std::int32_t v) { out.Int32(v); }
@@ -49,38 +29,33 @@ bool Present(const SaveMember& member, const SaveData& record) {
     return !(member.optional && text && !(record.**text));
 }
 
-// Reads member `at` of the root as the field's kind, in place: strings and arrays as
-// views into the input, which Store copies once, straight into the record.
-template <class T>
-auto Read(const nrbf::ClassView& root, std::size_t at) {
-    if constexpr (std::is_same_v<T, OptionalString>) {
-        return root.GetString(at);
-    } else if constexpr (std::is_same_v<T, std::int32_t>) {
-        return root.GetInt32(at);
-    } else if constexpr (std::is_same_v<T, float>) {
-        return root.GetFloat(at);
-    } else if constexpr (std::is_same_v<T, bool>) {
-        return root.GetBool(at);
-    } else if constexpr (std::is_same_v<T, std::vector<bool>>) {
-        return root.GetBoolArray(at);
-    } else if constexpr (std::is_same_v<T, std::vector<std::int32_t>>) {
-        return root.GetInt32Array(at);
-    } else {
-        return root.GetStringArray(at);
-    }
+// The general assignment, out of line so that Assign stays small in the reading loops.
+[[gnu::noinline]] void Replace(OptionalString& field, std::string_view text) {
+    if (field) field->assign(text);
+    else field.emplace(text);
+}
+// Text into a string that may hold some already. Text of the length it has (a slot's
+// "Kosong" again, "Wet" for "Dry") is copied over it in place, cheaper than assigning.
+[[gnu::always_inline]] inline void Assign(OptionalString& field, std::string_view text) {
+    if (field && field->size() == text.size()) nrbf::CopyBytes(field->data(), text.data(), text.size());
+    else Replace(field, text);
 }
 
-// Fills a field from what Read gives: the value itself, or the view of an array.
+// Fills a field from what a reader gives: the value itself, or the view of an array.
+// The field's own storage is reused, so that a record read again allocates nothing.
 template <class T, class V>
 void Store(T& field, const V& value) {
     if constexpr (std::is_same_v<T, std::vector<OptionalString>>) {
-        field.reserve(value.size());
-        value.ForEach([&](std::optional<std::string_view> entry) {
-            if (entry) field.emplace_back(std::in_place, *entry);
-            else field.emplace_back();
+        field.resize(value.size());
+        auto entry = field.begin();
+        value.ForEach([&](std::optional<std::string_view> text) {
+            if (text) Assign(*entry, *text);
+            else entry->reset();
+            ++entry;
         });
     } else if constexpr (std::is_same_v<T, OptionalString>) {
-        if (value) field.emplace(*value);
+        if (value) Assign(field, *value);
+        else field.reset();
     } else if constexpr (requires { value[0]; }) {
         field.resize(value.size());
         for (std::size_t i = 0; i < value.size(); ++i) field[i] = value[i];
@@ -95,13 +70,67 @@ std::size_t Entries(const V& value) {
     else return 0;
 }
 
+// ---- The one pass over our own layout ----
+
+// Member `at` of a stream in our layout, as the field's kind.
+template <class T>
+auto Read(const nrbf::RecordReader& in, std::size_t at) {
+    if constexpr (std::is_same_v<T, OptionalString>) return in.String(at);
+    else if constexpr (std::is_same_v<T, std::int32_t>) return in.Int32(at);
+    else if constexpr (std::is_same_v<T, float>) return in.Single(at);
+    else if constexpr (std::is_same_v<T, bool>) return in.Boolean(at);
+    else if constexpr (std::is_same_v<T, std::vector<bool>>) return in.BooleanArray(at);
+    else if constexpr (std::is_same_v<T, std::vector<std::int32_t>>) return in.Int32Array(at);
+    else return in.StringArray(at);
+}
+
+// Copies every member in file order; false when an array is shorter than what loading
+// copies (the reader of any layout says so).
+bool ReadInOrder(const nrbf::RecordReader& in, bool withMarker, SaveData& record) {
+    std::size_t at = 0;  // the member's place in the file
+    for (const SaveMember& member : SaveRecordLayout()) {
+        const bool stored = std::visit([&](auto field) {
+            auto& target = record.*field;
+            if (member.optional && !withMarker) {
+                target = {};
+                return true;
+            }
+            const auto value = Read<std::remove_cvref_t<decltype(target)>>(in, at++);
+            if (Entries(value) < member.minEntries) return false;
+            Store(target, value);
+            return true;
+        }, member.field);
+        if (!stored) return false;
+    }
+    return true;
+}
+
+// ---- The reader of any layout ----
+
+// Reads member `at` of the root as the field's kind, in place: strings and arrays as
+// views into the input, which Store copies once, straight into the record.
+template <class T>
+auto Read(const nrbf::ClassView& root, std::size_t at) {
+    if constexpr (std::is_same_v<T, OptionalString>) return root.GetString(at);
+    else if constexpr (std::is_same_v<T, std::int32_t>) return root.GetInt32(at);
+    else if constexpr (std::is_same_v<T, float>) return root.GetFloat(at);
+    else if constexpr (std::is_same_v<T, bool>) return root.GetBool(at);
+    else if constexpr (std::is_same_v<T, std::vector<bool>>) return root.GetBoolArray(at);
+    else if constexpr (std::is_same_v<T, std::vector<std::int32_t>>) return root.GetInt32Array(at);
+    else return root.GetStringArray(at);
+}
+
 // Copies one member into the record; an error when it is missing, of another kind, or
 // an array shorter than what loading copies.
 template <class T>
 std::string ReadMember(const nrbf::ClassView& root, const SaveMember& member, std::size_t position,
                        T SaveData::*field, SaveData& record) {
     const nrbf::Result<std::size_t> at = root.Find(member.name, position);
-    if (!at) return member.optional ? std::string() : at.error().message;
+    if (!at) {
+        if (!member.optional) return at.error().message;
+        record.*field = T{};
+        return {};
+    }
     auto value = Read<T>(root, *at);
     if (!value) return value.error().message;
     if (Entries(*value) < member.minEntries)
@@ -115,16 +144,8 @@ std::string ReadMember(const nrbf::ClassView& root, const SaveMember& member, st
 
 std::string EncodeSaveRecord(const SaveData& record) {
     const auto& layout = SaveRecordLayout();
-    std::array<nrbf::MemberType, std::tuple_size_v<std::remove_cvref_t<decltype(layout)>>> types;
-    std::size_t count = 0;
-    for (const SaveMember& member : layout) {
-        if (!Present(member, record)) continue;
-        types[count++] = std::visit([&](auto field) {
-            return TypeOf<std::remove_cvref_t<decltype(record.*field)>>(member.name);
-        }, member.field);
-    }
-    // A save is about 3 KB; one buffer of that size takes it without growing.
-    nrbf::RecordWriter out(kSaveClassName, kSaveLibraryName, std::span(types.data(), count), 4096);
+    // A save is about 3 KB; the writer's in-place room of 4 KB takes it.
+    nrbf::RecordWriter out(SaveClassLayout(record.amPM.has_value()), kSaveLibraryName, 4096);
     for (const SaveMember& member : layout) {
         if (Present(member, record)) std::visit([&](auto field) { Write(out, record.*field); }, member.field);
     }
@@ -134,22 +155,38 @@ std::string EncodeSaveRecord(const SaveData& record) {
     return std::move(*bytes);
 }
 
-SaveReadResult DecodeSaveRecord(std::string_view bytes) {
+bool DecodeSaveRecordInOnePass(std::string_view bytes, SaveData& into) {
+    static const nrbf::ClassLayout* const layouts[] = {&SaveClassLayout(true), &SaveClassLayout(false)};
+    const nrbf::RecordReader in(bytes, layouts);
+    return in.read() && ReadInOrder(in, in.LayoutIndex() == 0, into);
+}
+
+std::string DecodeSaveRecordAnyLayout(std::string_view bytes, SaveData& into) {
     const nrbf::Document document(bytes);
-    if (const nrbf::Error* error = document.error()) return {std::nullopt, error->message};
+    if (const nrbf::Error* error = document.error()) return error->message;
     const nrbf::Document::Record& top = document.record(document.RootIndex());
     if (top.kind != nrbf::Document::Kind::Class)
-        return {std::nullopt, "the file holds " + document.Describe(top) + ", not a SaveData record"};
+        return "the file holds " + document.Describe(top) + ", not a SaveData record";
     const nrbf::ClassView root(document, document.RootIndex());
-    if (root.Name() != kSaveClassName)
-        return {std::nullopt, "the file holds a \"" + std::string(root.Name()) + "\", not a SaveData record"};
-    SaveReadResult read{SaveData(), {}};
+    if (root.Name() != kSaveClassName) return "the file holds a \"" + std::string(root.Name()) + "\", not a SaveData record";
     const auto& layout = SaveRecordLayout();
     for (std::size_t i = 0; i < layout.size(); ++i) {
-        std::string error = std::visit([&](auto field) { return ReadMember(root, layout[i], i, field, *read.record); },
+        std::string error = std::visit([&](auto field) { return ReadMember(root, layout[i], i, field, into); },
                                        layout[i].field);
-        if (!error.empty()) return {std::nullopt, std::move(error)};
+        if (!error.empty()) return error;
     }
+    return {};
+}
+
+std::string DecodeSaveRecord(std::string_view bytes, SaveData& into) {
+    if (DecodeSaveRecordInOnePass(bytes, into)) return {};
+    return DecodeSaveRecordAnyLayout(bytes, into);
+}
+
+SaveReadResult DecodeSaveRecord(std::string_view bytes) {
+    SaveReadResult read{SaveData(), {}};
+    read.error = DecodeSaveRecord(bytes, *read.record);
+    if (!read.error.empty()) read.record.reset();
     return read;
 }
 

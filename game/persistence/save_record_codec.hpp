@@ -23,4 +23,15 @@ struct SaveReadResult {
 };
 SaveReadResult DecodeSaveRecord(std::string_view bytes);
 
+// The same into a record that is there already: its strings and lists are reused, so a
+// record read again allocates nothing. Returns the error, empty when read; after an
+// error `into` holds parts of the file and is not a record to use.
+std::string DecodeSaveRecord(std::string_view bytes, SaveData& into);
+
+// The two readers behind DecodeSaveRecord, which tests hold to each other: one pass
+// over our own layout (the runtime's too), false when the bytes are laid out otherwise
+// or faulty, and the reader of any layout, which also says what is wrong.
+bool DecodeSaveRecordInOnePass(std::string_view bytes, SaveData& into);
+std::string DecodeSaveRecordAnyLayout(std::string_view bytes, SaveData& into);
+
 }  // namespace furrow

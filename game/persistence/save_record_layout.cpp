@@ -1,6 +1,44 @@
 #include "game/persistence/save_record_layout.hpp"
 
+#include <type_traits>
+
 namespace furrow {
+namespace {
+
+using OptionalString = std::optional<std::string>;
+
+// How the runtime declares a field of this kind.
+template <class T>
+nrbf::MemberType TypeOf(const char* name) {
+    using nrbf::BinaryType, nrbf::PrimitiveType;
+    nrbf::MemberType type;
+    type.name = name;
+    const auto declare = [&](BinaryType binary, PrimitiveType primitive = PrimitiveType::Null) {
+        type.binaryType = binary;
+        type.primitiveType = primitive;
+        return type;
+    };
+    if constexpr (std::is_same_v<T, OptionalString>) return declare(BinaryType::String);
+    else if constexpr (std::is_same_v<T, std::int32_t>) return declare(BinaryType::Primitive, PrimitiveType::Int32);
+    else if constexpr (std::is_same_v<T, float>) return declare(BinaryType::Primitive, PrimitiveType::Single);
+    else if constexpr (std::is_same_v<T, bool>) return declare(BinaryType::Primitive, PrimitiveType::Boolean);
+    else if constexpr (std::is_same_v<T, std::vector<bool>>) return declare(BinaryType::PrimitiveArray, PrimitiveType::Boolean);
+    else if constexpr (std::is_same_v<T, std::vector<std::int32_t>>) return declare(BinaryType::PrimitiveArray, PrimitiveType::Int32);
+    else return declare(BinaryType::StringArray);
+}
+
+nrbf::ClassLayout MakeClassLayout(bool withOptional) {
+    std::vector<nrbf::MemberType> types;
+    for (const SaveMember& member : SaveRecordLayout()) {
+        if (member.optional && !withOptional) continue;
+        types.push_back(std::visit([&](auto field) {
+            return TypeOf<std::remove_cvref_t<decltype(std::declval<SaveData>().*field)>>(member.name);
+        }, member.field));
+    }
+    return nrbf::ClassLayout(kSaveClassName, std::move(types));
+}
+
+}  // namespace
 
 const std::array<SaveMember, 53>& SaveRecordLayout() {
     using S = SaveData;
@@ -60,6 +98,12 @@ const std::array<SaveMember, 53>& SaveRecordLayout() {
         {"amPM", &S::amPM, 0, true},
     }};
     return layout;
+}
+
+const nrbf::ClassLayout& SaveClassLayout(bool withMarker) {
+    static const nrbf::ClassLayout marked = MakeClassLayout(true);
+    static const nrbf::ClassLayout unmarked = MakeClassLayout(false);
+    return withMarker ? marked : unmarked;
 }
 
 }  // namespace furrow

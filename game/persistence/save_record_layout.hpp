@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/persistence/save_data.hpp"
+#include "nrbf/class_layout.hpp"
 
 namespace furrow {
 
@@ -29,5 +30,10 @@ const std::array<SaveMember, 53>& SaveRecordLayout();
 
 // The class name the file's root carries.
 inline constexpr const char* kSaveClassName = "SaveData";
+
+// The root's class record as files carry it: with every member (`withMarker`, what we
+// write when the record has `amPM`), or with the 52 of every save (what older files and
+// the runtime's carry). `amPM` is the only optional member, so these are the two.
+const nrbf::ClassLayout& SaveClassLayout(bool withMarker);
 
 }  // namespace furrow

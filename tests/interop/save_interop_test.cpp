@@ -156,10 +156,18 @@ TEST_F(SaveInteropTest, WeReadEveryRecordTheRuntimeWrites) {
         const fs::path file = dir_ / (name + ".sav");
         const json written = PeerWrites(name, file);
         if (written.is_null()) continue;
-        const furrow::SaveReadResult read = furrow::DecodeSaveRecord(Read(file));
+        const std::string bytes = Read(file);
+        const furrow::SaveReadResult read = furrow::DecodeSaveRecord(bytes);
         ASSERT_TRUE(read.record.has_value()) << name << ": " << read.error;
         EXPECT_FALSE(read.record->amPM.has_value()) << name;
         ExpectSameMembers(written, furrow::SaveRecordToJson(*read.record), name);
+        // The runtime lays the record out as we do: the one pass takes its files, to the
+        // values that the reader of any layout reads.
+        furrow::SaveData fast, general;
+        ASSERT_TRUE(furrow::DecodeSaveRecordInOnePass(bytes, fast)) << name;
+        ASSERT_EQ(furrow::DecodeSaveRecordAnyLayout(bytes, general), "") << name;
+        ExpectSameMembers(written, furrow::SaveRecordToJson(fast), name + " in one pass");
+        EXPECT_EQ(furrow::SaveRecordToJson(fast), furrow::SaveRecordToJson(general)) << name;
     }
 }
 

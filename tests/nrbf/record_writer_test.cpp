@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "nrbf/nrbf.hpp"
+#include "nrbf/record_reader.hpp"
 
 namespace {
 
@@ -29,10 +30,15 @@ std::vector<nrbf::MemberType> TypesOf(const ClassInstance& c) {
     return types;
 }
 
-// Streams a class built of the Member::Of* kinds through the record writer.
-nrbf::Result<std::string> Stream(const ClassInstance& c, std::string_view library) {
+// Streams a class built of the Member::Of* kinds through the record writer, given the
+// members or, with `layout`, their rendered layout.
+nrbf::Result<std::string> Stream(const ClassInstance& c, std::string_view library,
+                                 const nrbf::ClassLayout* layout = nullptr) {
     const std::vector<nrbf::MemberType> types = TypesOf(c);
-    RecordWriter out(c.name, library, types, 64);  // small, so that the buffer grows
+    std::optional<RecordWriter> writer;
+    if (layout) writer.emplace(*layout, library, 64);
+    else writer.emplace(c.name, library, types, 64);
+    RecordWriter& out = *writer;
     for (const Member& m : c.members) {
         const nrbf::Value& v = m.value;
         if (const auto* i = v.As<std::int32_t>()) out.Int32(*i);
@@ -45,6 +51,35 @@ nrbf::Result<std::string> Stream(const ClassInstance& c, std::string_view librar
         else out.String(std::nullopt);
     }
     return out.Finish();
+}
+
+// Each member the one-pass reader gives equals the record's.
+void ExpectReads(const nrbf::RecordReader& in, const ClassInstance& c) {
+    for (std::size_t i = 0; i < c.members.size(); ++i) {
+        const nrbf::Value& v = c.members[i].value;
+        SCOPED_TRACE(c.members[i].name);
+        if (const auto* n = v.As<std::int32_t>()) EXPECT_EQ(in.Int32(i), *n);
+        else if (const auto* f = v.As<float>()) EXPECT_EQ(in.Single(i), *f);
+        else if (const auto* b = v.As<bool>()) EXPECT_EQ(in.Boolean(i), *b);
+        else if (const auto* text = v.As<std::string>()) EXPECT_EQ(in.String(i), std::optional<std::string_view>(*text));
+        else if (const auto* strings = v.As<StringArray>()) {
+            StringArray read;
+            in.StringArray(i).ForEach([&](std::optional<std::string_view> e) {
+                read.push_back(e ? std::optional<std::string>(*e) : std::nullopt);
+            });
+            EXPECT_EQ(read, *strings);
+        } else if (const auto* a = v.As<nrbf::PrimitiveArray>(); a && a->As<std::int32_t>()) {
+            const auto read = in.Int32Array(i);
+            ASSERT_EQ(read.size(), a->As<std::int32_t>()->size());
+            for (std::size_t k = 0; k < read.size(); ++k) EXPECT_EQ(read[k], (*a->As<std::int32_t>())[k]);
+        } else if (a && a->As<bool>()) {
+            const auto read = in.BooleanArray(i);
+            ASSERT_EQ(read.size(), a->As<bool>()->size());
+            for (std::size_t k = 0; k < read.size(); ++k) EXPECT_EQ(read[k], (*a->As<bool>())[k]);
+        } else {
+            EXPECT_EQ(in.String(i), std::nullopt);
+        }
+    }
 }
 
 struct Shape {
@@ -93,6 +128,22 @@ TEST(NrbfRecordWriter, WritesTheEncodersBytesForEveryShape) {
         const nrbf::Result<std::string> streamed = Stream(shape.record, shape.library);
         ASSERT_TRUE(streamed) << streamed.error().message;
         EXPECT_EQ(*streamed, *expected);
+        if (!*shape.library) continue;  // a system class has no rendered layout
+        // The rendered layout writes the same bytes, and the one pass reads them back,
+        // telling the layout from another of the same members less one.
+        const std::vector<nrbf::MemberType> types = TypesOf(shape.record);
+        const nrbf::ClassLayout layout(shape.record.name, types);
+        const nrbf::ClassLayout shorter(shape.record.name, {types.begin(), types.end() - 1});
+        const nrbf::Result<std::string> fromLayout = Stream(shape.record, shape.library, &layout);
+        ASSERT_TRUE(fromLayout) << fromLayout.error().message;
+        EXPECT_EQ(*fromLayout, *expected);
+        const nrbf::ClassLayout* layouts[] = {&shorter, &layout};
+        const nrbf::RecordReader in(*expected, layouts);
+        ASSERT_TRUE(in.read());
+        EXPECT_EQ(in.LayoutIndex(), 1u);
+        EXPECT_EQ(in.LibraryName(), shape.library);
+        ExpectReads(in, shape.record);
+        EXPECT_FALSE(nrbf::RecordReader(*expected, std::span(layouts, 1)).read());
     }
 }
 

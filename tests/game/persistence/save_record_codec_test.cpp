@@ -6,7 +6,12 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/disk_file_system.hpp"
 #include "game/persistence/save_record_json.hpp"
 #include "nrbf/nrbf.hpp"
 
@@ -118,6 +123,92 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecord{"MarkerOfAnotherKind",
                   [](nrbf::ClassInstance& r) { *MemberNamed(r, "amPM") = nrbf::Member::OfInt32("amPM", 1); }, "amPM"}),
     [](const auto& info) { return info.param.name; });
+
+// Records of every shape a save takes (a new game, a late farm, nulls and runs of them,
+// text of every length prefix and non-ASCII, the int limits), each beside the file the
+// encoder wrote before it learnt to write the class metadata as one block.
+const char* const kCorpus[] = {"new_game", "late_autumn", "nulls", "text", "limits"};
+
+std::string CorpusFile(const std::string& name) {
+    engine::DiskFileSystem files(FURROW_TEST_DIR "/game/persistence/corpus", "");
+    const auto bytes = files.ReadAsset(name);
+    EXPECT_TRUE(bytes) << "no corpus file " << name;
+    return bytes.value_or("");
+}
+
+SaveData CorpusRecord(const std::string& name) {
+    return furrow::SaveRecordFromJson(nlohmann::json::parse(CorpusFile(name + ".json")));
+}
+
+nlohmann::ordered_json ReadInOnePass(const std::string& bytes) {
+    SaveData record;
+    if (!furrow::DecodeSaveRecordInOnePass(bytes, record)) return nullptr;
+    return furrow::SaveRecordToJson(record);
+}
+
+// The reader of any layout's record, or its error as a string.
+nlohmann::ordered_json ReadAnyLayout(const std::string& bytes) {
+    SaveData record;
+    const std::string error = furrow::DecodeSaveRecordAnyLayout(bytes, record);
+    return error.empty() ? furrow::SaveRecordToJson(record) : nlohmann::ordered_json(error);
+}
+
+TEST(SaveRecordCodecTest, WritesTheSameBytesAsBefore) {
+    for (const std::string name : kCorpus)
+        EXPECT_EQ(furrow::EncodeSaveRecord(CorpusRecord(name)), CorpusFile(name + ".sav")) << name;
+}
+
+TEST(SaveRecordCodecTest, BothReadersReadOurFilesAlike) {
+    for (const std::string name : kCorpus) {
+        const std::string bytes = CorpusFile(name + ".sav");
+        const auto fast = ReadInOnePass(bytes);
+        ASSERT_FALSE(fast.is_null()) << name << ": the one pass did not take our own file";
+        EXPECT_EQ(fast, ReadAnyLayout(bytes)) << name;
+        EXPECT_EQ(fast, furrow::SaveRecordToJson(CorpusRecord(name))) << name;
+    }
+}
+
+// Every byte of our files changed a few ways, and every file cut short: what the one
+// pass takes, the reader of any layout takes to the same record; the rest it leaves
+// to that reader (which then loads it or says why not).
+TEST(SaveRecordCodecTest, TheOnePassTakesNoDamagedFileOtherwise) {
+    for (const std::string name : {"new_game", "nulls"}) {
+        const std::string good = CorpusFile(name + std::string(".sav"));
+        int taken = 0, left = 0;
+        for (std::size_t at = 0; at < good.size(); ++at) {
+            const auto byte = static_cast<unsigned char>(good[at]);
+            for (const unsigned char changed : {byte ^ 0x01, byte ^ 0x80, 0x00, 0xFF, byte + 1}) {
+                if (changed == byte) continue;
+                std::string damaged = good;
+                damaged[at] = static_cast<char>(changed);
+                const auto fast = ReadInOnePass(damaged);
+                if (fast.is_null()) {
+                    ++left;
+                    continue;
+                }
+                ++taken;
+                ASSERT_EQ(fast, ReadAnyLayout(damaged)) << name << ": byte " << at << " set to " << int(changed);
+            }
+            EXPECT_TRUE(ReadInOnePass(good.substr(0, at)).is_null()) << name << " cut to " << at << " bytes";
+        }
+        // Values change (and are read); record kinds, ids and lengths do not.
+        EXPECT_GT(taken, 0) << name;
+        EXPECT_GT(left, 0) << name;
+    }
+}
+
+TEST(SaveRecordCodecTest, AReusedRecordReadsAsAFreshOne) {
+    for (const auto read : {&furrow::DecodeSaveRecordInOnePass, +[](std::string_view bytes, SaveData& into) {
+                                return furrow::DecodeSaveRecordAnyLayout(bytes, into).empty();
+                            }}) {
+        SaveData reused;
+        // The longest arrays and strings first, then fewer, shorter ones, nulls and no marker.
+        for (const std::string name : {"text", "nulls", "new_game", "limits"}) {
+            ASSERT_TRUE(read(CorpusFile(name + ".sav"), reused)) << name;
+            EXPECT_EQ(furrow::SaveRecordToJson(reused), furrow::SaveRecordToJson(CorpusRecord(name))) << name;
+        }
+    }
+}
 
 TEST(SaveRecordCodecTest, NotAFileOfTheFormat) {
     const auto read = furrow::DecodeSaveRecord("this is not a save file");
