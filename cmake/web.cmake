@@ -20,9 +20,8 @@ if(NOT EXISTS "${FURROW_FONT_FILE}")
     message(FATAL_ERROR "${FURROW_FONT_FILE} is missing; scripts/install-deps.sh installs fonts-dejavu-core")
 endif()
 
-# The game reports errors by exception, so they must be caught here too; and the
-# library shims fill what this libc++ still lacks.
-add_compile_options(-fexceptions -include "${PROJECT_SOURCE_DIR}/cmake/libcxx_shims.hpp")
+# The game reports errors by exception, so they must be caught here too.
+add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 include_directories(SYSTEM "${FURROW_WEB_INCLUDE}")
 
