@@ -1,18 +1,20 @@
 #include "game/persistence/save_file_writer.hpp"
 
+#include <utility>
+
 #include "engine/scene.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/persistence/save_system.hpp"
 
 namespace furrow {
 
-void SaveFileWriter::Queue(SaveData record) {
-    if (!pending_) scene().RunAtEndOfFrame(lifetime(), [this] { Flush(); });
-    pending_ = std::move(record);
+void SaveFileWriter::Queue(std::function<SaveData()> build) {
+    if (!build_) scene().RunAtEndOfFrame(lifetime(), [this] { Flush(); });
+    build_ = std::move(build);
 }
 
 void SaveFileWriter::Flush() {
-    if (!pending_) return;
+    if (!build_) return;
     std::string error;
     const bool failed = WriteFailed(error);
     if (failed == failing_) return;
@@ -21,9 +23,8 @@ void SaveFileWriter::Flush() {
 }
 
 bool SaveFileWriter::WriteFailed(std::string& error) {
-    if (!pending_) return false;
-    SaveData record = std::move(*pending_);
-    pending_.reset();
+    if (!build_) return false;
+    const SaveData record = std::exchange(build_, nullptr)();
     return !SaveSystem::WriteRecord(engine(), record, error);
 }
 

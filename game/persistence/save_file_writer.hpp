@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <functional>
 #include <string>
 
 #include "engine/component.hpp"
@@ -10,9 +10,9 @@ namespace furrow {
 
 // Writes the save file at most once a frame. Saving runs after nearly every tap, and a
 // single step can save many times (a season change clears every plot, each clearing
-// saves), so each save only replaces the record waiting here and the file is written
-// once, at the end of the frame, with the last record. A record still waiting when the
-// scene ends is written then.
+// saves), so a save only marks the file as due: the record is built once, at the end of
+// the frame, from the game as it is then, and written. A save still due when the scene
+// ends is written then.
 //
 // The player is told when saving stops working, once for the whole run of failures and
 // with the reason of the first, and once when a save goes through again.
@@ -20,9 +20,10 @@ class SaveFileWriter : public engine::Component {
 public:
     static constexpr const char* kSavingAgain = "Your game is being saved again.";
 
-    void Queue(SaveData record);
-    bool pending() const { return pending_.has_value(); }
-    // Writes the waiting record now, if any, and tells the player if saving stopped or
+    // Marks the save as due; `build` makes the record when it is written.
+    void Queue(std::function<SaveData()> build);
+    bool pending() const { return static_cast<bool>(build_); }
+    // Writes the save now, if one is due, and tells the player if saving stopped or
     // started working again.
     void Flush();
 
@@ -30,12 +31,12 @@ public:
     void OnDestroy() override;
 
 private:
-    // Writes the waiting record: true when there was one and it could not be written,
-    // with `error` saying why.
+    // Writes the due save: true when there was one and it could not be written, with
+    // `error` saying why.
     bool WriteFailed(std::string& error);
     void TellThePlayer(const std::string& message);
 
-    std::optional<SaveData> pending_;
+    std::function<SaveData()> build_;  // set while a save is due
     bool failing_ = false;  // the last write failed
 };
 

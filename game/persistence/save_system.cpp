@@ -28,14 +28,15 @@ std::string SaveSystem::SavePath(engine::FileSystem& files) { return files.DataF
 
 void SaveSystem::SaveGame(GameManager& game, FarmData& farm, LivestockData& livestock, StorageSaveData& storage,
                           BagData& bag) {
-    SaveData record(game, farm, livestock, storage, bag);
+    // The parts are components of the running scene: they outlive the frame's end, where
+    // the writer builds the record.
     if (auto* writer = game.GetComponent<SaveFileWriter>()) {
-        writer->Queue(std::move(record));
+        writer->Queue([&game, &farm, &livestock, &storage, &bag] { return SaveData(game, farm, livestock, storage, bag); });
         return;
     }
     // A small scene without a writer: a failure is only logged.
     std::string ignored;
-    WriteRecord(game.engine(), record, ignored);
+    WriteRecord(game.engine(), SaveData(game, farm, livestock, storage, bag), ignored);
 }
 
 bool SaveSystem::WriteRecord(engine::Engine& engine, const SaveData& record, std::string& error) {

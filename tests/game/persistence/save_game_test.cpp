@@ -235,6 +235,27 @@ TEST(SaveGameTest, ManySavesInOneFrameWriteOnceWithTheLastState) {
     EXPECT_EQ(read.record->money, 45);
 }
 
+// However often a frame saves, the record is built once, when the file is written at the
+// frame's end, from the game as the frame leaves it.
+TEST(SaveGameTest, TheRecordIsBuiltOnceWhenTheFrameWritesIt) {
+    GameFixture fixture;
+    auto& game = fixture.game();
+    auto& writer = *game.GetComponent<furrow::SaveFileWriter>();
+    int built = 0;
+    for (int i = 0; i < 10; ++i) {
+        writer.Queue([&] {
+            ++built;
+            return furrow::SaveData(game, *game.farmData, *game.livestockData, *game.storageData, *game.bagData);
+        });
+    }
+    game.money = 77;  // after the last save, before the frame ends
+    EXPECT_EQ(built, 0);
+    fixture.RunFrame();
+    EXPECT_EQ(built, 1);
+    EXPECT_FALSE(writer.pending());
+    EXPECT_EQ(SavedRecord(fixture).money, 77);
+}
+
 TEST(SaveGameTest, SavingOffWritesNothingAndLogsNothing) {
     GameFixture fixture;
     fixture.game().saving = false;
