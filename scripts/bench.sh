@@ -54,7 +54,8 @@ micro_benchmarks() {
 instructions_for() {
     local frames=$1 dir=$work/ticks-$1
     mkdir -p "$dir/data"
-    printf 'frames %s\nframes %s\n' "$warmup_frames" "$frames" >"$dir/script"
+    # The tutorial is closed first: while it is open the game stands still.
+    printf 'tap Tutorial Close\nframes %s\nframes %s\n' "$warmup_frames" "$frames" >"$dir/script"
     valgrind -q --tool=callgrind --callgrind-out-file="$dir/callgrind.out" \
         "$furrow" --headless --data-dir "$dir/data" --seed 1 --script "$dir/script" \
         >"$dir/log" 2>&1 || return 1
