@@ -4,34 +4,24 @@
 
 #include "engine/assets.hpp"
 #include "engine/platform/file_system.hpp"
-#include "game/scene/content_loader.hpp"
+#include "game/core/content_entry.hpp"
 
 namespace furrow {
 namespace {
 
 using Json = nlohmann::json;
 
-std::string Quote(const std::string& word) { return "\"" + word + "\""; }
-
-// Reads one page; `where` names the file and the entry for every fault.
-TutorialPage ReadPage(const Json& entry, const std::string& where, const engine::Assets* assets) {
-    if (!entry.is_object()) throw ContentError(where + ": must be a JSON object, found " + entry.type_name());
-    for (const auto& [key, value] : entry.items()) {
-        if (key != "picture" && key != "text") throw ContentError(where + ": unknown field " + Quote(key));
-    }
-    auto text = [&](const char* field) {
-        const auto found = entry.find(field);
-        if (found == entry.end()) throw ContentError(where + ": field " + Quote(field) + ": missing");
-        if (!found->is_string() || found->get<std::string>().empty()) {
-            throw ContentError(where + ": field " + Quote(field) + ": must be a non-empty string, found " +
-                               found->dump());
-        }
-        return found->get<std::string>();
-    };
-    TutorialPage page{text("picture"), text("text")};
+// Reads one page; the entry names the file and the page for every fault.
+TutorialPage ReadPage(const Json& element, const std::string& fileName, std::size_t index,
+                      const engine::Assets* assets) {
+    ContentEntry entry(fileName, "pages[" + std::to_string(index) + "]", element);
+    entry.OnlyFields({"picture", "text"});
+    TutorialPage page;
+    page.picture = entry.NonEmptyString("picture");
+    page.text = entry.NonEmptyString("text");
     if (assets && assets->spriteCount() > 0) {
         page.sprite = assets->FindSprite(page.picture);
-        if (!page.sprite) throw ContentError(where + ": field \"picture\": no sprite named " + Quote(page.picture));
+        if (!page.sprite) entry.Fail("picture", "no sprite named " + Quote(page.picture));
     }
     return page;
 }
@@ -56,7 +46,7 @@ std::vector<TutorialPage> ParseTutorialPages(const std::string& jsonText, const 
     }
     std::vector<TutorialPage> pages;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        pages.push_back(ReadPage(list[i], fileName + ": pages[" + std::to_string(i) + "]", assets));
+        pages.push_back(ReadPage(list[i], fileName, i, assets));
     }
     return pages;
 }
