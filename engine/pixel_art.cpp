@@ -10,6 +10,7 @@
 #include "engine/assets.hpp"
 #include "engine/platform/file_system.hpp"
 #include "engine/platform/renderer.hpp"
+#include "engine/words.hpp"
 
 namespace engine {
 namespace {
@@ -27,13 +28,6 @@ std::string WithoutTrailingComment(const std::string& s) {
     for (std::size_t i = 1; i < s.size(); ++i)
         if (s[i] == '#' && (s[i - 1] == ' ' || s[i - 1] == '\t')) return Trim(s.substr(0, i));
     return s;
-}
-
-std::vector<std::string> Words(const std::string& s) {
-    std::istringstream in(s);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
-    return words;
 }
 
 std::optional<std::uint32_t> ParseColour(const std::string& value) {

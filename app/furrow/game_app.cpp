@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/pixel_art.hpp"
+#include "engine/platform/sdl/sdl_file_system.hpp"
 #include "game/core/sound_bank.hpp"
 #include "game/scene/content.hpp"
 #include "game/scene/content_loader.hpp"
@@ -45,10 +46,12 @@ void GameApp::RegisterScenes() {
 void GameApp::LoadFirstScene(const std::string& name) { engine_.scenes.LoadScene(name); }
 
 std::string GameApp::AssetFolder() {
+    // An installed game keeps its assets beside the executable; a build tree reads the
+    // source tree's, which the build names.
+    const std::string exeFolder = engine::SdlFileSystem::ExecutableFolder();
+    const std::filesystem::path beside = std::filesystem::path(exeFolder) / "assets";
     std::error_code ignored;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ignored);
-    if (!exe.empty() && std::filesystem::exists(exe.parent_path() / "assets" / "content.json", ignored))
-        return (exe.parent_path() / "assets").string();
+    if (!exeFolder.empty() && std::filesystem::exists(beside / "content.json", ignored)) return beside.string();
     return FURROW_ASSET_DIR;
 }
 

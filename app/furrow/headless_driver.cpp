@@ -18,6 +18,7 @@
 #include "engine/platform/null/null_platform.hpp"
 #include "engine/platform/scripted_platform.hpp"
 #include "engine/platform/sdl/sdl_platform.hpp"
+#include "engine/words.hpp"
 
 namespace furrow {
 namespace {
@@ -36,19 +37,6 @@ struct LineFailure : std::runtime_error {
     int line;
     int status;
 };
-
-std::string Join(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
-    std::string joined;
-    for (std::size_t i = from; i < to; ++i) joined += (i > from ? " " : "") + words[i];
-    return joined;
-}
-
-std::vector<std::string> Words(const std::string& line) {
-    std::vector<std::string> words;
-    std::istringstream in(line);
-    for (std::string w; in >> w;) words.push_back(w);
-    return words;
-}
 
 // The rest of the line after the first `skip` words, for arguments with spaces.
 std::string RestAfter(const std::string& line, int skip) {
@@ -168,7 +156,7 @@ void HeadlessDriver::Launch() {
 HeadlessDriver::ScriptLine HeadlessDriver::ParseLine(int number, std::string text) {
     if (const auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
     ScriptLine line{number, std::move(text), {}};
-    line.words = Words(line.text);
+    line.words = engine::Words(line.text);
     return line;
 }
 
@@ -313,7 +301,7 @@ void HeadlessDriver::Execute(const std::vector<std::string>& words, const std::s
         needArgs(3, "drag NAME DX DY");
         const float dx = static_cast<float>(Number(words[words.size() - 2], "DX"));
         const float dy = static_cast<float>(Number(words[words.size() - 1], "DY"));
-        const engine::Vec2 start = ScreenPointOf(Join(words, 1, words.size() - 2));
+        const engine::Vec2 start = ScreenPointOf(engine::Join(words.begin() + 1, words.end() - 2, " "));
         PressAt(start);
         constexpr int kSteps = 8;
         for (int i = 1; i <= kSteps; ++i) {

@@ -8,25 +8,13 @@
 #include <stdexcept>
 
 #include "engine/number_text.hpp"
+#include "engine/words.hpp"
 
 namespace engine {
 namespace {
 
 // Faults inside one line; the line loop adds the file and line number.
 using LineFault = std::invalid_argument;
-
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-        std::size_t j = i;
-        while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
-        if (j > i) words.push_back(line.substr(i, j - i));
-        i = j;
-    }
-    return words;
-}
 
 float Number(std::string_view text, std::string_view what) {
     float value = 0;
@@ -106,7 +94,7 @@ std::string_view WithoutComment(std::string_view line) {
 
 // Runs `handle` on every statement line, turning its faults into "file:line: fault".
 void ForEachLine(std::string_view text, const std::string& file,
-                 const std::function<void(const std::vector<std::string_view>&)>& handle, int& lineNumber) {
+                 const std::function<void(const std::vector<std::string>&)>& handle, int& lineNumber) {
     lineNumber = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -155,7 +143,7 @@ int MidiOf(std::string_view pitch) {
     return 12 * (number + 1) + semitone;
 }
 
-Pattern ReadPattern(const std::vector<std::string_view>& words) {
+Pattern ReadPattern(const std::vector<std::string>& words) {
     Pattern pattern;
     double beats = 1;
     for (std::size_t i = 2; i < words.size(); ++i) {
@@ -186,17 +174,17 @@ Pattern ReadPattern(const std::vector<std::string_view>& words) {
     return pattern;
 }
 
-std::string_view NameBeforeColon(const std::vector<std::string_view>& words, std::string_view statement) {
+std::string_view NameBeforeColon(const std::vector<std::string>& words, std::string_view statement) {
     if (words.size() < 2 || words[1].size() < 2 || words[1].back() != ':')
         throw LineFault(std::string(statement) + " needs a name followed by ':'");
-    return words[1].substr(0, words[1].size() - 1);
+    return std::string_view(words[1]).substr(0, words[1].size() - 1);
 }
 
 double FrequencyOf(int midi) { return 440.0 * std::exp2((midi - 69) / 12.0); }
 
 class TuneBuilder {
 public:
-    void Statement(const std::vector<std::string_view>& words, int line) {
+    void Statement(const std::vector<std::string>& words, int line) {
         const std::string_view kind = words[0];
         if (kind == "tempo") tempo_ = Single(words, "tempo", 20, 400);
         else if (kind == "length") lengthBeats_ = Single(words, "length", 1, 10000);
@@ -231,14 +219,14 @@ private:
         int line = 0;
     };
 
-    static float Single(const std::vector<std::string_view>& words, std::string_view what, float min, float max) {
+    static float Single(const std::vector<std::string>& words, std::string_view what, float min, float max) {
         if (words.size() != 2) throw LineFault(std::string(what) + " takes one number");
         const float value = Number(words[1], what);
         if (value < min || value > max) throw LineFault(std::string(what) + " is out of range");
         return value;
     }
 
-    void Echo(const std::vector<std::string_view>& words) {
+    void Echo(const std::vector<std::string>& words) {
         if (words.size() != 4) throw LineFault("echo takes a delay in beats, a feedback and a wet share");
         echoBeats_ = Number(words[1], "the echo delay");
         score_.echoFeedback = Number(words[2], "the echo feedback");
@@ -248,7 +236,7 @@ private:
             throw LineFault("echo delay must be 0 or more, feedback 0 to 0.9 and share 0 to 1");
     }
 
-    void AddInstrument(const std::vector<std::string_view>& words) {
+    void AddInstrument(const std::vector<std::string>& words) {
         if (words.size() < 3) throw LineFault("instrument needs a name and a waveform");
         const std::string name(words[1]);
         if (instruments_.count(name)) throw LineFault("instrument " + name + " is defined twice");
@@ -263,13 +251,13 @@ private:
         score_.instruments.push_back(std::move(instrument));
     }
 
-    void AddPattern(const std::vector<std::string_view>& words) {
+    void AddPattern(const std::vector<std::string>& words) {
         const std::string name(NameBeforeColon(words, "pattern"));
         if (patterns_.count(name)) throw LineFault("pattern " + name + " is defined twice");
         patterns_[name] = ReadPattern(words);
     }
 
-    void AddTrack(const std::vector<std::string_view>& words, int line) {
+    void AddTrack(const std::vector<std::string>& words, int line) {
         const std::string name(NameBeforeColon(words, "track"));
         const auto instrument = instruments_.find(name);
         if (instrument == instruments_.end()) throw LineFault("unknown instrument \"" + name + "\"");
@@ -310,7 +298,7 @@ private:
 };
 
 // One layer of a sound effect: an instrument sounding one sliding note.
-void AddLayer(Score& sound, const std::vector<std::string_view>& words) {
+void AddLayer(Score& sound, const std::vector<std::string>& words) {
     Instrument instrument;
     instrument.name = std::string(words[0]);
     instrument.waveform = WaveformNamed(words[1]);
@@ -344,7 +332,7 @@ void AddLayer(Score& sound, const std::vector<std::string_view>& words) {
 Score ScoreReader::ReadTune(std::string_view text, const std::string& file) {
     TuneBuilder builder;
     int line = 0;
-    ForEachLine(text, file, [&](const std::vector<std::string_view>& words) { builder.Statement(words, line); }, line);
+    ForEachLine(text, file, [&](const std::vector<std::string>& words) { builder.Statement(words, line); }, line);
     return builder.Finish(file);
 }
 
@@ -353,7 +341,7 @@ std::vector<std::pair<std::string, Score>> ScoreReader::ReadSounds(std::string_v
     int line = 0;
     ForEachLine(
         text, file,
-        [&](const std::vector<std::string_view>& words) {
+        [&](const std::vector<std::string>& words) {
             if (words.size() < 2) throw LineFault("a sound line needs a name and a waveform");
             auto it = std::find_if(sounds.begin(), sounds.end(), [&](const auto& s) { return s.first == words[0]; });
             if (it == sounds.end()) it = sounds.insert(sounds.end(), {std::string(words[0]), Score{}});

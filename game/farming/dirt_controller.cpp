@@ -146,7 +146,7 @@ void DirtController::Planting() {
             StorageSaveData* storage = StorageSaveData::buat.get();
             if (seeds->seedStock == 0) {
                 game->toolEquip = nullptr;
-                storage->equipName = "Kosong";
+                storage->equipName = kKosong;
                 storage->equipSum = 0;
             } else {
                 storage->equipSum = seeds->seedStock;
@@ -297,7 +297,7 @@ void DirtController::ForgetPlant() {
     ShowPlant(nullptr);
     ForgetPlantDescription();
     dayGrow = 0;
-    plantName = "Kosong";
+    plantName = kKosong;
 }
 
 void DirtController::ForgetPlantDescription() { CopyPlant(Plant{}); }

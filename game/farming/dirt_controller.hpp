@@ -7,6 +7,7 @@
 #include "engine/component.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/farming/dirt_type.hpp"
+#include "game/items/mirror_entry.hpp"
 
 namespace engine {
 class SpriteRenderer;
@@ -28,7 +29,7 @@ public:
     FarmData* farmData = nullptr;
     char farmID = 'A';             // 'A'..'E'; any other block neither writes nor reads the mirror
     std::int32_t blockID = 0;      // 0..8 within the block
-    std::string plantName = "Kosong";
+    std::string plantName = kKosong;
     std::int32_t dayGrow = 0;
     engine::SpriteRenderer* plantSprite = nullptr;      // the plant's look, above the soil
     engine::SpriteRenderer* spriteComponent = nullptr;  // the soil's look; this object's renderer
@@ -82,7 +83,7 @@ private:
     DirtType dirtStatus = DirtType::Flat;
     bool restored = false;  // read back from the mirror since the save was loaded
 
-    bool HasPlant() const { return plantName != "Kosong"; }
+    bool HasPlant() const { return plantName != kKosong; }
     bool Tilled() const { return dirtStatus != DirtType::Flat; }
     int BlockIndex() const;
     void ChangeDirt(DirtType status);

@@ -6,6 +6,7 @@
 
 #include "engine/component.hpp"
 #include "engine/instance_ref.hpp"
+#include "game/items/mirror_entry.hpp"
 
 namespace furrow {
 
@@ -24,7 +25,7 @@ public:
     std::vector<std::string> bagToolsName;      // 6
     std::vector<std::int32_t> bagToolsSum;      // 6
     std::vector<std::string> bagItemName;       // 9, one per item slot of the largest bag
-    std::string equipName = "Kosong";
+    std::string equipName = kKosong;
     std::int32_t equipSum = 0;
 
     // The mirrors in use: the first one created while none is alive.

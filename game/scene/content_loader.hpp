@@ -1,8 +1,8 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
+#include "game/core/content_error.hpp"
 #include "game/scene/content.hpp"
 
 namespace engine {
@@ -10,13 +10,6 @@ class Assets;
 }
 
 namespace furrow {
-
-// A content file that cannot be played. The message names the file, the entry and the
-// field, e.g. `content.json: tools[12] "Turnip Seeds": field "tools": ...`.
-class ContentError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Parses and checks the content file; throws ContentError on the first fault. Sprites
 // are resolved through `assets`; when it is null or holds no sprites the sprite fields

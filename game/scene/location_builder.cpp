@@ -39,6 +39,13 @@ engine::TileMap& UnderTheSky(engine::TileMap& ground) {
 LocationBuilder::LocationBuilder(SceneKit& kit, GameManager& game, FaderController& fader, engine::Animator& hudAnimator)
     : kit_(kit), game_(game), fader_(fader), hudAnimator_(hudAnimator) {}
 
+// Only the farm's root starts active: the game opens on the farm, and the fader shows
+// the other locations as the player walks into them. A component under a root that has
+// never been active has not started and listens to nothing, so the farm must be awake
+// at load for its plots to restore themselves on the first press (OnLoading), and what
+// must keep up with the days while its location is hidden (forage regrowth, the
+// animals' nights) keeps its logic on the always-active "Forage" and "Livestock"
+// objects outside the roots.
 void LocationBuilder::Build() {
     BuildFarm(Root("Farm", game_.farmContent, true));
     BuildTown(Root("Town", game_.townContent, false));

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/items/mirror_entry.hpp"
+
 namespace furrow {
 
 // One farm block's nine plots as the farm mirror keeps them.
@@ -41,7 +43,7 @@ struct NewGameValues {
     std::vector<std::string> bagToolsName;
     std::vector<std::int32_t> bagToolsSum;
     std::vector<std::string> bagItemName;
-    std::string equipName = "Kosong";
+    std::string equipName = kKosong;
     std::int32_t equipSum = 0;
 
     // BagData: its level and its live item slots (as many as the level holds)

@@ -6,36 +6,27 @@
 
 #include "engine/assets.hpp"
 #include "engine/platform/file_system.hpp"
-#include "game/scene/content_loader.hpp"
+#include "game/core/content_entry.hpp"
 
 namespace furrow {
 namespace {
 
 using Json = nlohmann::json;
 
-std::string Quote(const std::string& word) { return "\"" + word + "\""; }
-
-// Reads one page; `where` names the file and the entry for every fault. A titled page
+// Reads one page; the entry names the file and the page for every fault. A titled page
 // carries a "title" too.
-TutorialPage ReadPage(const Json& entry, const std::string& where, const engine::Assets* assets, bool titled = false) {
-    if (!entry.is_object()) throw ContentError(where + ": must be a JSON object, found " + entry.type_name());
-    for (const auto& [key, value] : entry.items()) {
-        if (key != "picture" && key != "text" && !(titled && key == "title"))
-            throw ContentError(where + ": unknown field " + Quote(key));
-    }
-    auto text = [&](const char* field) {
-        const auto found = entry.find(field);
-        if (found == entry.end()) throw ContentError(where + ": field " + Quote(field) + ": missing");
-        if (!found->is_string() || found->get<std::string>().empty()) {
-            throw ContentError(where + ": field " + Quote(field) + ": must be a non-empty string, found " +
-                               found->dump());
-        }
-        return found->get<std::string>();
-    };
-    TutorialPage page{text("picture"), text("text"), nullptr, titled ? text("title") : ""};
+TutorialPage ReadPage(const Json& element, const std::string& fileName, const std::string& where,
+                      const engine::Assets* assets, bool titled = false) {
+    ContentEntry entry(fileName, where, element);
+    if (titled) entry.OnlyFields({"picture", "text", "title"});
+    else entry.OnlyFields({"picture", "text"});
+    TutorialPage page;
+    page.picture = entry.NonEmptyString("picture");
+    page.text = entry.NonEmptyString("text");
+    if (titled) page.title = entry.NonEmptyString("title");
     if (assets && assets->spriteCount() > 0) {
         page.sprite = assets->FindSprite(page.picture);
-        if (!page.sprite) throw ContentError(where + ": field \"picture\": no sprite named " + Quote(page.picture));
+        if (!page.sprite) entry.Fail("picture", "no sprite named " + Quote(page.picture));
     }
     return page;
 }
@@ -67,7 +58,7 @@ std::vector<TutorialPage> ParseTutorialPages(const std::string& jsonText, const 
     }
     std::vector<TutorialPage> pages;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        pages.push_back(ReadPage(list[i], fileName + ": pages[" + std::to_string(i) + "]", assets));
+        pages.push_back(ReadPage(list[i], fileName, "pages[" + std::to_string(i) + "]", assets));
     }
     return pages;
 }
@@ -79,10 +70,10 @@ std::map<std::string, TutorialPage> ParseFirstVisitPages(const std::string& json
     if (!places.is_object()) throw ContentError(fileName + ": field \"pages\": must be an object of pages by place");
     std::map<std::string, TutorialPage> pages;
     for (const auto& [place, entry] : places.items()) {
-        const std::string where = fileName + ": pages." + place;
+        const std::string where = "pages." + place;
         if (std::find(kFirstVisitPlaces.begin(), kFirstVisitPlaces.end(), place) == kFirstVisitPlaces.end())
-            throw ContentError(where + ": not a place with a first visit");
-        pages.emplace(place, ReadPage(entry, where, assets, true));
+            throw ContentError(fileName + ": " + where + ": not a place with a first visit");
+        pages.emplace(place, ReadPage(entry, fileName, where, assets, true));
     }
     for (const char* place : kFirstVisitPlaces)
         if (!pages.contains(place)) throw ContentError(fileName + ": pages." + place + ": missing");

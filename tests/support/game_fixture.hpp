@@ -11,6 +11,7 @@
 #include "engine/engine.hpp"
 #include "engine/platform/null/null_platform.hpp"
 #include "game/core/game_manager.hpp"
+#include "tests/support/recorded_output.hpp"
 
 namespace furrow_test {
 
@@ -47,6 +48,8 @@ public:
     engine::Scene& scene() { return *engine().scenes.active(); }
     furrow::GameManager& game() { return *furrow::GameManager::Buat(); }
     const std::string& dataDir() const { return dataDir_; }
+    // The sounds, log lines and HUD triggers of the running game, across relaunches.
+    RecordedOutput& output() { return output_; }
 
     void RunFrame() { engine().RunFrame(kFrame); }
     void RunFrames(int count) {
@@ -127,6 +130,11 @@ private:
     std::uint64_t seed_;
     bool firstVisitPages_;
     std::unique_ptr<furrow::GameApp> app_;
+    RecordedOutput output_{[this]() -> engine::Engine& { return engine(); },
+                           [] {
+                               furrow::GameManager* game = furrow::GameManager::Buat();
+                               return game ? game->uIAnimator : nullptr;
+                           }};
 };
 
 }  // namespace furrow_test

@@ -17,6 +17,14 @@ std::string SdlFileSystem::PreferencePath() {
     return result;
 }
 
+std::string SdlFileSystem::ExecutableFolder() {
+    char* path = SDL_GetBasePath();
+    if (!path) return "";
+    std::string result(path);
+    SDL_free(path);
+    return result;
+}
+
 std::string SdlFileSystem::AssetPath(const std::string& relativePath) const { return assetFolder() + "/" + relativePath; }
 
 bool SdlFileSystem::AssetExists(const std::string& relativePath) const {

@@ -19,6 +19,9 @@ public:
     // The full path of an asset, for SDL libraries that open files themselves.
     std::string AssetPath(const std::string& relativePath) const;
     bool AssetExists(const std::string& relativePath) const;
+    // The folder the running executable was started from, with a trailing separator, or
+    // empty where the platform cannot tell. Needs no SDL_Init.
+    static std::string ExecutableFolder();
 
 private:
     static std::string PreferencePath();

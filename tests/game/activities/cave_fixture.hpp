@@ -83,14 +83,10 @@ protected:
         return names;
     }
 
-    void Drain() {
-        game.engine().mixer.DrainPlayed();
-        game.engine().log.Drain();
-        game.game().uIAnimator->DrainTriggerLog();
-    }
-    std::vector<std::string> Sounds() { return game.engine().mixer.DrainPlayed(); }
-    std::vector<std::string> Logged() { return game.engine().log.Drain(); }
-    std::vector<std::string> Triggers() { return game.game().uIAnimator->DrainTriggerLog(); }
+    void Drain() { game.output().Drain(); }
+    std::vector<std::string> Sounds() { return game.output().Sounds(); }
+    std::vector<std::string> Logged() { return game.output().Log(); }
+    std::vector<std::string> Triggers() { return game.output().Triggers(); }
 
     furrow_test::GameFixture game;
 };

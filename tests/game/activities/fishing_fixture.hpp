@@ -21,6 +21,8 @@
 
 namespace furrow::test {
 
+using furrow_test::Has;
+
 // A new game standing on the beach with the fishing rod in hand, the tutorial closed.
 // It records what OnFishing reports and gives the rod, the reeling game and the spot.
 class FishingFixture : public ::testing::Test {
@@ -113,16 +115,11 @@ protected:
 
     // Forgets the triggers, sounds, log lines and events so far.
     void Drain() {
-        Triggers();
-        run.engine().mixer.DrainPlayed();
-        run.engine().log.Drain();
+        run.output().Drain();
         fishingEvents.clear();
     }
-    std::vector<std::string> Triggers() { return game().uIAnimator->DrainTriggerLog(); }
-    std::vector<std::string> Logged() { return run.engine().log.Drain(); }
-    static bool Has(const std::vector<std::string>& lines, const std::string& line) {
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
-    }
+    std::vector<std::string> Triggers() { return run.output().Triggers(); }
+    std::vector<std::string> Logged() { return run.output().Log(); }
 
     furrow_test::GameFixture run;
     FishingRodController* rod = nullptr;

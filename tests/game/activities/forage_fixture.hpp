@@ -23,6 +23,7 @@
 #include "game/persistence/farm_data.hpp"
 #include "game/persistence/livestock_data.hpp"
 #include "game/persistence/storage_save_data.hpp"
+#include "tests/support/null_rig.hpp"
 #include "tests/support/test_clip.hpp"
 
 namespace furrow::test {
@@ -42,15 +43,11 @@ struct SpotValues {
 // mirrors, the livestock counts, the HUD animator and the sound player, a catalogue of
 // the forage goods and two tools, and saving on into a data folder of the test's own.
 // Spots are added by the test, each with its ripe look, a collider and a growing look.
-class ForageFixture : public ::testing::Test {
+class ForageFixture : public ::testing::Test, protected furrow_test::NullRig {
 protected:
     static constexpr float kFrame = 1.0f / 60;
 
-    ForageFixture()
-        : dataDir_(std::filesystem::temp_directory_path() /
-                   ("furrow-forage-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
-          platform_(FURROW_ASSET_DIR, dataDir_.string()),
-          engine_(platform_, 3) {
+    ForageFixture() : NullRig("forage", 3, [this] { return hud; }) {
         for (const char* name : {"Wild Onion", "Lumber", "Egg"}) {
             Item& item = items_.emplace_back();
             item.name = name;
@@ -64,18 +61,13 @@ protected:
     }
 
     void SetUp() override {
-        std::filesystem::remove_all(dataDir_);
-        engine_.log.recording = true;
-        engine_.mixer.recording = true;
+        Record();
         engine_.scenes.Register("MainGame", [this](engine::Scene& scene) { Build(scene); });
         engine_.scenes.LoadScene("MainGame");
         Frame();
         Drain();
     }
-    void TearDown() override {
-        engine_.scenes.UnloadAll();
-        std::filesystem::remove_all(dataDir_);
-    }
+    void TearDown() override { engine_.scenes.UnloadAll(); }
 
     // A started spot, spaced along the x axis from the ones before it.
     ForagingController& AddSpot(const SpotValues& values) {
@@ -121,13 +113,11 @@ protected:
 
     void Drain() {
         uiUpdates = 0;
-        engine_.mixer.DrainPlayed();
-        engine_.log.Drain();
-        hud->DrainTriggerLog();
+        output_.Drain();
     }
-    std::vector<std::string> Sounds() { return engine_.mixer.DrainPlayed(); }
-    std::vector<std::string> Log() { return engine_.log.Drain(); }
-    std::vector<std::string> Triggers() { return hud->DrainTriggerLog(); }
+    std::vector<std::string> Sounds() { return output_.Sounds(); }
+    std::vector<std::string> Log() { return output_.Log(); }
+    std::vector<std::string> Triggers() { return output_.Triggers(); }
 
     Item& ItemNamed(const std::string& name) { return *Find(items_, name); }
     Tools& ToolNamed(const std::string& name) { return *Find(tools_, name); }
@@ -187,9 +177,6 @@ private:
         spots_.clear();
     }
 
-    std::filesystem::path dataDir_;
-    engine::NullPlatform platform_;
-    engine::Engine engine_;
     std::deque<Item> items_;
     std::deque<Tools> tools_;
     std::vector<ForagingController*> spots_;

@@ -26,10 +26,7 @@ protected:
     furrow::BagData& bag() { return *game.game().bagData; }
     bool IconShown() { return ads().adsIcon->activeSelf(); }
 
-    std::vector<std::string> Log() { return game.engine().log.Drain(); }
-    static bool Has(const std::vector<std::string>& lines, const std::string& line) {
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
-    }
+    std::vector<std::string> Log() { return game.output().Log(); }
 
     // Runs frames until `done` holds, at most `seconds` of them; false when it never did.
     template <class Done>

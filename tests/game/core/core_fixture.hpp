@@ -16,12 +16,14 @@
 #include "game/core/day_night_cycle_controller.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/light_color_setter.hpp"
+#include "tests/support/null_rig.hpp"
+#include "tests/support/test_clip.hpp"
 
 namespace furrow::test {
 
 // A small "MainGame" on the null platform: the hub, the HUD animator, the background,
 // rain and cloud objects, the day-night light and the music, wired as the game does.
-class CoreFixture : public ::testing::Test {
+class CoreFixture : public ::testing::Test, protected furrow_test::NullRig {
 protected:
     static constexpr float kFrame = 1.0f / 60;
     static inline const engine::Color kSunny{1, 1, 0.9f, 1};
@@ -29,24 +31,16 @@ protected:
     static inline const engine::Color kDawn{0.1f, 0.1f, 0.3f, 1};
     static inline const engine::Color kDusk{0.9f, 0.5f, 0.2f, 1};
 
-    CoreFixture()
-        : dataDir_(std::filesystem::temp_directory_path() /
-                   ("furrow-core-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
-          platform_(FURROW_ASSET_DIR, dataDir_.string()),
-          engine_(platform_, 7) {}
+    CoreFixture() : NullRig("core", 7) {}
 
     void SetUp() override {
-        std::filesystem::remove_all(dataDir_);
         engine_.log.recording = true;
         engine_.scenes.Register("MainGame", [this](engine::Scene& scene) { Build(scene); });
         engine_.scenes.LoadScene("MainGame");
         Frame();  // start steps
     }
 
-    void TearDown() override {
-        engine_.scenes.UnloadAll();
-        std::filesystem::remove_all(dataDir_);
-    }
+    void TearDown() override { engine_.scenes.UnloadAll(); }
 
     // Runs one frame of `dt` seconds.
     void Frame(float dt = kFrame) { engine_.RunFrame(dt); }
@@ -62,16 +56,11 @@ protected:
         game->timing = 0;
         Frame();
     }
-    bool Logged(const std::string& line) const {
-        const auto& lines = engine_.log.lines();
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
-    }
+    // Whether the line was ever logged in this test.
+    bool Logged(const std::string& line) const { return furrow_test::Has(engine_.log.lines(), line); }
+    // A tenth of a second of sound, long enough for the music to be heard playing.
     static std::shared_ptr<const engine::AudioClip> TestClip(const std::string& name) {
-        auto clip = std::make_shared<engine::AudioClip>();
-        clip->name = name;
-        clip->sampleRate = 22050;
-        clip->samples.assign(2205, 0.1f);
-        return clip;
+        return furrow_test::TestClip(name, 0.1f, 22050, 2205);
     }
 
     void Build(engine::Scene& scene) {
@@ -112,10 +101,6 @@ protected:
     }
 
     bool MusicPlaying() const { return music->audioSource && music->audioSource->isPlaying(); }
-
-    std::filesystem::path dataDir_;
-    engine::NullPlatform platform_;
-    engine::Engine engine_;
 
     GameManager* game = nullptr;
     engine::Animator* hudAnimator = nullptr;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/null_rig.hpp"
 #include "tests/support/test_clip.hpp"
 #include "engine/animator.hpp"
 #include "engine/audio/sound_player.hpp"
@@ -36,7 +37,7 @@ namespace furrow::test {
 // that work a plot, and plots of block A laid out in a row, each with a collider, its
 // soil renderer and a plant renderer. Saving is on, into a data folder of the test's own,
 // so a reload of the scene reads back what the plots saved.
-class FarmFixture : public ::testing::Test {
+class FarmFixture : public ::testing::Test, protected furrow_test::NullRig {
 protected:
     static constexpr float kFrame = 1.0f / 60;
 
@@ -46,28 +47,17 @@ protected:
         DirtType soil = DirtType::Flat;
     };
 
-    FarmFixture()
-        : dataDir_(std::filesystem::temp_directory_path() /
-                   ("furrow-farm-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
-          platform_(FURROW_ASSET_DIR, dataDir_.string()),
-          engine_(platform_, 3) {
-        MakeCatalogue();
-    }
+    FarmFixture() : NullRig("farm", 3, [this] { return hudAnimator; }) { MakeCatalogue(); }
 
     void SetUp() override {
-        std::filesystem::remove_all(dataDir_);
-        engine_.log.recording = true;
-        engine_.mixer.recording = true;
+        Record();
         engine_.scenes.Register("MainGame", [this](engine::Scene& scene) { Build(scene); });
         engine_.scenes.LoadScene("MainGame");
         Frame();  // start steps
         Drain();
     }
 
-    void TearDown() override {
-        engine_.scenes.UnloadAll();
-        std::filesystem::remove_all(dataDir_);
-    }
+    void TearDown() override { engine_.scenes.UnloadAll(); }
 
     // Ends the scene and builds it again from the same data folder, as a relaunch does.
     void Reload() {
@@ -89,17 +79,11 @@ protected:
     void Hold(Tools* tool) { game->toolEquip = tool; }
     void Drain() {
         uiUpdates = 0;
-        engine_.mixer.DrainPlayed();
-        engine_.log.Drain();
-        hudAnimator->DrainTriggerLog();
+        output_.Drain();
     }
-    std::vector<std::string> Sounds() { return engine_.mixer.DrainPlayed(); }
-    std::vector<std::string> Log() { return engine_.log.Drain(); }
-    bool Saved() {
-        for (const std::string& line : Log())
-            if (line == "Save Success!!") return true;
-        return false;
-    }
+    std::vector<std::string> Sounds() { return output_.Sounds(); }
+    std::vector<std::string> Log() { return output_.Log(); }
+    bool Saved() { return furrow_test::Has(Log(), "Save Success!!"); }
 
     // Sows the turnip into a tilled plot and forgets the sounds and lines that made.
     void Sow(DirtController* plot, Tools& seeds) {
@@ -231,10 +215,6 @@ protected:
             plots.push_back(&plot);
         }
     }
-
-    std::filesystem::path dataDir_;
-    engine::NullPlatform platform_;
-    engine::Engine engine_;
 
     std::map<std::string, engine::Sprite> sprites;
     Item turnipItem, tomatoItem;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/null_rig.hpp"
 #include "tests/support/test_clip.hpp"
 #include "engine/animator.hpp"
 #include "engine/audio/sound_player.hpp"
@@ -33,25 +34,16 @@ namespace furrow::test {
 // tools, the HUD animator and the three containers, on the null platform with saving on.
 // Each build makes fresh catalogue records, so after `Restart` whatever the bag holds
 // came back through the save file. `author` fills the mirrors as a scene would.
-class ItemsFixture : public ::testing::Test {
+class ItemsFixture : public ::testing::Test, protected furrow_test::NullRig {
 protected:
     static constexpr float kFrame = 1.0f / 60;
 
-    ItemsFixture()
-        : dataDir_(std::filesystem::temp_directory_path() /
-                   ("furrow-items-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
-          platform_(FURROW_ASSET_DIR, dataDir_.string()),
-          engine_(platform_, 3) {
-        std::filesystem::remove_all(dataDir_);
-        engine_.log.recording = true;
-        engine_.mixer.recording = true;
+    ItemsFixture() : NullRig("items", 3, [this] { return hud; }) {
+        Record();
         engine_.scenes.Register("MainGame", [this](engine::Scene& scene) { Build(scene); });
     }
 
-    ~ItemsFixture() override {
-        engine_.scenes.UnloadAll();
-        std::filesystem::remove_all(dataDir_);
-    }
+    ~ItemsFixture() override { engine_.scenes.UnloadAll(); }
 
     // Builds the scene with the mirrors as `author` leaves them and runs the start steps.
     void Launch(std::function<void(StorageSaveData&, BagData&)> author = {}) {
@@ -72,17 +64,11 @@ protected:
     void SetPointer(bool held, engine::Vec2 screen) { platform_.SetPointer(held, screen); }
 
     // Forgets the sounds, log lines and triggers so far.
-    void Drain() {
-        engine_.mixer.DrainPlayed();
-        logSeen_ = engine_.log.lines().size();
-        hud->DrainTriggerLog();
-    }
-    std::vector<std::string> Played() { return engine_.mixer.DrainPlayed(); }
-    std::vector<std::string> Logged() const {
-        const auto& lines = engine_.log.lines();
-        return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(logSeen_, lines.size())), lines.end()};
-    }
-    std::vector<std::string> Triggers() { return hud->DrainTriggerLog(); }
+    void Drain() { output_.Drain(); }
+    std::vector<std::string> Played() { return output_.Sounds(); }
+    // Every log line since the last Drain, however often it is asked.
+    std::vector<std::string> Logged() { return output_.LogSinceDrain(); }
+    std::vector<std::string> Triggers() { return output_.Triggers(); }
 
     Item& ItemNamed(const std::string& name) { return *Find(catalogue->items, name); }
     Tools& ToolNamed(const std::string& name) { return *Find(catalogue->tools, name); }
@@ -172,13 +158,9 @@ private:
         if (author_) author_(*mirrors, *bag);
     }
 
-    std::filesystem::path dataDir_;
-    engine::NullPlatform platform_;
-    engine::Engine engine_;
     std::function<void(StorageSaveData&, BagData&)> author_;
     std::deque<Item> items_;
     std::deque<Tools> tools_;
-    std::size_t logSeen_ = 0;
 };
 
 }  // namespace furrow::test

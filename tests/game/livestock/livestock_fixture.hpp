@@ -76,18 +76,10 @@ public:
         RunFrame();
     }
 
-    std::vector<std::string> Sounds() { return engine().mixer.DrainPlayed(); }
-    std::vector<std::string> Logged() { return engine().log.Drain(); }
-    std::vector<std::string> Triggers() { return game().uIAnimator->DrainTriggerLog(); }
-    void Drain() {
-        Sounds();
-        Logged();
-        Triggers();
-    }
+    std::vector<std::string> Sounds() { return output().Sounds(); }
+    std::vector<std::string> Logged() { return output().Log(); }
+    std::vector<std::string> Triggers() { return output().Triggers(); }
+    void Drain() { output().Drain(); }
 };
-
-inline long CountOf(const std::vector<std::string>& lines, const std::string& line) {
-    return std::count(lines.begin(), lines.end(), line);
-}
 
 }  // namespace furrow_test

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/null_rig.hpp"
 #include "tests/support/test_clip.hpp"
 #include "engine/animator.hpp"
 #include "engine/audio/sound_player.hpp"
@@ -36,7 +37,7 @@ namespace furrow::test {
 // their stock lists: each a purchase panel with its own list and rows. Every row of every
 // shop hears every opening, as in the game scene.
 // Its members are public so that the tables' lambdas can reach them.
-class ShopFixture : public ::testing::Test {
+class ShopFixture : public ::testing::Test, protected furrow_test::NullRig {
 public:
     static constexpr float kFrame = 1.0f / 60;
     static constexpr float kRow = ShopContentController::kRowHeight;
@@ -47,22 +48,14 @@ public:
         std::vector<ShopButtonController*> rows;
     };
 
-    ShopFixture()
-        : dataDir_(std::filesystem::temp_directory_path() /
-                   ("furrow-shop-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
-          platform_(FURROW_ASSET_DIR, dataDir_.string()),
-          engine_(platform_, 3) {
-        engine_.log.recording = true;
-        engine_.mixer.recording = true;
+    ShopFixture() : NullRig("shop", 3, [this] { return hud; }) {
+        Record();
         engine_.scenes.Register("MainGame", [this](engine::Scene& scene) { Build(scene); });
         engine_.scenes.LoadScene("MainGame");
         Frame();
         Drain();
     }
-    ~ShopFixture() override {
-        engine_.scenes.UnloadAll();
-        std::filesystem::remove_all(dataDir_);
-    }
+    ~ShopFixture() override { engine_.scenes.UnloadAll(); }
 
     void Frame() { engine_.RunFrame(kFrame); }
 
@@ -98,17 +91,11 @@ public:
     Item& ItemNamed(const std::string& name) { return *Find(catalogue->items, name); }
     Tools& ToolNamed(const std::string& name) { return *Find(catalogue->tools, name); }
 
-    void Drain() {
-        engine_.mixer.DrainPlayed();
-        logSeen_ = engine_.log.lines().size();
-        hud->DrainTriggerLog();
-    }
-    std::vector<std::string> Played() { return engine_.mixer.DrainPlayed(); }
-    std::vector<std::string> Triggers() { return hud->DrainTriggerLog(); }
-    std::vector<std::string> Logged() const {
-        const auto& lines = engine_.log.lines();
-        return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(logSeen_, lines.size())), lines.end()};
-    }
+    void Drain() { output_.Drain(); }
+    std::vector<std::string> Played() { return output_.Sounds(); }
+    std::vector<std::string> Triggers() { return output_.Triggers(); }
+    // Every log line since the last Drain, however often it is asked.
+    std::vector<std::string> Logged() { return output_.LogSinceDrain(); }
 
     GameManager* game = nullptr;
     BagData* bag = nullptr;
@@ -250,14 +237,10 @@ private:
         for (Shop* shop : {&general, &poultry, &carpenter}) BuildShop(scene, *shop);
     }
 
-    std::filesystem::path dataDir_;
-    engine::NullPlatform platform_;
-    engine::Engine engine_;
     std::deque<Item> items_;
     std::deque<Tools> tools_;
     engine::Sprite cowSprite_{};
     ShopContentController* openShop_ = nullptr;
-    std::size_t logSeen_ = 0;
 };
 
 }  // namespace furrow::test

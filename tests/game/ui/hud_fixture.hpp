@@ -24,24 +24,20 @@
 #include "game/persistence/livestock_data.hpp"
 #include "game/persistence/storage_save_data.hpp"
 #include "game/ui/ui_controller.hpp"
+#include "tests/support/null_rig.hpp"
 
 namespace furrow::test {
 
 // The hub and a HUD with every widget the HUD paints. The bag and the containers sit on
 // an object that is never activated, so they are plain records here: their own restore
 // steps do not run and the tests fill their slots directly.
-class HudFixture : public ::testing::Test {
+class HudFixture : public ::testing::Test, protected furrow_test::NullRig {
 protected:
     static constexpr float kFrame = 1.0f / 60;
 
-    HudFixture()
-        : dataDir_(std::filesystem::temp_directory_path() /
-                   ("furrow-hud-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
-          platform_(FURROW_ASSET_DIR, dataDir_.string()),
-          engine_(platform_, 3) {}
+    HudFixture() : NullRig("hud", 3) {}
 
     void SetUp() override {
-        std::filesystem::remove_all(dataDir_);
         engine_.scenes.Register("MainGame", [this](engine::Scene& scene) { Build(scene); });
         engine_.scenes.LoadScene("MainGame");
         Frame();  // start steps
@@ -52,10 +48,7 @@ protected:
         game->livestockData = livestock;
     }
 
-    void TearDown() override {
-        engine_.scenes.UnloadAll();
-        std::filesystem::remove_all(dataDir_);
-    }
+    void TearDown() override { engine_.scenes.UnloadAll(); }
 
     void Frame(float dt = kFrame) { engine_.RunFrame(dt); }
     // Enough frames for a panel fade to finish.
@@ -135,9 +128,6 @@ protected:
         return scene.CreateObject(name, &parent).AddComponent<engine::Panel>();
     }
 
-    std::filesystem::path dataDir_;
-    engine::NullPlatform platform_;
-    engine::Engine engine_;
 
     GameManager* game = nullptr;
     engine::Animator* animator = nullptr;

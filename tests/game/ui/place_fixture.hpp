@@ -17,6 +17,7 @@
 #include "game/ui/place_controller.hpp"
 #include "game/ui/ui_controller.hpp"
 #include "tests/support/engine_fixture.hpp"
+#include "tests/support/recorded_output.hpp"
 
 namespace furrow::test {
 
@@ -73,8 +74,7 @@ protected:
             }
         });
         RunFrame();  // start steps
-        hudAnimator->DrainTriggerLog();
-        engine.mixer.DrainPlayed();
+        output.Drain();
     }
 
     std::vector<engine::GameObject**> Roots() {
@@ -93,6 +93,7 @@ protected:
         return stereo[0];
     }
 
+    furrow_test::RecordedOutput output{[this]() -> engine::Engine& { return engine; }, [this] { return hudAnimator; }};
     GameManager* game = nullptr;
     engine::SoundPlayer* SE = nullptr;
     engine::Animator* hudAnimator = nullptr;
