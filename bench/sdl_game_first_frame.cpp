@@ -9,25 +9,15 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/sdl_yardstick.hpp"
+
 namespace {
+
+constexpr const char* kProgram = "sdl_game_first_frame";
 
 constexpr int kSprites = 48;
 constexpr int kSpriteSize = 16;
 const char* const kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
-    if (SDL_Renderer* renderer =
-            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) {
-        return renderer;
-    }
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-}
-
-int Fail(const char* what) {
-    std::fprintf(stderr, "sdl_game_first_frame: %s: %s\n", what, SDL_GetError());
-    SDL_Quit();
-    return 1;
-}
 
 // A small picture with a transparent border, different for each index.
 SDL_Texture* MakeSprite(SDL_Renderer* renderer, int index) {
@@ -48,16 +38,16 @@ SDL_Texture* MakeSprite(SDL_Renderer* renderer, int index) {
 }  // namespace
 
 int main(int, char**) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("SDL_Init");
-    if (TTF_Init() != 0) return Fail("TTF_Init");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return yardstick::Fail(kProgram, "SDL_Init");
+    if (TTF_Init() != 0) return yardstick::Fail(kProgram, "TTF_Init");
     SDL_Window* window = SDL_CreateWindow("Furrow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                                           SDL_WINDOW_RESIZABLE);
-    if (window == nullptr) return Fail("SDL_CreateWindow");
-    SDL_Renderer* renderer = CreateRenderer(window);
-    if (renderer == nullptr) return Fail("SDL_CreateRenderer");
+    if (window == nullptr) return yardstick::Fail(kProgram, "SDL_CreateWindow");
+    SDL_Renderer* renderer = yardstick::CreateRenderer(window);
+    if (renderer == nullptr) return yardstick::Fail(kProgram, "SDL_CreateRenderer");
     SDL_RenderSetLogicalSize(renderer, 1280, 720);
     TTF_Font* font = TTF_OpenFont(kFont, 24);
-    if (font == nullptr) return Fail("TTF_OpenFont");
+    if (font == nullptr) return yardstick::Fail(kProgram, "TTF_OpenFont");
 
     std::vector<SDL_Texture*> sprites;
     for (int i = 0; i < kSprites; ++i) sprites.push_back(MakeSprite(renderer, i));
