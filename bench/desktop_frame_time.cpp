@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/furrow/asset_folder.hpp"
 #include "app/furrow/game_app.hpp"
 #include "engine/platform/sdl/sdl_platform.hpp"
 #include "engine/platform/sdl/sdl_renderer.hpp"
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
     constexpr int kWarmUp = 60;
     try {
         engine::SdlPlatform::Options options;
-        options.assetFolder = furrow::GameApp::AssetFolder();
+        options.assetFolder = furrow::DesktopAssetFolder();
         options.dataDir = argv[1];
         options.audio = false;
         engine::SdlPlatform platform(options);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "app/furrow/asset_folder.hpp"
 #include "app/furrow/game_app.hpp"
 #include "engine/platform/null/null_platform.hpp"
 
@@ -11,7 +12,7 @@ namespace {
 void BM_MainGameFrameTick(benchmark::State& state) {
     const auto dataDir = std::filesystem::temp_directory_path() / "furrow-bench-frame";
     std::filesystem::remove_all(dataDir);
-    engine::NullPlatform platform(furrow::GameApp::AssetFolder(), dataDir.string());
+    engine::NullPlatform platform(furrow::DesktopAssetFolder(), dataDir.string());
     furrow::GameApp app(platform, 7, false);
     app.LoadFirstScene("MainGame");
     for (int i = 0; i < 120; ++i) app.engine().RunFrame(1.0f / 60);  // past the start-up frames

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/furrow/asset_folder.hpp"
 #include "app/furrow/game_app.hpp"
 #include "engine/platform/disk_file_system.hpp"
 #include "engine/platform/null/null_platform.hpp"
@@ -132,7 +133,7 @@ BENCHMARK(BM_SaveGraphEncode);
 void BM_SaveGameToDisk(benchmark::State& state) {
     const auto dataDir = std::filesystem::temp_directory_path() / "furrow-bench-save";
     std::filesystem::remove_all(dataDir);
-    engine::NullPlatform platform(furrow::GameApp::AssetFolder(), dataDir.string());
+    engine::NullPlatform platform(furrow::DesktopAssetFolder(), dataDir.string());
     furrow::GameApp app(platform, 7, false);
     app.LoadFirstScene("MainGame");
     for (int i = 0; i < 10; ++i) app.engine().RunFrame(1.0f / 60);

@@ -1,11 +1,9 @@
 #include "app/furrow/game_app.hpp"
 
 #include <chrono>
-#include <filesystem>
 #include <stdexcept>
 
 #include "engine/pixel_art.hpp"
-#include "engine/platform/sdl/sdl_file_system.hpp"
 #include "game/core/sound_bank.hpp"
 #include "game/scene/content.hpp"
 #include "game/scene/content_loader.hpp"
@@ -32,7 +30,7 @@ void GameApp::LoadAssets() {
     SoundBank::Load(files, engine_.assets);
     SoundBank::RenderTunesInBackground(engine_.platform, engine_.assets);
     const auto text = files.ReadAsset("content.json");
-    if (!text) throw std::runtime_error("cannot read " + AssetFolder() + "/content.json");
+    if (!text) throw std::runtime_error("content.json: cannot be read from the assets folder");
     content_ = std::make_unique<Content>(LoadContent(*text, "content.json", &engine_.assets));
     pages_.tutorial = LoadTutorialPages(files, &engine_.assets);
     pages_.firstVisits = LoadFirstVisitPages(files, &engine_.assets);
@@ -44,16 +42,6 @@ void GameApp::RegisterScenes() {
 }
 
 void GameApp::LoadFirstScene(const std::string& name) { engine_.scenes.LoadScene(name); }
-
-std::string GameApp::AssetFolder() {
-    // An installed game keeps its assets beside the executable; a build tree reads the
-    // source tree's, which the build names.
-    const std::string exeFolder = engine::SdlFileSystem::ExecutableFolder();
-    const std::filesystem::path beside = std::filesystem::path(exeFolder) / "assets";
-    std::error_code ignored;
-    if (!exeFolder.empty() && std::filesystem::exists(beside / "content.json", ignored)) return beside.string();
-    return FURROW_ASSET_DIR;
-}
 
 std::uint64_t GameApp::FreshSeed() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());

@@ -28,8 +28,6 @@ public:
     PlayerSettings& settings() { return settings_; }
     void LoadFirstScene(const std::string& name);
 
-    // Where the assets are: next to the executable when installed, else the source tree.
-    static std::string AssetFolder();
     // A seed for a run that need not be replayed.
     static std::uint64_t FreshSeed();
 

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/furrow/asset_folder.hpp"
 #include "app/furrow/game_app.hpp"
 #include "app/furrow/state_report.hpp"
 #include "app/furrow/tappable_objects.hpp"
@@ -134,13 +135,13 @@ void HeadlessDriver::Launch() {
     rendering_ = options_.headlessRendering;
     if (rendering_) {
         engine::SdlPlatform::Options sdl;
-        sdl.assetFolder = GameApp::AssetFolder();
+        sdl.assetFolder = DesktopAssetFolder();
         sdl.dataDir = options_.dataDir;
         sdl.hiddenWindow = true;
         sdl.audio = false;
         base_ = std::make_unique<engine::SdlPlatform>(sdl);
     } else {
-        base_ = std::make_unique<engine::NullPlatform>(GameApp::AssetFolder(), options_.dataDir);
+        base_ = std::make_unique<engine::NullPlatform>(DesktopAssetFolder(), options_.dataDir);
     }
     platform_ = std::make_unique<engine::ScriptedPlatform>(*base_);
     app_ = std::make_unique<GameApp>(*platform_, options_.seedGiven ? options_.seed : 1, options_.developer);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "app/furrow/asset_folder.hpp"
 #include "app/furrow/game_app.hpp"
 #include "app/furrow/headless_driver.hpp"
 #include "app/furrow/launch_options.hpp"
@@ -31,7 +32,7 @@ void ReportQuitRequest() {
 
 [[noreturn]] void RunWindowed(const furrow::LaunchOptions& options) {
     engine::SdlPlatform::Options sdl;
-    sdl.assetFolder = furrow::GameApp::AssetFolder();
+    sdl.assetFolder = furrow::DesktopAssetFolder();
     sdl.dataDir = options.dataDir;
     engine::SdlPlatform platform(sdl);
     furrow::GameApp app(platform, options.seedGiven ? options.seed : furrow::GameApp::FreshSeed(), options.developer);
