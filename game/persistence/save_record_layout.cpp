@@ -15,9 +15,16 @@ namespace {
 
 // A field of the hub. Saving reads through the same reach that loading writes through.
 template <auto Member>
-auto Hub() {
+auto Hub(bool newGame = false) {
     using T = std::remove_reference_t<decltype(std::declval<GameManager&>().*Member)>;
-    return LiveValueOf<T>{[](const GameManager& game) { return &(const_cast<GameManager&>(game).*Member); }, true};
+    return LiveValueOf<T>{[](const GameManager& game) { return &(const_cast<GameManager&>(game).*Member); }, true,
+                          newGame};
+}
+
+// A field of the hub that a new game starts from `newGame` of the content.
+template <auto Member>
+auto HubNewGame() {
+    return Hub<Member>(true);
 }
 
 // A field of one of the hub's components, none when the hub has no such component.
@@ -28,7 +35,7 @@ auto In() {
                               auto* owner = game.*Owner;
                               return owner ? &(owner->*Member) : nullptr;
                           },
-                          false};
+                          false, false};
 }
 
 using OptionalString = std::optional<std::string>;
@@ -75,19 +82,19 @@ const std::array<SaveMember, 53>& SaveRecordLayout() {
     using Farm = FarmData;
     using enum SaveRule;
     static const std::array<SaveMember, 53> layout{{
-        {"season", &S::season, Hub<&G::season>(), 0, false, Copy, ""},
-        {"date", &S::date, Hub<&G::date>()},
-        {"day", &S::day, Hub<&G::day>(), 0, false, Copy, ""},
-        {"timeMinut", &S::timeMinut, Hub<&G::timeMinut>(), 0, false, MinuteOnTheDial},
-        {"timeHour", &S::timeHour, Hub<&G::timeHour>(), 0, false, HourOnTheDial},
-        {"weather", &S::weather, Hub<&G::weather>(), 0, false, Copy, ""},
+        {"season", &S::season, HubNewGame<&G::season>(), 0, false, Copy, ""},
+        {"date", &S::date, HubNewGame<&G::date>()},
+        {"day", &S::day, HubNewGame<&G::day>(), 0, false, Copy, ""},
+        {"timeMinut", &S::timeMinut, HubNewGame<&G::timeMinut>(), 0, false, MinuteOnTheDial},
+        {"timeHour", &S::timeHour, HubNewGame<&G::timeHour>(), 0, false, HourOnTheDial},
+        {"weather", &S::weather, HubNewGame<&G::weather>(), 0, false, Copy, ""},
         {"dayNight", &S::dayNight, In<&G::dayNightCycleController, &DayNightCycleController::time>(), 0, false, FiniteLight},
-        {"money", &S::money, Hub<&G::money>()},
+        {"money", &S::money, HubNewGame<&G::money>()},
         {"toolEquip", &S::toolEquip, In<&G::storageData, &Storage::equipName>()},
         {"equipSum", &S::equipSum, In<&G::storageData, &Storage::equipSum>()},
         {"waterStock", &S::waterStock, Hub<&G::waterStock>(), 0, false, WaterInHand},
-        {"houseLevel", &S::houseLevel, Hub<&G::houseLevel>(), 0, false, ZeroIsUnrecorded},
-        {"totalFarm", &S::totalFarm, Hub<&G::totalFarm>()},
+        {"houseLevel", &S::houseLevel, HubNewGame<&G::houseLevel>(), 0, false, ZeroIsUnrecorded},
+        {"totalFarm", &S::totalFarm, HubNewGame<&G::totalFarm>()},
         {"chickenChop", &S::chickenChop, Hub<&G::chickenChop>(), 0, false, WrittenOnly},
         {"barn", &S::barn, Hub<&G::barn>(), 0, false, WrittenOnly},
         {"tutorial", &S::tutorial, Hub<&G::tutorial>()},
@@ -130,7 +137,7 @@ const std::array<SaveMember, 53>& SaveRecordLayout() {
         {"dayGrowC", &S::dayGrowC, In<&G::farmData, &Farm::dayGrowC>(), 9},
         {"dayGrowD", &S::dayGrowD, In<&G::farmData, &Farm::dayGrowD>(), 9},
         {"dayGrowE", &S::dayGrowE, In<&G::farmData, &Farm::dayGrowE>(), 9},
-        {"amPM", &S::amPM, Hub<&G::amPM>(), 0, true},
+        {"amPM", &S::amPM, HubNewGame<&G::amPM>(), 0, true},
     }};
     return layout;
 }

@@ -37,7 +37,8 @@ using LiveReach = T* (*)(const GameManager&);
 template <class T>
 struct LiveValueOf {
     LiveReach<T> reach;
-    bool onHub;  // a field of GameManager itself, not of one of its components
+    bool onHub;    // a field of GameManager itself, not of one of its components
+    bool newGame;  // a hub field that a new game sets from its content
 };
 
 // The live kinds a record member of kind `Record` is saved from and loaded into.
@@ -68,6 +69,7 @@ struct SaveMember {
     Field field;
     Live live;
     bool onHub;
+    bool newGame;
     std::size_t minEntries;
     bool optional;  // added after the first files were written; older files lack it, and loading keeps the live value
     SaveRule rule;
@@ -76,8 +78,8 @@ struct SaveMember {
     template <class Record, class LiveKind>
     SaveMember(const char* name, Record SaveData::*field, LiveValueOf<LiveKind> live, std::size_t minEntries = 0,
                bool optional = false, SaveRule rule = SaveRule::Copy, const char* ifNull = kKosong)
-        : name(name), field(field), live(live.reach), onHub(live.onHub), minEntries(minEntries), optional(optional),
-          rule(rule), ifNull(ifNull) {
+        : name(name), field(field), live(live.reach), onHub(live.onHub), newGame(live.newGame), minEntries(minEntries),
+          optional(optional), rule(rule), ifNull(ifNull) {
         static_assert(kLiveFits<Record, LiveKind>, "a member is saved from a live value of its own kind");
     }
 

@@ -78,4 +78,9 @@ void RestoreSave(const SaveData& record, GameManager& game) {
     if (game.bagData) game.bagData->GrowToLevel();
 }
 
+void StartNewGame(const SaveData& start, GameManager& game) {
+    for (const SaveMember& member : SaveRecordLayout())
+        if (member.newGame) PutBackMember(member, start, game);
+}
+
 }  // namespace furrow
