@@ -141,7 +141,7 @@ void BM_SaveGameToDisk(benchmark::State& state) {
     std::string error;
     for (auto _ : state) {
         const bool saved = furrow::SaveSystem::WriteRecord(
-            app.engine(), furrow::SaveData(game, *game.farmData, *game.livestockData, *game.storageData, *game.bagData),
+            app.engine(), furrow::SaveData(game),
             error);
         if (!saved) state.SkipWithError(("the save could not be written: " + error).c_str());
     }

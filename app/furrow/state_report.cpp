@@ -27,6 +27,7 @@
 #include "game/items/tools.hpp"
 #include "game/livestock/animal_controller.hpp"
 #include "game/persistence/livestock_data.hpp"
+#include "game/persistence/save_record_layout.hpp"
 #include "game/ui/hud_layers.hpp"
 #include "game/persistence/player_settings.hpp"
 #include "game/ui/first_visit_script.hpp"
@@ -219,20 +220,8 @@ nlohmann::json Notice(const GameManager& game) {
 
 const std::vector<Section>& Sections() {
     static const std::vector<Section> sections = {
-        {"season", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.season; }},
-        {"date", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.date; }},
-        {"day", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.day; }},
-        {"amPM", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.amPM; }},
-        {"timeMinut", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.timeMinut; }},
-        {"timeHour", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.timeHour; }},
-        {"weather", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.weather; }},
         {"weatherIndicator", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.weatherIndicator; }},
-        {"money", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.money; }},
-        {"houseLevel", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.houseLevel; }},
-        {"totalFarm", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.totalFarm; }},
-        {"tutorial", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.tutorial; }},
         {"indoor", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.indoor; }},
-        {"waterStock", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.waterStock; }},
         {"toolEquip", [](GameManager& g, const engine::Scene&) { return NameOf(g.toolEquip); }},
         {"load", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return g.load; }},
         {"location", [](GameManager& g, const engine::Scene&) -> nlohmann::json { return CurrentLocation(g); }},
@@ -270,10 +259,25 @@ bool Wanted(const std::vector<std::string>& keys, const std::string& key) {
     return keys.empty() || std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
+// The hub's saved fields that loading puts back, under their save member names: the
+// report walks the rows that saving and loading walk.
+bool IsHubRow(const SaveMember& member) { return member.onHub && member.Restored(); }
+
+nlohmann::json LiveValue(const SaveMember& member, GameManager& game) {
+    return std::visit([&](auto reach) { return nlohmann::json(*reach(game)); }, member.live);
+}
+
+void AddHubFields(GameManager& game, const std::vector<std::string>& keys, nlohmann::json& state) {
+    for (const SaveMember& member : SaveRecordLayout())
+        if (IsHubRow(member) && Wanted(keys, member.name)) state[member.name] = LiveValue(member, game);
+}
+
 }  // namespace
 
 bool IsStateKey(const std::string& key) {
     if (key == "scene" || key == "triggers" || key == "sounds" || key == "log") return true;
+    const auto& rows = SaveRecordLayout();
+    if (std::any_of(rows.begin(), rows.end(), [&](const SaveMember& m) { return IsHubRow(m) && key == m.name; })) return true;
     return std::any_of(Sections().begin(), Sections().end(), [&](const Section& s) { return key == s.key; });
 }
 
@@ -283,6 +287,7 @@ nlohmann::json BuildStateReport(engine::Engine& engine, const std::vector<std::s
     if (Wanted(keys, "scene")) state["scene"] = scene ? scene->name() : "";
     GameManager* game = GameManager::Buat();
     if (!game || !scene) return state;
+    AddHubFields(*game, keys, state);
     for (const Section& section : Sections()) {
         if (!Wanted(keys, section.key)) continue;
         nlohmann::json value = section.build(*game, *scene);

@@ -306,7 +306,7 @@ void GameManager::ItemCollect(const engine::Sprite* sprite) {
 
 void GameManager::Saving() {
     if (!saving || !farmData || !livestockData || !storageData || !bagData) return;
-    SaveSystem::SaveGame(*this, *farmData, *livestockData, *storageData, *bagData);
+    SaveSystem::SaveGame(*this);
 }
 
 void GameManager::Loading() {

@@ -7,11 +7,7 @@
 
 namespace furrow {
 
-class BagData;
-class FarmData;
 class GameManager;
-class LivestockData;
-class StorageSaveData;
 
 // The whole lasting state of a game, as the save file holds it: names and counts, no
 // live objects. Members are in file order; `amPM` is a later addition at the end that
@@ -60,9 +56,8 @@ struct SaveData {
     std::optional<std::string> amPM;
 
     SaveData() = default;
-    // The record of the running game, built from the hub and the mirrors.
-    SaveData(const GameManager& game, const FarmData& farm, const LivestockData& livestock,
-             const StorageSaveData& storage, const BagData& bag);
+    // The record of the running game, built from the hub and the mirrors it holds.
+    explicit SaveData(const GameManager& game);
 };
 
 }  // namespace furrow

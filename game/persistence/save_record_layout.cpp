@@ -2,8 +2,41 @@
 
 #include <type_traits>
 
+#include "game/core/day_night_cycle_controller.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/items/bag_data.hpp"
+#include "game/items/shipping_box_data.hpp"
+#include "game/persistence/farm_data.hpp"
+#include "game/persistence/livestock_data.hpp"
+#include "game/persistence/storage_save_data.hpp"
+
 namespace furrow {
 namespace {
+
+// A field of the hub. Saving reads through the same reach that loading writes through.
+template <auto Member>
+auto Hub(bool newGame = false) {
+    using T = std::remove_reference_t<decltype(std::declval<GameManager&>().*Member)>;
+    return LiveValueOf<T>{[](const GameManager& game) { return &(const_cast<GameManager&>(game).*Member); }, true,
+                          newGame};
+}
+
+// A field of the hub that a new game starts from `newGame` of the content.
+template <auto Member>
+auto HubNewGame() {
+    return Hub<Member>(true);
+}
+
+// A field of one of the hub's components, none when the hub has no such component.
+template <auto Owner, auto Member>
+auto In() {
+    using T = std::remove_reference_t<decltype((std::declval<GameManager&>().*Owner)->*Member)>;
+    return LiveValueOf<T>{[](const GameManager& game) -> T* {
+                              auto* owner = game.*Owner;
+                              return owner ? &(owner->*Member) : nullptr;
+                          },
+                          false, false};
+}
 
 using OptionalString = std::optional<std::string>;
 
@@ -42,60 +75,69 @@ nrbf::ClassLayout MakeClassLayout(bool withOptional) {
 
 const std::array<SaveMember, 53>& SaveRecordLayout() {
     using S = SaveData;
+    using G = GameManager;
+    using Storage = StorageSaveData;
+    using Livestock = LivestockData;
+    using Box = ShippingBoxData;
+    using Farm = FarmData;
+    using enum SaveRule;
     static const std::array<SaveMember, 53> layout{{
-        {"season", &S::season},
-        {"date", &S::date},
-        {"day", &S::day},
-        {"timeMinut", &S::timeMinut},
-        {"timeHour", &S::timeHour},
-        {"weather", &S::weather},
-        {"dayNight", &S::dayNight},
-        {"money", &S::money},
-        {"toolEquip", &S::toolEquip},
-        {"equipSum", &S::equipSum},
-        {"waterStock", &S::waterStock},
-        {"houseLevel", &S::houseLevel},
-        {"totalFarm", &S::totalFarm},
-        {"chickenChop", &S::chickenChop},
-        {"barn", &S::barn},
-        {"tutorial", &S::tutorial},
-        {"totalCow", &S::totalCow},
-        {"totalChicken", &S::totalChicken},
-        {"totalCowFood", &S::totalCowFood},
-        {"totalChickenFood", &S::totalChickenFood},
-        {"cowPlaceFood", &S::cowPlaceFood, 3},
-        {"chickenPlaceFood", &S::chickenPlaceFood, 3},
-        {"bagLevel", &S::bagLevel},
-        {"bagItemSlot", &S::bagItemSlot},
-        {"bagToolSlot", &S::bagToolSlot, 6},
-        {"bagToolStock", &S::bagToolStock, 6},
-        {"toolBoxSlot", &S::toolBoxSlot, 15},
-        {"stockToolBoxSlot", &S::stockToolBoxSlot, 15},
-        {"shelfSlot", &S::shelfSlot, 15},
-        {"shelfSlotStock", &S::shelfSlotStock, 15},
-        {"shippingBoxSlot", &S::shippingBoxSlot, 15},
-        {"shippingBoxSlotStock", &S::shippingBoxSlotStock, 15},
-        {"cropSum", &S::cropSum},
-        {"produceSum", &S::produceSum},
-        {"mineSum", &S::mineSum},
-        {"fishingSum", &S::fishingSum},
-        {"otherSum", &S::otherSum},
-        {"plantNameA", &S::plantNameA, 9},
-        {"plantNameB", &S::plantNameB, 9},
-        {"plantNameC", &S::plantNameC, 9},
-        {"plantNameD", &S::plantNameD, 9},
-        {"plantNameE", &S::plantNameE, 9},
-        {"dirtStatA", &S::dirtStatA, 9},
-        {"dirtStatB", &S::dirtStatB, 9},
-        {"dirtStatC", &S::dirtStatC, 9},
-        {"dirtStatD", &S::dirtStatD, 9},
-        {"dirtStatE", &S::dirtStatE, 9},
-        {"dayGrowA", &S::dayGrowA, 9},
-        {"dayGrowB", &S::dayGrowB, 9},
-        {"dayGrowC", &S::dayGrowC, 9},
-        {"dayGrowD", &S::dayGrowD, 9},
-        {"dayGrowE", &S::dayGrowE, 9},
-        {"amPM", &S::amPM, 0, true},
+        {"season", &S::season, HubNewGame<&G::season>(), 0, false, Copy, ""},
+        {"date", &S::date, HubNewGame<&G::date>()},
+        {"day", &S::day, HubNewGame<&G::day>(), 0, false, Copy, ""},
+        {"timeMinut", &S::timeMinut, HubNewGame<&G::timeMinut>(), 0, false, MinuteOnTheDial},
+        {"timeHour", &S::timeHour, HubNewGame<&G::timeHour>(), 0, false, HourOnTheDial},
+        {"weather", &S::weather, HubNewGame<&G::weather>(), 0, false, Copy, ""},
+        {"dayNight", &S::dayNight, In<&G::dayNightCycleController, &DayNightCycleController::time>(), 0, false, FiniteLight},
+        {"money", &S::money, HubNewGame<&G::money>()},
+        {"toolEquip", &S::toolEquip, In<&G::storageData, &Storage::equipName>()},
+        {"equipSum", &S::equipSum, In<&G::storageData, &Storage::equipSum>()},
+        {"waterStock", &S::waterStock, Hub<&G::waterStock>(), 0, false, WaterInHand},
+        {"houseLevel", &S::houseLevel, HubNewGame<&G::houseLevel>(), 0, false, ZeroIsUnrecorded},
+        {"totalFarm", &S::totalFarm, HubNewGame<&G::totalFarm>()},
+        {"chickenChop", &S::chickenChop, Hub<&G::chickenChop>(), 0, false, WrittenOnly},
+        {"barn", &S::barn, Hub<&G::barn>(), 0, false, WrittenOnly},
+        {"tutorial", &S::tutorial, Hub<&G::tutorial>()},
+        {"totalCow", &S::totalCow, In<&G::livestockData, &Livestock::cow>()},
+        {"totalChicken", &S::totalChicken, In<&G::livestockData, &Livestock::chicken>()},
+        {"totalCowFood", &S::totalCowFood, In<&G::livestockData, &Livestock::cowFoodStock>()},
+        {"totalChickenFood", &S::totalChickenFood, In<&G::livestockData, &Livestock::chickenFoodStock>()},
+        {"cowPlaceFood", &S::cowPlaceFood, In<&G::livestockData, &Livestock::cowPlaceFood>(), 3},
+        {"chickenPlaceFood", &S::chickenPlaceFood, In<&G::livestockData, &Livestock::chickenPlaceFood>(), 3},
+        {"bagLevel", &S::bagLevel, In<&G::bagData, &BagData::level>()},
+        // Every saved item name comes back, whatever the bag's level: the bag grows to its
+        // level before it fills its slots from these.
+        {"bagItemSlot", &S::bagItemSlot, In<&G::storageData, &Storage::bagItemName>(), 0, false, BagItemSlots},
+        {"bagToolSlot", &S::bagToolSlot, In<&G::storageData, &Storage::bagToolsName>(), 6},
+        {"bagToolStock", &S::bagToolStock, In<&G::storageData, &Storage::bagToolsSum>(), 6},
+        {"toolBoxSlot", &S::toolBoxSlot, In<&G::storageData, &Storage::toolsBoxName>(), 15},
+        {"stockToolBoxSlot", &S::stockToolBoxSlot, In<&G::storageData, &Storage::toolsBoxSum>(), 15},
+        {"shelfSlot", &S::shelfSlot, In<&G::storageData, &Storage::shelfName>(), 15},
+        {"shelfSlotStock", &S::shelfSlotStock, In<&G::storageData, &Storage::shelfSum>(), 15},
+        {"shippingBoxSlot", &S::shippingBoxSlot, In<&G::storageData, &Storage::shippingBoxName>(), 15},
+        {"shippingBoxSlotStock", &S::shippingBoxSlotStock, In<&G::storageData, &Storage::shippingBoxSum>(), 15},
+        // The box's total follows from the five sums; it adds them without wrapping.
+        {"cropSum", &S::cropSum, In<&G::shippingBoxData, &Box::cropSum>()},
+        {"produceSum", &S::produceSum, In<&G::shippingBoxData, &Box::produceSum>()},
+        {"mineSum", &S::mineSum, In<&G::shippingBoxData, &Box::mineSum>()},
+        {"fishingSum", &S::fishingSum, In<&G::shippingBoxData, &Box::fishingSum>()},
+        {"otherSum", &S::otherSum, In<&G::shippingBoxData, &Box::otherSum>()},
+        {"plantNameA", &S::plantNameA, In<&G::farmData, &Farm::plantNameA>(), 9},
+        {"plantNameB", &S::plantNameB, In<&G::farmData, &Farm::plantNameB>(), 9},
+        {"plantNameC", &S::plantNameC, In<&G::farmData, &Farm::plantNameC>(), 9},
+        {"plantNameD", &S::plantNameD, In<&G::farmData, &Farm::plantNameD>(), 9},
+        {"plantNameE", &S::plantNameE, In<&G::farmData, &Farm::plantNameE>(), 9},
+        {"dirtStatA", &S::dirtStatA, In<&G::farmData, &Farm::dirtStatA>(), 9, false, Copy, "Flat"},
+        {"dirtStatB", &S::dirtStatB, In<&G::farmData, &Farm::dirtStatB>(), 9, false, Copy, "Flat"},
+        {"dirtStatC", &S::dirtStatC, In<&G::farmData, &Farm::dirtStatC>(), 9, false, Copy, "Flat"},
+        {"dirtStatD", &S::dirtStatD, In<&G::farmData, &Farm::dirtStatD>(), 9, false, Copy, "Flat"},
+        {"dirtStatE", &S::dirtStatE, In<&G::farmData, &Farm::dirtStatE>(), 9, false, Copy, "Flat"},
+        {"dayGrowA", &S::dayGrowA, In<&G::farmData, &Farm::dayGrowA>(), 9},
+        {"dayGrowB", &S::dayGrowB, In<&G::farmData, &Farm::dayGrowB>(), 9},
+        {"dayGrowC", &S::dayGrowC, In<&G::farmData, &Farm::dayGrowC>(), 9},
+        {"dayGrowD", &S::dayGrowD, In<&G::farmData, &Farm::dayGrowD>(), 9},
+        {"dayGrowE", &S::dayGrowE, In<&G::farmData, &Farm::dayGrowE>(), 9},
+        {"amPM", &S::amPM, HubNewGame<&G::amPM>(), 0, true},
     }};
     return layout;
 }

@@ -5,24 +5,86 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
+#include "game/items/mirror_entry.hpp"
 #include "game/persistence/save_data.hpp"
 #include "nrbf/class_layout.hpp"
 
 namespace furrow {
 
-// One member of the save record: its name in the file, where it lives in SaveData, and
-// for arrays the fewest entries a readable file must hold (what loading copies).
+class GameManager;
+
+// What a save and a load do with a member beyond copying its live value out and back.
+enum class SaveRule : std::uint8_t {
+    Copy,
+    WrittenOnly,       // written from its live value, never read back: nothing reads it
+    ZeroIsUnrecorded,  // files written before it was recorded hold 0; loading keeps the live value then
+    MinuteOnTheDial,   // 0 to 50 in steps of ten: a minute off the steps never reaches the next hour
+    HourOnTheDial,     // 0 to 23: values near the 32-bit limit would overflow the clock's step
+    FiniteLight,       // a NaN starts the day over, an infinity is the end (or start) of the light
+    WaterInHand,       // saved from the can in hand when one is held: what the frame tick copies next
+    BagItemSlots,      // saves as many entries as the bag has item slots
+};
+
+// Where a member's value lives in the running game: a reach from the hub to it, null
+// when the component that holds it is missing. One reach serves saving and loading.
+template <class T>
+using LiveReach = T* (*)(const GameManager&);
+
+template <class T>
+struct LiveValueOf {
+    LiveReach<T> reach;
+    bool onHub;    // a field of GameManager itself, not of one of its components
+    bool newGame;  // a hub field that a new game sets from its content
+};
+
+// The live kinds a record member of kind `Record` is saved from and loaded into.
+template <class Record, class Live>
+inline constexpr bool kLiveFits = std::is_same_v<Record, Live>;
+template <>
+inline constexpr bool kLiveFits<std::optional<std::string>, std::string> = true;
+template <>
+inline constexpr bool kLiveFits<std::vector<std::optional<std::string>>, std::vector<std::string>> = true;
+template <>
+inline constexpr bool kLiveFits<std::vector<std::optional<std::string>>, std::array<std::string, 9>> = true;
+template <>
+inline constexpr bool kLiveFits<std::vector<std::int32_t>, std::array<std::int32_t, 9>> = true;
+
+// One member of the save record: its name in the file, where it lives in SaveData and in
+// the running game, and for arrays how many entries a save holds (also the fewest a
+// readable file must hold, and the most loading puts back).
 struct SaveMember {
     using Field = std::variant<std::optional<std::string> SaveData::*, std::int32_t SaveData::*, float SaveData::*,
                                bool SaveData::*, std::vector<bool> SaveData::*, std::vector<std::int32_t> SaveData::*,
                                std::vector<std::optional<std::string>> SaveData::*>;
+    using Live = std::variant<LiveReach<std::string>, LiveReach<std::int32_t>, LiveReach<float>, LiveReach<bool>,
+                              LiveReach<std::vector<std::string>>, LiveReach<std::vector<std::int32_t>>,
+                              LiveReach<std::vector<bool>>, LiveReach<std::array<std::string, 9>>,
+                              LiveReach<std::array<std::int32_t, 9>>>;
+
     const char* name;
     Field field;
-    std::size_t minEntries = 0;
-    bool optional = false;  // added after the first files were written; older files lack it
+    Live live;
+    bool onHub;
+    bool newGame;
+    std::size_t minEntries;
+    bool optional;  // added after the first files were written; older files lack it, and loading keeps the live value
+    SaveRule rule;
+    const char* ifNull;  // what a null name in the file puts back
+
+    template <class Record, class LiveKind>
+    SaveMember(const char* name, Record SaveData::*field, LiveValueOf<LiveKind> live, std::size_t minEntries = 0,
+               bool optional = false, SaveRule rule = SaveRule::Copy, const char* ifNull = kKosong)
+        : name(name), field(field), live(live.reach), onHub(live.onHub), newGame(live.newGame), minEntries(minEntries),
+          optional(optional), rule(rule), ifNull(ifNull) {
+        static_assert(kLiveFits<Record, LiveKind>, "a member is saved from a live value of its own kind");
+    }
+
+    // Loading puts the member back into the game (and the state report shows the hub's).
+    bool Restored() const { return rule != SaveRule::WrittenOnly; }
 };
 
 // The members in file order: the 52 of every save, then `amPM`.

@@ -13,4 +13,8 @@ struct SaveData;
 // are brought into range.
 void RestoreSave(const SaveData& record, GameManager& game);
 
+// Sets the hub fields that a new game starts from its content, the rows of the record
+// marked so, before any save is restored over them.
+void StartNewGame(const SaveData& start, GameManager& game);
+
 }  // namespace furrow

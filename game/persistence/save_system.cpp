@@ -26,17 +26,16 @@ std::string Timestamp() {
 
 std::string SaveSystem::SavePath(engine::FileSystem& files) { return files.DataFolder() + "/" + kFileName; }
 
-void SaveSystem::SaveGame(GameManager& game, FarmData& farm, LivestockData& livestock, StorageSaveData& storage,
-                          BagData& bag) {
-    // The parts are components of the running scene: they outlive the frame's end, where
-    // the writer builds the record.
+void SaveSystem::SaveGame(GameManager& game) {
+    // The hub and its mirrors are components of the running scene: they outlive the
+    // frame's end, where the writer builds the record.
     if (auto* writer = game.GetComponent<SaveFileWriter>()) {
-        writer->Queue([&game, &farm, &livestock, &storage, &bag] { return SaveData(game, farm, livestock, storage, bag); });
+        writer->Queue([&game] { return SaveData(game); });
         return;
     }
     // A small scene without a writer: a failure is only logged.
     std::string ignored;
-    WriteRecord(game.engine(), SaveData(game, farm, livestock, storage, bag), ignored);
+    WriteRecord(game.engine(), SaveData(game), ignored);
 }
 
 bool SaveSystem::WriteRecord(engine::Engine& engine, const SaveData& record, std::string& error) {

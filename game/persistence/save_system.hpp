@@ -12,21 +12,17 @@ class FileSystem;
 
 namespace furrow {
 
-class BagData;
-class FarmData;
 class GameManager;
-class LivestockData;
-class StorageSaveData;
 
 // Writes and reads "save.sav" in the platform's data folder.
 class SaveSystem {
 public:
     static constexpr const char* kFileName = "save.sav";
 
-    // Records the running game. The file is written at the end of the frame (through the
-    // scene's SaveFileWriter), so many saves in one frame cost one write.
-    static void SaveGame(GameManager& game, FarmData& farm, LivestockData& livestock, StorageSaveData& storage,
-                         BagData& bag);
+    // Records the running game, from the hub and the mirrors it holds. The file is
+    // written at the end of the frame (through the scene's SaveFileWriter), so many saves
+    // in one frame cost one write.
+    static void SaveGame(GameManager& game);
     // The saved record, or none: none with `tutorial` set when there is no file (a first
     // start), and none with the file moved aside and the player told (through
     // `OnSaveMessage`) when it cannot be read.

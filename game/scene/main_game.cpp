@@ -24,6 +24,7 @@
 #include "game/persistence/farm_data.hpp"
 #include "game/persistence/livestock_data.hpp"
 #include "game/persistence/save_file_writer.hpp"
+#include "game/persistence/save_restore.hpp"
 #include "game/persistence/storage_save_data.hpp"
 #include "game/scene/cave_builder.hpp"
 #include "game/scene/ads_builder.hpp"
@@ -182,16 +183,7 @@ private:
     void ApplyNewGame() {
         const NewGameValues& v = content_.newGame;
         ApplyNewGameMirrors(v);
-        game_->season = v.season;
-        game_->date = v.date;
-        game_->day = v.day;
-        game_->amPM = v.amPM;
-        game_->timeMinut = v.timeMinut;
-        game_->timeHour = v.timeHour;
-        game_->weather = v.weather;
-        game_->money = v.money;
-        game_->houseLevel = v.houseLevel;
-        game_->totalFarm = v.totalFarm;
+        StartNewGame(v.hub, *game_);
         game_->timeSpeed = v.timeSpeed;
         game_->saving = v.saving;
     }

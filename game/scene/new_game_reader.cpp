@@ -95,17 +95,18 @@ void ReadFarm(ContentEntry entry, const NameRules& rules, NewGameValues& game) {
 
 NewGameValues ReadNewGame(ContentEntry entry, const Catalogue& catalogue) {
     NewGameValues game;
-    game.season = entry.Word("season", kContentSeasons);
-    game.date = entry.Int("date", 1, 30);
-    game.day = entry.Word("day", kDays);
-    game.amPM = entry.Word("amPM", kAmPm);
-    game.timeMinut = entry.Int("timeMinut", 0, 50);
-    if (game.timeMinut % 10 != 0) entry.Fail("timeMinut", "must be a multiple of 10");
-    game.timeHour = entry.Int("timeHour", 0, 12);
-    game.weather = entry.Word("weather", kWeathers);
-    game.money = entry.Int("money", 0);
-    game.houseLevel = entry.Int("houseLevel", 1, 2);
-    game.totalFarm = entry.Int("totalFarm", 1, 5);
+    SaveData& hub = game.hub;
+    hub.season = entry.Word("season", kContentSeasons);
+    hub.date = entry.Int("date", 1, 30);
+    hub.day = entry.Word("day", kDays);
+    hub.amPM = entry.Word("amPM", kAmPm);
+    hub.timeMinut = entry.Int("timeMinut", 0, 50);
+    if (hub.timeMinut % 10 != 0) entry.Fail("timeMinut", "must be a multiple of 10");
+    hub.timeHour = entry.Int("timeHour", 0, 12);
+    hub.weather = entry.Word("weather", kWeathers);
+    hub.money = entry.Int("money", 0);
+    hub.houseLevel = entry.Int("houseLevel", 1, 2);
+    hub.totalFarm = entry.Int("totalFarm", 1, 5);
     game.timeSpeed = entry.Positive("timeSpeed");
     game.saving = entry.Bool("saving");
     const NameRules rules = RulesFor(catalogue);

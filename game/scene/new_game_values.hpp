@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/items/mirror_entry.hpp"
+#include "game/persistence/save_data.hpp"
 
 namespace furrow {
 
@@ -19,17 +20,9 @@ struct FarmBlockValues {
 // What a new game starts from; the game scene copies these into its components, and a
 // save, once there is one, overwrites them. Names are catalogue names or "Kosong".
 struct NewGameValues {
-    // GameManager
-    std::string season = "Spring";
-    std::int32_t date = 1;
-    std::string day = "Mon";
-    std::string amPM = "AM";
-    std::int32_t timeMinut = 0;
-    std::int32_t timeHour = 6;
-    std::string weather = "Sunny";
-    std::int32_t money = 0;
-    std::int32_t houseLevel = 1;
-    std::int32_t totalFarm = 2;
+    // GameManager: the saved fields that a new game sets (the save table's rows marked
+    // so put them on the hub), and two that are not saved
+    SaveData hub;
     float timeSpeed = 2.5f;  // real seconds per ten-minute clock step
     bool saving = true;
 

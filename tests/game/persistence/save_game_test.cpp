@@ -245,7 +245,7 @@ TEST(SaveGameTest, TheRecordIsBuiltOnceWhenTheFrameWritesIt) {
     for (int i = 0; i < 10; ++i) {
         writer.Queue([&] {
             ++built;
-            return furrow::SaveData(game, *game.farmData, *game.livestockData, *game.storageData, *game.bagData);
+            return furrow::SaveData(game);
         });
     }
     game.money = 77;  // after the last save, before the frame ends

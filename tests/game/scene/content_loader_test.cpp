@@ -166,12 +166,12 @@ TEST_F(RealContent, ItemsCoverOresFishForageAndProduceAndOresAndFishPayBest) {
 
 TEST_F(RealContent, NewGameStartsSmallWithTheBasicToolsInTheBag) {
     const furrow::NewGameValues& game = newGame();
-    EXPECT_EQ(game.season, "Spring");
-    EXPECT_EQ(game.date, 1);
-    EXPECT_GT(game.money, 0);
-    EXPECT_LT(game.money, 2000);  // the first bag upgrade is something to work for
-    EXPECT_EQ(game.houseLevel, 1);
-    EXPECT_EQ(game.totalFarm, 2);
+    EXPECT_EQ(game.hub.season, "Spring");
+    EXPECT_EQ(game.hub.date, 1);
+    EXPECT_GT(game.hub.money, 0);
+    EXPECT_LT(game.hub.money, 2000);  // the first bag upgrade is something to work for
+    EXPECT_EQ(game.hub.houseLevel, 1);
+    EXPECT_EQ(game.hub.totalFarm, 2);
     EXPECT_TRUE(game.saving);
     // About six real minutes a day: 144 ten-minute steps.
     EXPECT_NEAR(game.timeSpeed * 144, 360, 30);
