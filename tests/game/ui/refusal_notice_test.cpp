@@ -40,6 +40,15 @@ public:
         }
         game().toolEquip = nullptr;
     }
+    // Plot 1 sown with turnips, watered today, and `days` from ripe.
+    void WateredTurnipDaysFromRipe(int days) {
+        Prepare("Turnip Seeds");
+        Hold("Watering Can");
+        game().toolEquip->waterStock = 10;
+        Tap("Block A Plot 1");
+        game().toolEquip = nullptr;
+        Plot("Block A Plot 1").dayGrow = Plot("Block A Plot 1").harvestAge - days;
+    }
     void Walk(const std::vector<std::string>& places) {
         for (const std::string& place : places) {
             Tap(place);
@@ -95,24 +104,10 @@ const std::vector<RefusalCase>& Cases() {
         {"empty hand on a crop not watered today", [](RefusalFixture& f) { f.Prepare("Turnip Seeds"); }, Plot1,
          Says("Turnip: needs water today")},
         {"empty hand on a watered crop two days from ripe",
-         [](RefusalFixture& f) {
-             f.Prepare("Turnip Seeds");
-             f.Hold("Watering Can");
-             f.game().toolEquip->waterStock = 10;
-             f.Tap("Block A Plot 1");
-             f.game().toolEquip = nullptr;
-             f.Plot("Block A Plot 1").dayGrow = f.Plot("Block A Plot 1").harvestAge - 2;
-         },
+         [](RefusalFixture& f) { f.WateredTurnipDaysFromRipe(2); },
          Plot1, Says("Turnip: ripe in 2 days")},
         {"empty hand on a watered crop ripe tomorrow",
-         [](RefusalFixture& f) {
-             f.Prepare("Turnip Seeds");
-             f.Hold("Watering Can");
-             f.game().toolEquip->waterStock = 10;
-             f.Tap("Block A Plot 1");
-             f.game().toolEquip = nullptr;
-             f.Plot("Block A Plot 1").dayGrow = f.Plot("Block A Plot 1").harvestAge - 1;
-         },
+         [](RefusalFixture& f) { f.WateredTurnipDaysFromRipe(1); },
          Plot1, Says("Turnip: ripe tomorrow")},
         {"empty hand on a crop out of its season",
          [](RefusalFixture& f) {
