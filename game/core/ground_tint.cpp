@@ -5,10 +5,13 @@
 
 namespace furrow {
 
+void GroundTint::Start() {
+    game_ = GameManager::Buat();
+    ground_ = GetComponent<engine::SpriteRenderer>();
+}
+
 void GroundTint::Update() {
-    const GameManager* game = GameManager::Buat();
-    auto* ground = GetComponent<engine::SpriteRenderer>();
-    if (game && game->bgController && ground) ground->color = game->bgController->color;
+    if (game_ && game_->bgController && ground_) ground_->color = game_->bgController->color;
 }
 
 }  // namespace furrow
