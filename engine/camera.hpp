@@ -11,6 +11,10 @@ class Camera : public Component {
 public:
     float orthographicSize = 5.625f;
     Vec2 screenSize{1280, 720};
+    // Screen pixels to one pixel of the world's art. Above one, the world is drawn at the
+    // art's own resolution and scaled up once: every art pixel stays square and whole,
+    // and a renderer without a GPU fills a fraction of the pixels.
+    int artPixelScale = 1;
 
     float PixelsPerUnit() const { return screenSize.y / (2 * orthographicSize); }
     Vec2 ScreenToWorld(Vec2 screen) const;

@@ -446,6 +446,8 @@ bool Scene::EffectiveInteractable(const UIElement& element) const {
 // ---- drawing -----------------------------------------------------------------------------
 
 void Scene::Draw(Renderer& renderer) {
+    const int artScale = mainCamera ? mainCamera->artPixelScale : 1;
+    if (artScale > 1) renderer.BeginArtLayer(artScale);
     renderer.Clear(clearColor);
     drawList_.clear();
     for (WorldDrawable* d : drawables_)
@@ -453,6 +455,7 @@ void Scene::Draw(Renderer& renderer) {
     std::stable_sort(drawList_.begin(), drawList_.end(),
                      [](const WorldDrawable* a, const WorldDrawable* b) { return a->sortingOrder < b->sortingOrder; });
     for (const WorldDrawable* d : drawList_) d->DrawWorld(renderer, *this);
+    if (artScale > 1) renderer.EndArtLayer();
 
     const UIFrame root = RootFrame();
     std::optional<Rect> currentClip;

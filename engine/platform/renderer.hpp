@@ -38,6 +38,13 @@ public:
     // than the font draws it, so text that fits by its measure fits on every screen.
     virtual TextSize MeasureText(const std::string& utf8, int pixelSize) = 0;
     virtual void SetClip(std::optional<Rect> clip) = 0;
+    // What is drawn from here to EndArtLayer lands on an art layer (art_layer.hpp) of
+    // `scale` (2 or more) screen pixels a pixel, each rectangle snapped to its pixels;
+    // Clear clears the layer, a clip clips it. EndArtLayer puts the layer onto the whole
+    // screen, over whatever was there. Pixel art drawn this way looks the same on every
+    // backend, and costs a ninth of the screen's pixels at a scale of three.
+    virtual void BeginArtLayer(int scale) = 0;
+    virtual void EndArtLayer() = 0;
     virtual void Present() = 0;
     // Writes the last presented frame as a PNG; false with a reason in `error`.
     virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;

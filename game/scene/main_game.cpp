@@ -44,6 +44,7 @@ namespace {
 
 // The view: 48 screen pixels a world unit, three per pixel of the art, so it stays crisp.
 constexpr float kViewHalfHeight = 7.5f;
+constexpr int kScreenPixelsPerArtPixel = 3;
 constexpr engine::Vec2 kWorldSize{26.7f, 15};
 
 // Sorting orders of the world's background and weather (the locations have their own).
@@ -57,7 +58,9 @@ public:
 
     void Build() {
         BuildCatalogue();
-        kit_.Object("Main Camera").AddComponent<engine::Camera>().orthographicSize = kViewHalfHeight;
+        auto& camera = kit_.Object("Main Camera").AddComponent<engine::Camera>();
+        camera.orthographicSize = kViewHalfHeight;
+        camera.artPixelScale = kScreenPixelsPerArtPixel;
         BuildLight();
         BuildHub();
         BuildBackground();

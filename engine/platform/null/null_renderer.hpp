@@ -24,6 +24,8 @@ public:
     void DrawText(const std::string&, int, const Rect&, Color, TextAlign) override {}
     TextSize MeasureText(const std::string& utf8, int pixelSize) override { return EstimateText(utf8, pixelSize); }
     void SetClip(std::optional<Rect>) override {}
+    void BeginArtLayer(int) override {}
+    void EndArtLayer() override {}
     void Present() override {}
     bool SaveScreenshot(const std::string& path, std::string& error) override;
 

@@ -46,14 +46,23 @@ bool WritePng(const SDL_Surface& picture, const std::string& path, std::string& 
 
 }  // namespace
 
+// Targets in the window's format are copied to it plainly; any other 32-bit format
+// would do, so an unusual window falls back to SDL's everyday ARGB.
+Uint32 TargetFormatFor(SDL_Window* window) {
+    const Uint32 format = SDL_GetWindowPixelFormat(window);
+    const bool plain = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+    return plain ? format : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+}
+
 SdlRenderer::SdlRenderer(SDL_Window* window, const Options& options)
-    : renderer_(CreateRenderer(window, options.vsync)), capture_(options.captureFrames) {
+    : renderer_(CreateRenderer(window, options.vsync)), targetFormat_(TargetFormatFor(window)),
+      capture_(options.captureFrames) {
     if (SDL_RenderSetLogicalSize(renderer_.get(), kLogicalWidth, kLogicalHeight) != 0) throw SdlFailure("cannot letterbox");
     text_ = std::make_unique<SdlTextCache>(renderer_.get(), options.fontPath, options.textCacheSize);
     if (!capture_) return;
     if (!SDL_RenderTargetSupported(renderer_.get())) throw std::runtime_error("the renderer cannot draw into textures");
-    for (auto& frame : frames_) frame = CreateFrame();
-    TargetDrawingFrame();
+    for (auto& frame : frames_) frame = CreateTarget(kLogicalWidth, kLogicalHeight);
+    Target(ScreenTarget());
 }
 
 SdlRendererPtr SdlRenderer::CreateRenderer(SDL_Window* window, bool vsync) {
@@ -65,34 +74,42 @@ SdlRendererPtr SdlRenderer::CreateRenderer(SDL_Window* window, bool vsync) {
     return software;
 }
 
-SdlTexturePtr SdlRenderer::CreateFrame() {
-    SdlTexturePtr frame{SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
-                                          kLogicalWidth, kLogicalHeight)};
-    if (!frame) throw SdlFailure("cannot create the frame texture");
-    // The frame replaces the window's pixels; pixel art is scaled up without smoothing.
-    SDL_SetTextureBlendMode(frame.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(frame.get(), SDL_ScaleModeNearest);
-    return frame;
+SdlTexturePtr SdlRenderer::CreateTarget(int width, int height) {
+    SdlTexturePtr target{SDL_CreateTexture(renderer_.get(), targetFormat_, SDL_TEXTUREACCESS_TARGET, width, height)};
+    if (!target) throw SdlFailure("cannot create a texture to draw into");
+    // A target replaces the pixels it is copied onto; pixel art is scaled up without smoothing.
+    SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(target.get(), SDL_ScaleModeNearest);
+    return target;
 }
 
-// Switching targets drops the clip, so the one asked for is set again.
-void SdlRenderer::TargetDrawingFrame() {
-    SDL_SetRenderTarget(renderer_.get(), frames_[drawing_].get());
-    SetClip(clip_);
+// The frame being drawn when frames are captured, else the window itself.
+SDL_Texture* SdlRenderer::ScreenTarget() const { return capture_ ? frames_[drawing_].get() : nullptr; }
+
+// Every target starts unclipped: SDL drops the clip when the target changes.
+void SdlRenderer::Target(SDL_Texture* target) {
+    SDL_SetRenderTarget(renderer_.get(), target);
+    clip_.reset();
 }
 
 TextureId SdlRenderer::CreateTexture(int width, int height, const std::uint32_t* rgba) {
     if (width <= 0 || height <= 0 || !rgba)
         throw std::invalid_argument("a texture needs pixels and a positive size, not " + std::to_string(width) + "x" +
                                     std::to_string(height));
-    // SDL's RGBA8888 is a 32-bit value with red in the top byte: our 0xRRGGBBAA as is.
     SdlTexturePtr texture{
-        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, width, height)};
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height)};
     if (!texture) throw SdlFailure("cannot create a texture of " + std::to_string(width) + "x" + std::to_string(height));
-    if (SDL_UpdateTexture(texture.get(), nullptr, rgba, width * 4) != 0) throw SdlFailure("cannot fill a texture");
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    // Our 0xRRGGBBAA turned into SDL's 0xAARRGGBB.
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::vector<std::uint32_t> argb(count);
+    bool opaque = true;
+    for (std::size_t i = 0; i < count; ++i) {
+        argb[i] = rgba[i] >> 8 | rgba[i] << 24;
+        opaque = opaque && (rgba[i] & 0xFFu) == 0xFFu;
+    }
+    if (SDL_UpdateTexture(texture.get(), nullptr, argb.data(), width * 4) != 0) throw SdlFailure("cannot fill a texture");
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
-    textures_.push_back(std::move(texture));
+    textures_.push_back({std::move(texture), opaque});
     return static_cast<TextureId>(textures_.size());
 }
 
@@ -102,21 +119,29 @@ void SdlRenderer::Clear(Color color) {
     SDL_RenderClear(renderer_.get());
 }
 
-void SdlRenderer::DrawTintedTexture(SDL_Texture* texture, const SDL_FRect& dst, Color tint, bool flipX) {
+// On the art layer, on its pixels; else as given.
+SDL_FRect SdlRenderer::Place(const Rect& logical) const {
+    return ToSdl(drawingArt_ ? drawingArt_->Snap(logical) : logical);
+}
+
+void SdlRenderer::DrawTintedTexture(SDL_Texture* texture, const Rect& dst, Color tint, bool flipX, bool opaque) {
     const Rgba8 c = Bytes(tint);
+    const SDL_FRect placed = Place(dst);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_RenderCopyExF(renderer_.get(), texture, nullptr, &dst, 0, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyExF(renderer_.get(), texture, nullptr, &placed, 0, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void SdlRenderer::DrawTexture(TextureId texture, const Rect& dst, Color tint, bool flipX) {
     if (texture == 0 || texture > textures_.size()) return;
-    DrawTintedTexture(textures_[texture - 1].get(), ToSdl(dst), tint, flipX);
+    const Picture& picture = textures_[texture - 1];
+    DrawTintedTexture(picture.texture.get(), dst, tint, flipX, picture.opaque);
 }
 
 void SdlRenderer::FillRect(const Rect& dst, Color color) {
     const Rgba8 c = Bytes(color);
-    const SDL_FRect rect = ToSdl(dst);
+    const SDL_FRect rect = Place(dst);
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_.get(), &rect);
@@ -145,9 +170,9 @@ void SdlRenderer::DrawTextLine(const std::string& line, int pixelSize, const Rec
                                TextAlign align) {
     const SdlTextCache::Line* rendered = text_->Get(line, pixelSize);
     if (!rendered) return;
-    const SDL_FRect dst{std::round(AlignedX(box, static_cast<float>(rendered->width), align)), std::round(y),
-                        static_cast<float>(rendered->width), static_cast<float>(rendered->height)};
-    DrawTintedTexture(rendered->texture, dst, color, false);
+    const Rect dst{std::round(AlignedX(box, static_cast<float>(rendered->width), align)), std::round(y),
+                   static_cast<float>(rendered->width), static_cast<float>(rendered->height)};
+    DrawTintedTexture(rendered->texture, dst, color, false, false);
 }
 
 void SdlRenderer::SetClip(std::optional<Rect> clip) {
@@ -156,8 +181,29 @@ void SdlRenderer::SetClip(std::optional<Rect> clip) {
         SDL_RenderSetClipRect(renderer_.get(), nullptr);
         return;
     }
-    const SDL_Rect rect = Covering(*clip);
+    const SDL_Rect rect = Covering(drawingArt_ ? drawingArt_->Scaled(*clip) : *clip);
     SDL_RenderSetClipRect(renderer_.get(), &rect);
+}
+
+void SdlRenderer::BeginArtLayer(int scale) {
+    if (!art_ || artLayer_.scale != scale) {
+        artLayer_.scale = scale;
+        art_ = CreateTarget(artLayer_.Width(), artLayer_.Height());
+    }
+    Target(art_.get());
+    drawingArt_ = artLayer_;
+}
+
+void SdlRenderer::EndArtLayer() {
+    drawingArt_.reset();
+    Target(ScreenTarget());
+    // The window's letterbox bars are cleared here; a captured frame has none.
+    if (!capture_) {
+        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer_.get());
+    }
+    const SDL_FRect screen = ToSdl(artLayer_.Covers());
+    SDL_RenderCopyF(renderer_.get(), art_.get(), nullptr, &screen);
 }
 
 void SdlRenderer::Present() {
@@ -173,7 +219,7 @@ void SdlRenderer::Present() {
     SDL_RenderPresent(r);
     presentedAny_ = true;
     drawing_ = 1 - drawing_;
-    TargetDrawingFrame();
+    Target(ScreenTarget());
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
@@ -194,7 +240,7 @@ bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
     SDL_SetRenderTarget(renderer_.get(), frames_[1 - drawing_].get());
     const int read = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch);
     if (read != 0) error = std::string("cannot read the frame back: ") + SDL_GetError();
-    TargetDrawingFrame();
+    Target(ScreenTarget());
     if (read != 0) return false;
     return WritePng(*picture, path, error);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/art_layer.hpp"
 #include "engine/platform/renderer.hpp"
 #include "engine/platform/sdl/sdl_handle.hpp"
 #include "engine/platform/sdl/sdl_text_cache.hpp"
@@ -16,6 +17,9 @@ namespace engine {
 // size and only copied to the window, letterboxed, on Present; two such textures take
 // turns, so the last presented frame stays readable, at exactly the logical size, for
 // screenshots, whichever renderer SDL gave us and whatever size the window has.
+// Pictures are kept in SDL's 32-bit ARGB, and those without a see-through pixel are
+// copied without blending when drawn untinted or tinted opaque: the formats and modes for
+// which SDL's software renderer has its fast copies.
 class SdlRenderer : public Renderer {
 public:
     struct Options {
@@ -38,6 +42,8 @@ public:
     void DrawText(const std::string& utf8, int pixelSize, const Rect& box, Color color, TextAlign align) override;
     TextSize MeasureText(const std::string& utf8, int pixelSize) override;
     void SetClip(std::optional<Rect> clip) override;
+    void BeginArtLayer(int scale) override;
+    void EndArtLayer() override;
     void Present() override;
     bool SaveScreenshot(const std::string& path, std::string& error) override;
 
@@ -45,19 +51,30 @@ public:
     SdlTextCache& text() { return *text_; }
 
 private:
+    struct Picture {
+        SdlTexturePtr texture;
+        bool opaque = false;  // no pixel lets what is below show through
+    };
+
     static SdlRendererPtr CreateRenderer(SDL_Window* window, bool vsync);
-    SdlTexturePtr CreateFrame();
-    void DrawTintedTexture(SDL_Texture* texture, const SDL_FRect& dst, Color tint, bool flipX);
+    SdlTexturePtr CreateTarget(int width, int height);
+    void DrawTintedTexture(SDL_Texture* texture, const Rect& dst, Color tint, bool flipX, bool opaque);
     void DrawTextLine(const std::string& line, int pixelSize, const Rect& box, float y, Color color, TextAlign align);
-    void TargetDrawingFrame();
+    SDL_FRect Place(const Rect& logical) const;
+    void Target(SDL_Texture* target);
+    SDL_Texture* ScreenTarget() const;
 
     SdlRendererPtr renderer_;
+    Uint32 targetFormat_;  // the window's own, so frames reach it by plain copies
     std::array<SdlTexturePtr, 2> frames_;
     int drawing_ = 0;
     bool presentedAny_ = false;
     bool capture_ = false;
     std::optional<Rect> clip_;
-    std::vector<SdlTexturePtr> textures_;  // TextureId n is textures_[n - 1]; 0 is no texture
+    std::optional<ArtLayer> drawingArt_;  // set between BeginArtLayer and EndArtLayer
+    ArtLayer artLayer_;
+    SdlTexturePtr art_;
+    std::vector<Picture> textures_;  // TextureId n is textures_[n - 1]; 0 is no texture
     std::unique_ptr<SdlTextCache> text_;
 };
 

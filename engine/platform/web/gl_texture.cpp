@@ -7,7 +7,7 @@ namespace engine {
 
 GlTexture::GlTexture(int width, int height, const std::uint32_t* rgba, bool smooth) : width_(width), height_(height) {
     // GL reads bytes R, G, B, A; our packed 0xRRGGBBAA lies the other way round in memory.
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(width) * height * 4);
+    std::vector<std::uint8_t> bytes(rgba ? static_cast<std::size_t>(width) * height * 4 : 0);
     for (std::size_t i = 0; i < bytes.size() / 4; ++i) {
         bytes[i * 4 + 0] = static_cast<std::uint8_t>(rgba[i] >> 24);
         bytes[i * 4 + 1] = static_cast<std::uint8_t>(rgba[i] >> 16);
@@ -22,7 +22,8 @@ GlTexture::GlTexture(int width, int height, const std::uint32_t* rgba, bool smoo
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 rgba ? bytes.data() : nullptr);
 }
 
 GlTexture::~GlTexture() {

@@ -9,8 +9,9 @@ namespace engine {
 // One WebGL texture, deleted with its owner; moves, never copies.
 class GlTexture {
 public:
-    // RGBA8 pixels as 0xRRGGBBAA, rows from the top. `smooth` filters when scaled
-    // (text drawn at the screen's own resolution); pixel art stays nearest.
+    // RGBA8 pixels as 0xRRGGBBAA, rows from the top, or null for a texture to draw into.
+    // `smooth` filters when scaled (text drawn at the screen's own resolution); pixel art
+    // stays nearest.
     GlTexture(int width, int height, const std::uint32_t* rgba, bool smooth);
     ~GlTexture();
     GlTexture(GlTexture&& other) noexcept;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/platform/text_layout.hpp"
 
@@ -15,11 +16,11 @@ constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 tint;
+uniform vec4 toClip;  // scale x, y and offset x, y
 out vec2 texel;
 out vec4 colour;
 void main() {
-    // Logical pixels, y down, to clip space.
-    gl_Position = vec4(position.x / 640.0 - 1.0, 1.0 - position.y / 360.0, 0.0, 1.0);
+    gl_Position = vec4(position * toClip.xy + toClip.zw, 0.0, 1.0);
     texel = uv;
     colour = tint;
 }
@@ -84,6 +85,7 @@ WebRenderer::WebRenderer(const Options& options)
     program_ = LinkProgram();
     glUseProgram(program_);
     glUniform1i(glGetUniformLocation(program_, "picture"), 0);
+    toClip_ = glGetUniformLocation(program_, "toClip");
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
@@ -103,9 +105,11 @@ WebRenderer::WebRenderer(const Options& options)
     white_.emplace(1, 1, &white, false);
     text_ = std::make_unique<WebTextCache>(font_, options.textCacheSize);
     FitCanvas();
+    UseCanvas();
 }
 
 WebRenderer::~WebRenderer() {
+    art_.reset();
     text_.reset();
     textures_.clear();
     white_.reset();
@@ -142,26 +146,54 @@ TextureId WebRenderer::CreateTexture(int width, int height, const std::uint32_t*
     return static_cast<TextureId>(textures_.size());
 }
 
-// The bars go black and the picture takes the colour; the clip stays as it was asked.
-void WebRenderer::Clear(Color color) {
+// Draws on the canvas from here: its letterboxed picture is the logical screen, and
+// the canvas counts its rows from the bottom.
+void WebRenderer::UseCanvas() {
     Flush();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(static_cast<GLint>(std::lround(box_.x)), static_cast<GLint>(std::lround(box_.y)),
+               canvasWidth_ - 2 * static_cast<int>(std::lround(box_.x)),
+               canvasHeight_ - 2 * static_cast<int>(std::lround(box_.y)));
+    glUniform4f(toClip_, 2.0f / kLogicalWidth, -2.0f / kLogicalHeight, -1, 1);
+}
+
+// Draws on the art layer from here, in its own pixels, its first row at the top as in
+// textures made from pictures.
+void WebRenderer::UseArtLayer() {
+    Flush();
+    const int width = artLayer_.Width();
+    const int height = artLayer_.Height();
+    glBindFramebuffer(GL_FRAMEBUFFER, art_->framebuffer());
+    glViewport(0, 0, width, height);
+    glUniform4f(toClip_, 2.0f / static_cast<float>(width), 2.0f / static_cast<float>(height), -1, -1);
+}
+
+// The whole canvas black: the bars around the picture.
+void WebRenderer::ClearCanvas() {
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, canvasWidth_, canvasHeight_);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    const int left = static_cast<int>(std::lround(box_.x));
-    const int bottom = static_cast<int>(std::lround(box_.y));
-    const int width = canvasWidth_ - 2 * left;
-    const int height = canvasHeight_ - 2 * bottom;
-    glViewport(left, bottom, width, height);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(left, bottom, width, height);
+}
+
+// On the screen the bars go black and the picture takes the colour; on the art layer
+// the whole layer does. The clip stays as it was asked.
+void WebRenderer::Clear(Color color) {
+    Flush();
+    if (!drawingArt_) {
+        UseCanvas();  // the canvas may have been resized since the last frame
+        ClearCanvas();
+    }
+    const std::optional<Rect> asked = std::exchange(clip_, std::nullopt);
+    ApplyClip();
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    clip_ = asked;
     ApplyClip();
 }
 
-void WebRenderer::Quad(GLuint texture, const Rect& dst, float u0, float u1, Color tint) {
+void WebRenderer::Quad(GLuint texture, const Rect& logical, float u0, float u1, Color tint) {
+    const Rect dst = drawingArt_ ? drawingArt_->Snap(logical) : logical;
     if (texture != batchTexture_) {
         Flush();
         batchTexture_ = texture;
@@ -229,15 +261,49 @@ void WebRenderer::SetClip(std::optional<Rect> clip) {
     ApplyClip();
 }
 
-// The clip in canvas pixels (GL counts rows from the bottom), the whole picture without one.
+// The clip in pixels of what is drawn on, the whole of it without one. The canvas
+// counts its rows from the bottom; the art layer keeps the top row first.
 void WebRenderer::ApplyClip() {
-    const Rect area = box_.ToWindow(clip_.value_or(Rect{0, 0, kLogicalWidth, kLogicalHeight}));
+    Rect area;
+    float height = 0;
+    if (drawingArt_) {
+        area = drawingArt_->Scaled(clip_.value_or(Rect{0, 0, kLogicalWidth, kLogicalHeight}));
+    } else {
+        area = box_.ToWindow(clip_.value_or(Rect{0, 0, kLogicalWidth, kLogicalHeight}));
+        height = static_cast<float>(canvasHeight_);
+    }
     const float left = std::floor(area.x);
     const float top = std::floor(area.y);
     const float right = std::ceil(area.x + area.w);
     const float bottom = std::ceil(area.y + area.h);
-    glScissor(static_cast<GLint>(left), static_cast<GLint>(static_cast<float>(canvasHeight_) - bottom),
-              static_cast<GLsizei>(std::max(0.0f, right - left)), static_cast<GLsizei>(std::max(0.0f, bottom - top)));
+    const float firstRow = drawingArt_ ? top : height - bottom;
+    glScissor(static_cast<GLint>(left), static_cast<GLint>(firstRow), static_cast<GLsizei>(std::max(0.0f, right - left)),
+              static_cast<GLsizei>(std::max(0.0f, bottom - top)));
+}
+
+void WebRenderer::BeginArtLayer(int scale) {
+    if (!art_ || artLayer_.scale != scale) {
+        artLayer_.scale = scale;
+        art_ = std::make_unique<GlTarget>(artLayer_.Width(), artLayer_.Height());
+    }
+    UseArtLayer();
+    drawingArt_ = artLayer_;
+    clip_.reset();
+    glEnable(GL_SCISSOR_TEST);
+    ApplyClip();
+}
+
+// The layer replaces the picture it covers; the bars around it go black.
+void WebRenderer::EndArtLayer() {
+    UseCanvas();
+    drawingArt_.reset();
+    clip_.reset();
+    ClearCanvas();
+    ApplyClip();
+    glDisable(GL_BLEND);
+    Quad(art_->texture().id(), artLayer_.Covers(), 0, 1, {1, 1, 1, 1});
+    Flush();
+    glEnable(GL_BLEND);
 }
 
 // The browser shows the canvas when the frame's callback returns; the next frame is

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/art_layer.hpp"
 #include "engine/platform/letterbox.hpp"
 #include "engine/platform/renderer.hpp"
 #include "engine/platform/web/font_rasterizer.hpp"
+#include "engine/platform/web/gl_target.hpp"
 #include "engine/platform/web/gl_texture.hpp"
 #include "engine/platform/web/web_text_cache.hpp"
 #include "engine/vec2.hpp"
@@ -43,6 +45,8 @@ public:
     void DrawText(const std::string& utf8, int pixelSize, const Rect& box, Color color, TextAlign align) override;
     TextSize MeasureText(const std::string& utf8, int pixelSize) override;
     void SetClip(std::optional<Rect> clip) override;
+    void BeginArtLayer(int scale) override;
+    void EndArtLayer() override;
     void Present() override;
     bool SaveScreenshot(const std::string& path, std::string& error) override;
 
@@ -57,6 +61,9 @@ private:
     };
 
     void FitCanvas();
+    void UseCanvas();
+    void UseArtLayer();
+    void ClearCanvas();
     void Quad(GLuint texture, const Rect& dst, float u0, float u1, Color tint);
     void Flush();
     void ApplyClip();
@@ -65,6 +72,7 @@ private:
     std::string canvas_;
     int context_ = 0;
     GLuint program_ = 0;
+    GLint toClip_ = -1;  // the drawing program's uniform: drawing units to clip space
     GLuint vertexArray_ = 0;
     GLuint vertexBuffer_ = 0;
     int canvasWidth_ = 0;   // canvas pixels
@@ -79,6 +87,9 @@ private:
     std::vector<Vertex> batch_;
     GLuint batchTexture_ = 0;
     std::optional<Rect> clip_;
+    std::optional<ArtLayer> drawingArt_;  // set between BeginArtLayer and EndArtLayer
+    ArtLayer artLayer_;
+    std::unique_ptr<GlTarget> art_;
 };
 
 }  // namespace engine

@@ -170,6 +170,49 @@ TEST_P(SdlRendererDrawing, TextIsTintedAlignedInItsBoxAndCentredVertically) {
     EXPECT_LE(all.y + all.h, 400);
 }
 
+TEST_P(SdlRendererDrawing, TheArtLayerDrawsWholeArtPixelsBelowTheScreensOwn) {
+    const std::uint32_t quadrants[] = {kRed, kGreen, kBlue, kWhite};
+    const TextureId squares = renderer_->CreateTexture(2, 2, quadrants);
+
+    renderer_->BeginArtLayer(3);
+    renderer_->Clear(kBackground);
+    renderer_->DrawTexture(squares, {301, 100, 6, 6}, {}, false);  // snaps to art pixel 100, 33
+    renderer_->FillRect({1278, 0, 3, 3}, Color::FromHex(kGreen));   // the layer's last column
+    renderer_->SetClip(Rect{600, 300, 10, 10});
+    renderer_->FillRect({500, 200, 300, 300}, {1, 1, 0, 1});
+    renderer_->EndArtLayer();
+    renderer_->FillRect({1, 1, 1, 1}, Color::FromHex(kRed));  // the screen's own pixels again
+    renderer_->Present();
+
+    const Picture picture = Shot("art-layer.png");
+    ASSERT_TRUE(picture.loaded());
+    const struct {
+        int x, y;
+        Pixel want;
+        const char* what;
+    } pixels[] = {
+        {300, 99, {255, 0, 0}, "top-left art pixel: its first screen pixel"},
+        {302, 101, {255, 0, 0}, "top-left art pixel: its last screen pixel"},
+        {303, 99, {0, 255, 0}, "top-right art pixel"},
+        {300, 104, {0, 0, 255}, "bottom-left art pixel"},
+        {305, 104, {255, 255, 255}, "bottom-right art pixel"},
+        {299, 100, {0, 0, 128}, "left of the picture"},
+        {306, 100, {0, 0, 128}, "right of the picture"},
+        {1278, 1, {0, 255, 0}, "the last column's first screen pixel"},
+        {1279, 2, {0, 255, 0}, "the last screen pixel it reaches"},
+        {1277, 1, {0, 0, 128}, "left of the last column"},
+        {600, 300, {255, 255, 0}, "inside the clip, in whole art pixels"},
+        {611, 311, {255, 255, 0}, "the clip's last art pixel"},
+        {599, 305, {0, 0, 128}, "left of the clip"},
+        {612, 305, {0, 0, 128}, "right of the clip"},
+        {1, 1, {255, 0, 0}, "drawn on the screen after the layer: one screen pixel"},
+        {2, 2, {0, 0, 128}, "next to it"},
+        {0, 0, {0, 0, 128}, "the layer's clear colour"},
+        {1279, 719, {0, 0, 128}, "the layer's clear colour in the last corner"},
+    };
+    for (const auto& p : pixels) ExpectPixel(picture, p.x, p.y, p.want, p.what);
+}
+
 TEST_P(SdlRendererDrawing, TheScreenshotIsTheLastPresentedFrameNotTheOneBeingDrawn) {
     renderer_->Clear(Color::FromHex(kRed));
     renderer_->Present();

@@ -1,0 +1,35 @@
+#include "engine/platform/art_layer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/renderer.hpp"
+
+namespace engine {
+namespace {
+
+int PixelsCovering(int logical, int scale) { return (logical + scale - 1) / scale; }
+
+float SnappedSize(float logical, float scale) { return logical > 0 ? std::max(1.0f, std::round(logical / scale)) : 0; }
+
+}  // namespace
+
+int ArtLayer::Width() const { return PixelsCovering(Renderer::kLogicalWidth, scale); }
+
+int ArtLayer::Height() const { return PixelsCovering(Renderer::kLogicalHeight, scale); }
+
+Rect ArtLayer::Snap(const Rect& logical) const {
+    const auto s = static_cast<float>(scale);
+    return {std::round(logical.x / s), std::round(logical.y / s), SnappedSize(logical.w, s), SnappedSize(logical.h, s)};
+}
+
+Rect ArtLayer::Scaled(const Rect& logical) const {
+    const auto s = static_cast<float>(scale);
+    return {logical.x / s, logical.y / s, logical.w / s, logical.h / s};
+}
+
+Rect ArtLayer::Covers() const {
+    return {0, 0, static_cast<float>(Width() * scale), static_cast<float>(Height() * scale)};
+}
+
+}  // namespace engine
