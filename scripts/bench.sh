@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Furrow's benchmark report: the micro-benchmarks, the instructions one frame tick of
 # the running game costs, the start-up and exit against a small SDL game, the save
-# record codec against the .NET runtime's BinaryFormatter, and the browser build's
-# first frame, frame time and download size.
+# record codec against the .NET runtime's BinaryFormatter, a frame drawn in software
+# against its floor, and the browser build's first frame, frame time and download size.
 # Usage: scripts/bench.sh [BUILD_DIR] [WEB_DIST]
 #        (default build/release and build/web/dist; `make bench` builds both)
 # The numbers are for reading, not gating: nothing here fails on a slow result.
@@ -254,6 +254,28 @@ save_versus_binary_formatter() {
         "$(awk -v a="$fresh_alloc" 'BEGIN { print (a <= 4 ? "met" : "NOT met") }')"
 }
 
+# A frame of "MainGame" drawn by SDL's software renderer, as where there is no GPU,
+# beside its floor: one copy of a picture at the art's resolution filling the screen.
+# The offscreen driver with no GPU behind the window's pixels leaves only the drawing.
+software_frame() {
+    section "A frame drawn in software (SDL's software renderer, offscreen window)"
+    local tool=$build/bench/desktop_frame_time
+    [[ -x $tool ]] || { fail "no desktop_frame_time in $build"; return; }
+    mkdir -p "$work/software-frames"
+    if ! SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
+            SDL_RENDER_VSYNC=0 "$tool" "$work/software-frames" >"$work/software.json" 2>"$work/software.log"; then
+        fail "desktop_frame_time (software)"; show_log "$work/software.log"; return
+    fi
+    local frame floor ratio
+    frame=$(json_number "$work/software.json" medianMs)
+    floor=$(json_number "$work/software.json" floorMedianMs)
+    ratio=$(awk -v f="$frame" -v b="$floor" 'BEGIN { printf "%.2f", f / b }')
+    printf '  %-24s %s\n' "frame, \"MainGame\":" "$(awk -v v="$frame" 'BEGIN { printf "%.2f ms", v }') (median of 600)"
+    printf '  %-24s %s\n' "floor:" "$(awk -v v="$floor" 'BEGIN { printf "%.2f ms", v }') (one 427x240 picture scaled to the screen)"
+    printf '  %-24s %sx the floor\n' "frame ratio:" "$ratio"
+    printf '  %-24s within 5x the floor (%s)\n' "goal:" "$(awk -v r="$ratio" 'BEGIN { print (r <= 5 ? "met" : "NOT met") }')"
+}
+
 # The browser build in headless chromium beside the desktop build in a window with
 # SDL's accelerated renderer (OpenGL, on llvmpipe where there is no GPU).
 browser_build() {
@@ -293,6 +315,7 @@ micro_benchmarks
 frame_tick_cost
 startup_time
 save_versus_binary_formatter
+software_frame
 browser_build
 echo
 exit "$failed"

@@ -23,13 +23,20 @@ Rect ArtLayer::Snap(const Rect& logical) const {
     return {std::round(logical.x / s), std::round(logical.y / s), SnappedSize(logical.w, s), SnappedSize(logical.h, s)};
 }
 
-Rect ArtLayer::Scaled(const Rect& logical) const {
+Rect ArtLayer::Covering(const Rect& logical) const {
     const auto s = static_cast<float>(scale);
-    return {logical.x / s, logical.y / s, logical.w / s, logical.h / s};
+    const float left = std::floor(logical.x / s);
+    const float top = std::floor(logical.y / s);
+    return {left, top, std::ceil((logical.x + logical.w) / s) - left, std::ceil((logical.y + logical.h) / s) - top};
+}
+
+Rect ArtLayer::OnScreen(const Rect& inLayer) const {
+    const auto s = static_cast<float>(scale);
+    return {inLayer.x * s, inLayer.y * s, inLayer.w * s, inLayer.h * s};
 }
 
 Rect ArtLayer::Covers() const {
-    return {0, 0, static_cast<float>(Width() * scale), static_cast<float>(Height() * scale)};
+    return OnScreen({0, 0, static_cast<float>(Width()), static_cast<float>(Height())});
 }
 
 }  // namespace engine

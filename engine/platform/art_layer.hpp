@@ -17,8 +17,10 @@ struct ArtLayer {
     // size each rounded to whole pixels, the size to at least one, so a picture keeps its
     // size wherever it stands and tiles laid side by side stay flush.
     Rect Snap(const Rect& logical) const;
-    // A rectangle of logical pixels in the layer's pixels, unrounded (for clips).
-    Rect Scaled(const Rect& logical) const;
+    // The whole layer pixels a rectangle of logical pixels touches (for clips).
+    Rect Covering(const Rect& logical) const;
+    // The logical pixels a rectangle of the layer's pixels covers on screen.
+    Rect OnScreen(const Rect& inLayer) const;
     // The logical pixels the whole layer covers, from the top-left corner.
     Rect Covers() const;
 };

@@ -54,9 +54,14 @@ Uint32 TargetFormatFor(SDL_Window* window) {
     return plain ? format : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 SdlRenderer::SdlRenderer(SDL_Window* window, const Options& options)
     : renderer_(CreateRenderer(window, options.vsync)), targetFormat_(TargetFormatFor(window)),
-      capture_(options.captureFrames) {
+      capture_(options.captureFrames), artOnTarget_(IsSoftware(renderer_.get())) {
     if (SDL_RenderSetLogicalSize(renderer_.get(), kLogicalWidth, kLogicalHeight) != 0) throw SdlFailure("cannot letterbox");
     text_ = std::make_unique<SdlTextCache>(renderer_.get(), options.fontPath, options.textCacheSize);
     if (!capture_) return;
@@ -119,9 +124,15 @@ void SdlRenderer::Clear(Color color) {
     SDL_RenderClear(renderer_.get());
 }
 
-// On the art layer, on its pixels; else as given.
+// A rectangle of the art layer's pixels where it is drawn: on the layer's own picture,
+// or on the screen.
+Rect SdlRenderer::FromArtPixels(const Rect& inLayer) const {
+    return artOnTarget_ ? inLayer : drawingArt_->OnScreen(inLayer);
+}
+
+// On the art layer, snapped to its pixels; else as given.
 SDL_FRect SdlRenderer::Place(const Rect& logical) const {
-    return ToSdl(drawingArt_ ? drawingArt_->Snap(logical) : logical);
+    return ToSdl(drawingArt_ ? FromArtPixels(drawingArt_->Snap(logical)) : logical);
 }
 
 void SdlRenderer::DrawTintedTexture(SDL_Texture* texture, const Rect& dst, Color tint, bool flipX, bool opaque) {
@@ -181,21 +192,29 @@ void SdlRenderer::SetClip(std::optional<Rect> clip) {
         SDL_RenderSetClipRect(renderer_.get(), nullptr);
         return;
     }
-    const SDL_Rect rect = Covering(drawingArt_ ? drawingArt_->Scaled(*clip) : *clip);
+    const SDL_Rect rect = Covering(drawingArt_ ? FromArtPixels(drawingArt_->Covering(*clip)) : *clip);
     SDL_RenderSetClipRect(renderer_.get(), &rect);
 }
 
 void SdlRenderer::BeginArtLayer(int scale) {
+    drawingArt_ = ArtLayer{scale};
+    if (!artOnTarget_) {
+        SetClip(std::nullopt);
+        return;
+    }
     if (!art_ || artLayer_.scale != scale) {
         artLayer_.scale = scale;
         art_ = CreateTarget(artLayer_.Width(), artLayer_.Height());
     }
     Target(art_.get());
-    drawingArt_ = artLayer_;
 }
 
 void SdlRenderer::EndArtLayer() {
     drawingArt_.reset();
+    if (!artOnTarget_) {
+        SetClip(std::nullopt);
+        return;
+    }
     Target(ScreenTarget());
     // The window's letterbox bars are cleared here; a captured frame has none.
     if (!capture_) {

@@ -19,7 +19,10 @@ namespace engine {
 // screenshots, whichever renderer SDL gave us and whatever size the window has.
 // Pictures are kept in SDL's 32-bit ARGB, and those without a see-through pixel are
 // copied without blending when drawn untinted or tinted opaque: the formats and modes for
-// which SDL's software renderer has its fast copies.
+// which SDL's software renderer has its fast copies. That renderer draws an art layer on
+// a picture of its own, a ninth of the screen's pixels at a scale of three; a GPU fills
+// pixels faster than it changes targets, so there the layer's pixels are drawn straight
+// onto the screen, snapped alike, and look the same.
 class SdlRenderer : public Renderer {
 public:
     struct Options {
@@ -60,6 +63,7 @@ private:
     SdlTexturePtr CreateTarget(int width, int height);
     void DrawTintedTexture(SDL_Texture* texture, const Rect& dst, Color tint, bool flipX, bool opaque);
     void DrawTextLine(const std::string& line, int pixelSize, const Rect& box, float y, Color color, TextAlign align);
+    Rect FromArtPixels(const Rect& inLayer) const;
     SDL_FRect Place(const Rect& logical) const;
     void Target(SDL_Texture* target);
     SDL_Texture* ScreenTarget() const;
@@ -70,9 +74,10 @@ private:
     int drawing_ = 0;
     bool presentedAny_ = false;
     bool capture_ = false;
+    bool artOnTarget_ = false;  // the art layer has a picture of its own
     std::optional<Rect> clip_;
     std::optional<ArtLayer> drawingArt_;  // set between BeginArtLayer and EndArtLayer
-    ArtLayer artLayer_;
+    ArtLayer artLayer_;                   // the layer `art_` was made for
     SdlTexturePtr art_;
     std::vector<Picture> textures_;  // TextureId n is textures_[n - 1]; 0 is no texture
     std::unique_ptr<SdlTextCache> text_;
