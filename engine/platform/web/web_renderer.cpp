@@ -267,7 +267,7 @@ void WebRenderer::ApplyClip() {
     Rect area;
     float height = 0;
     if (drawingArt_) {
-        area = drawingArt_->Scaled(clip_.value_or(Rect{0, 0, kLogicalWidth, kLogicalHeight}));
+        area = drawingArt_->Covering(clip_.value_or(Rect{0, 0, kLogicalWidth, kLogicalHeight}));
     } else {
         area = box_.ToWindow(clip_.value_or(Rect{0, 0, kLogicalWidth, kLogicalHeight}));
         height = static_cast<float>(canvasHeight_);
