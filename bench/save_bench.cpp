@@ -5,6 +5,7 @@
 // record (bench/save_record.json).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
@@ -50,6 +51,10 @@ const furrow::SaveData& FullRecord() {
     return record;
 }
 
+// The report sets the fastest of the repetitions beside the runtime's fastest batch, so
+// that a busy moment of the machine does not decide on either side.
+double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
 void BM_SaveRecordEncode(benchmark::State& state) {
     const furrow::SaveData& record = FullRecord();
     std::size_t size = 0;
@@ -60,7 +65,7 @@ void BM_SaveRecordEncode(benchmark::State& state) {
     }
     state.counters["fileBytes"] = static_cast<double>(size);
 }
-BENCHMARK(BM_SaveRecordEncode);
+BENCHMARK(BM_SaveRecordEncode)->ComputeStatistics("min", Fastest);
 
 // Counts what a decode allocates per byte of file into the benchmark's counters.
 void CountAllocations(benchmark::State& state, const HeapCounter& used, std::size_t fileBytes) {
@@ -86,7 +91,7 @@ void BM_SaveRecordDecode(benchmark::State& state) {
     }
     CountAllocations(state, heap, bytes.size());
 }
-BENCHMARK(BM_SaveRecordDecode);
+BENCHMARK(BM_SaveRecordDecode)->ComputeStatistics("min", Fastest);
 
 // Loading into a new record each time, as the game's one load at start does.
 void BM_SaveRecordDecodeFresh(benchmark::State& state) {
@@ -102,7 +107,7 @@ void BM_SaveRecordDecodeFresh(benchmark::State& state) {
     }
     CountAllocations(state, heap, bytes.size());
 }
-BENCHMARK(BM_SaveRecordDecodeFresh);
+BENCHMARK(BM_SaveRecordDecodeFresh)->ComputeStatistics("min", Fastest);
 
 // The generic graph reader and writer on the same record: the tree that the save tool,
 // the fuzzer and the tests use, built on the same flat reading and record writing.

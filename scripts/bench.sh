@@ -220,23 +220,37 @@ save_versus_binary_formatter() {
     if ! mcs -nologo -optimize+ -out:"$peer" "$source_dir/tests/interop/SavePeer.cs" >"$work/save.log" 2>&1; then
         fail "mcs SavePeer.cs"; show_log "$work/save.log"; return
     fi
-    if ! mono "$peer" bench "$record" 20000 >"$work/peer.json" 2>"$work/save.log"; then
-        fail "SavePeer.exe bench"; show_log "$work/save.log"; return
-    fi
-    # Medians of a few repetitions, so that a busy moment of the machine does not decide.
-    if ! "$bench_bin" --benchmark_filter='^BM_SaveRecord(Encode|Decode|DecodeFresh)$' --benchmark_format=json \
-            --benchmark_repetitions=5 --benchmark_report_aggregates_only=true >"$work/ours.json" 2>"$work/save.log"; then
-        fail "furrow_bench (save record)"; show_log "$work/save.log"; return
-    fi
+    # Both sides take turns, a few rounds, and each keeps its fastest: the machine's speed
+    # drifts by half over minutes here, so what one side met in a slow moment does not
+    # decide, and neither does a busy moment within a side's own repetitions.
+    local round rounds=3
+    for round in $(seq "$rounds"); do
+        if ! mono "$peer" bench "$record" 20000 >"$work/peer-$round.json" 2>"$work/save.log"; then
+            fail "SavePeer.exe bench"; show_log "$work/save.log"; return
+        fi
+        if ! "$bench_bin" --benchmark_filter='^BM_SaveRecord(Encode|Decode|DecodeFresh)$' --benchmark_format=json \
+                --benchmark_repetitions=5 --benchmark_report_aggregates_only=true >"$work/ours-$round.json" \
+                2>"$work/save.log"; then
+            fail "furrow_bench (save record)"; show_log "$work/save.log"; return
+        fi
+    done
+    # fastest FIELD_COMMAND...: the least of what the command prints for each round's N.
+    fastest() {
+        local n values=()
+        for n in $(seq "$rounds"); do values+=("$("${@//\{\}/$n}")") || return 1; done
+        printf '%s\n' "${values[@]}" | sort -g | head -n 1
+    }
     local peer_encode peer_decode our_encode our_decode our_fresh alloc fresh_alloc
-    peer_encode=$(awk -v v="$(json_number "$work/peer.json" serializeMicros)" 'BEGIN { printf "%.3f", v }')
-    peer_decode=$(awk -v v="$(json_number "$work/peer.json" deserializeMicros)" 'BEGIN { printf "%.3f", v }')
-    our_encode=$(bench_field "$work/ours.json" BM_SaveRecordEncode_median real_time) &&
-        our_decode=$(bench_field "$work/ours.json" BM_SaveRecordDecode_median real_time) &&
-        our_fresh=$(bench_field "$work/ours.json" BM_SaveRecordDecodeFresh_median real_time) &&
-        alloc=$(bench_field "$work/ours.json" BM_SaveRecordDecode_median allocBytesPerFileByte) &&
-        fresh_alloc=$(bench_field "$work/ours.json" BM_SaveRecordDecodeFresh_median allocBytesPerFileByte) ||
+    peer_encode=$(fastest json_number "$work/peer-{}.json" serializeMicros) &&
+        peer_decode=$(fastest json_number "$work/peer-{}.json" deserializeMicros) &&
+        our_encode=$(fastest bench_field "$work/ours-{}.json" BM_SaveRecordEncode_min real_time) &&
+        our_decode=$(fastest bench_field "$work/ours-{}.json" BM_SaveRecordDecode_min real_time) &&
+        our_fresh=$(fastest bench_field "$work/ours-{}.json" BM_SaveRecordDecodeFresh_min real_time) &&
+        alloc=$(bench_field "$work/ours-1.json" BM_SaveRecordDecode_median allocBytesPerFileByte) &&
+        fresh_alloc=$(bench_field "$work/ours-1.json" BM_SaveRecordDecodeFresh_median allocBytesPerFileByte) ||
         { fail "the save benchmarks reported no times"; return; }
+    peer_encode=$(awk -v v="$peer_encode" 'BEGIN { printf "%.3f", v }')
+    peer_decode=$(awk -v v="$peer_decode" 'BEGIN { printf "%.3f", v }')
     printf '  %-24s %s bytes\n' "record file:" "$(stat -c %s "$record")"
     printf '  %-24s ours %s us, BinaryFormatter %s us\n' "encode (serialize):" "$our_encode" "$peer_encode"
     printf '  %-24s ours %s us, BinaryFormatter %s us\n' "decode (deserialize):" "$our_decode" "$peer_decode"

@@ -3,7 +3,8 @@
 //   mono SavePeer.exe cases             the names of the records `write` knows, one a line
 //   mono SavePeer.exe write CASE OUT    serialize that record into OUT, print its values
 //   mono SavePeer.exe read IN           deserialize IN, print its values
-//   mono SavePeer.exe bench FILE N      mean microseconds of N Serialize and N Deserialize
+//   mono SavePeer.exe bench FILE N      microseconds of a Serialize and a Deserialize over N
+//                                       calls each (the fastest of five batches' means)
 // Values are printed as one JSON object keyed by member name, in declaration order.
 using System;
 using System.Collections.Generic;
@@ -299,18 +300,26 @@ static class Program {
     }
 
     // Mean microseconds per call, after a warm-up that lets the JIT settle.
-    static double MeanMicroseconds(int n, Action call) {
+    // The fastest of five batches' means after a warm-up, as the report takes our own,
+    // so that a collection or a busy moment of the machine does not decide.
+    static double FastestMicroseconds(int n, Action call) {
+        const int batches = 5;
         for (int i = 0; i < Math.Min(n, 100); ++i) call();
-        var clock = Stopwatch.StartNew();
-        for (int i = 0; i < n; ++i) call();
-        return clock.Elapsed.TotalMilliseconds * 1000.0 / n;
+        int perBatch = Math.Max(1, n / batches);
+        var means = new double[batches];
+        for (int b = 0; b < batches; ++b) {
+            var clock = Stopwatch.StartNew();
+            for (int i = 0; i < perBatch; ++i) call();
+            means[b] = clock.Elapsed.TotalMilliseconds * 1000.0 / perBatch;
+        }
+        return means.Min();
     }
 
     static int Bench(string path, int n) {
         byte[] bytes = File.ReadAllBytes(path);
         SaveData record = Read(bytes);
-        double serialize = MeanMicroseconds(n, () => Write(record));
-        double deserialize = MeanMicroseconds(n, () => Read(bytes));
+        double serialize = FastestMicroseconds(n, () => Write(record));
+        double deserialize = FastestMicroseconds(n, () => Read(bytes));
         var invariant = CultureInfo.InvariantCulture;
         Console.WriteLine("{\"bytes\":" + bytes.Length.ToString(invariant) + ",\"serializeMicros\":" +
                           serialize.ToString("R", invariant) + ",\"deserializeMicros\":" +
