@@ -42,7 +42,8 @@ public:
     // `scale` (2 or more) screen pixels a pixel, each rectangle snapped to its pixels;
     // Clear clears the layer, a clip clips it. EndArtLayer puts the layer onto the whole
     // screen, over whatever was there. Pixel art drawn this way looks the same on every
-    // backend, and costs a ninth of the screen's pixels at a scale of three.
+    // backend; one that gives the layer a picture of its own fills a ninth of the
+    // screen's pixels for it at a scale of three.
     virtual void BeginArtLayer(int scale) = 0;
     virtual void EndArtLayer() = 0;
     virtual void Present() = 0;

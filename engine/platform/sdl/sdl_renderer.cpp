@@ -44,8 +44,6 @@ bool WritePng(const SDL_Surface& picture, const std::string& path, std::string& 
     return written;
 }
 
-}  // namespace
-
 // Targets in the window's format are copied to it plainly; any other 32-bit format
 // would do, so an unusual window falls back to SDL's everyday ARGB.
 Uint32 TargetFormatFor(SDL_Window* window) {
@@ -58,6 +56,8 @@ bool IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
+
+}  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Window* window, const Options& options)
     : renderer_(CreateRenderer(window, options.vsync)), targetFormat_(TargetFormatFor(window)),
