@@ -232,10 +232,11 @@ void Scene::Adopt(std::vector<std::unique_ptr<GameObject>> subtree) {
 
 // ---- frame stages -----------------------------------------------------------------------
 
+// Components that a Start adds wait for the next frame. The two lists trade places and
+// keep their room, so a frame with disabled components waiting allocates nothing.
 void Scene::RunPendingStarts() {
-    std::vector<Component*> due;
-    due.swap(pendingStarts_);
-    for (Component* c : due) {
+    startsDue_.swap(pendingStarts_);
+    for (Component* c : startsDue_) {
         if (!c->isActiveAndEnabled()) {
             pendingStarts_.push_back(c);  // starts once it is enabled again
             continue;
@@ -245,6 +246,7 @@ void Scene::RunPendingStarts() {
         JoinUpdates(*c);
         c->Start();
     }
+    startsDue_.clear();
 }
 
 // An Update may enable, disable or destroy components: the cursor follows the list, so

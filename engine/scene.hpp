@@ -156,6 +156,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null once destroyed
     std::vector<Component*> pendingStarts_;
+    std::vector<Component*> startsDue_;  // RunPendingStarts' own list, kept for its room
     // What RunUpdates walks, in creation order, so a frame never visits the many
     // components that are idle or have no Update.
     std::vector<Component*> updates_;

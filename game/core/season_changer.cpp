@@ -5,10 +5,12 @@
 
 namespace furrow {
 
-void SeasonChanger::Update() {
-    ShowSeasonPicture(*GetComponent<engine::SpriteRenderer>(), GameManager::Buat()->season, spring, summer, fall,
-                      winter);
+void SeasonChanger::Start() {
+    game_ = GameManager::Buat();
+    renderer_ = GetComponent<engine::SpriteRenderer>();
 }
+
+void SeasonChanger::Update() { ShowSeasonPicture(*renderer_, game_->season, spring, summer, fall, winter); }
 
 void ShowSeasonPicture(engine::SpriteRenderer& renderer, const std::string& season, const engine::Sprite* spring,
                        const engine::Sprite* summer, const engine::Sprite* fall, const engine::Sprite* winter) {

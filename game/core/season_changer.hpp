@@ -11,6 +11,8 @@ struct Sprite;
 
 namespace furrow {
 
+class GameManager;
+
 // Scenery that follows the season: its own sprite renderer shows the season's picture.
 class SeasonChanger : public engine::Component {
 public:
@@ -19,7 +21,13 @@ public:
     const engine::Sprite* fall = nullptr;
     const engine::Sprite* winter = nullptr;
 
+    void Start() override;
     void Update() override;
+
+private:
+    // Held from Start: every piece of scenery asks each frame.
+    const GameManager* game_ = nullptr;
+    engine::SpriteRenderer* renderer_ = nullptr;
 };
 
 // Puts the picture of `season` on `renderer`; a season outside the calendar leaves the

@@ -24,6 +24,8 @@ void AnimalController::Start() {
     GameManager::Buat()->OnNextDay.AddListener(lifetime(), [this] { NextDay(); });
     livestockData->cow = std::max(livestockData->cow, 0);
     livestockData->chicken = std::max(livestockData->chicken, 0);
+    count_ = Count();
+    if (count_) troughs_ = animalType == "Cow" ? &livestockData->cowPlaceFood : &livestockData->chickenPlaceFood;
 }
 
 std::int32_t* AnimalController::Count() const {
@@ -33,12 +35,10 @@ std::int32_t* AnimalController::Count() const {
 }
 
 void AnimalController::Update() {
-    std::int32_t* count = Count();
-    if (!count) return;
-    const auto& troughs = animalType == "Cow" ? livestockData->cowPlaceFood : livestockData->chickenPlaceFood;
-    heldAnimal_ = index < *count;
+    if (!count_) return;
+    heldAnimal_ = index < *count_;
     picture->SetEnabled(heldAnimal_);
-    eat = troughs[static_cast<std::size_t>(index)];
+    eat = (*troughs_)[static_cast<std::size_t>(index)];
 }
 
 // `eat` and whether the stall holds an animal are as the last frame tick left them: the

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/component.hpp"
 
@@ -57,6 +58,10 @@ private:
     void OpenMiniGame();
 
     bool heldAnimal_ = false;  // the stall held an animal at the last frame tick
+    // The type's count and troughs, found by `animalType` at Start: the frame tick reads
+    // them and compares no names. Null for a slot of no type.
+    const std::int32_t* count_ = nullptr;
+    const std::vector<bool>* troughs_ = nullptr;
 };
 
 }  // namespace furrow

@@ -10,12 +10,13 @@ namespace furrow {
 
 void FoodPlaceController::Start() {
     GameManager::Buat()->OnNextDay.AddListener(lifetime(), [this] { NextDay(); });
+    if (type == "Chop") troughs_ = &livestockData->chickenPlaceFood;
+    if (type == "Barn") troughs_ = &livestockData->cowPlaceFood;
 }
 
 void FoodPlaceController::Update() {
-    if (type != "Chop" && type != "Barn") return;
-    const std::vector<bool>& troughs = type == "Chop" ? livestockData->chickenPlaceFood : livestockData->cowPlaceFood;
-    for (std::size_t i = 0; i < food.size() && i < troughs.size(); ++i) food[i]->SetActive(troughs[i]);
+    if (!troughs_) return;
+    for (std::size_t i = 0; i < food.size() && i < troughs_->size(); ++i) food[i]->SetActive((*troughs_)[i]);
 }
 
 // Either row empties both buildings' troughs; doing it twice changes nothing.

@@ -26,6 +26,8 @@ public:
 
 private:
     void NextDay();
+
+    const std::vector<bool>* troughs_ = nullptr;  // this building's, found by `type` at Start
 };
 
 }  // namespace furrow
