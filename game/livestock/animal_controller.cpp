@@ -24,14 +24,13 @@ void AnimalController::Start() {
     GameManager::Buat()->OnNextDay.AddListener(lifetime(), [this] { NextDay(); });
     livestockData->cow = std::max(livestockData->cow, 0);
     livestockData->chicken = std::max(livestockData->chicken, 0);
-    count_ = Count();
-    if (count_) troughs_ = animalType == "Cow" ? &livestockData->cowPlaceFood : &livestockData->chickenPlaceFood;
-}
-
-std::int32_t* AnimalController::Count() const {
-    if (animalType == "Cow") return &livestockData->cow;
-    if (animalType == "Chicken") return &livestockData->chicken;
-    return nullptr;
+    if (animalType == "Cow") {
+        count_ = &livestockData->cow;
+        troughs_ = &livestockData->cowPlaceFood;
+    } else if (animalType == "Chicken") {
+        count_ = &livestockData->chicken;
+        troughs_ = &livestockData->chickenPlaceFood;
+    }
 }
 
 void AnimalController::Update() {
@@ -65,10 +64,7 @@ void AnimalController::AgeADay() {
     }
 }
 
-void AnimalController::LoseAnimal() {
-    std::int32_t* count = Count();
-    *count = std::max(*count - 1, 0);
-}
+void AnimalController::LoseAnimal() { *count_ = std::max(*count_ - 1, 0); }
 
 void AnimalController::OnPointerDown() {
     GameManager& game = *GameManager::Buat();

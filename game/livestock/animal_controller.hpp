@@ -47,7 +47,6 @@ public:
     void OnPointerDown() override;
 
 private:
-    std::int32_t* Count() const;
     void NextDay();
     // Feeds or starves the animal by a day; the night its counter runs out costs one.
     void AgeADay();
@@ -60,7 +59,7 @@ private:
     bool heldAnimal_ = false;  // the stall held an animal at the last frame tick
     // The type's count and troughs, found by `animalType` at Start: the frame tick reads
     // them and compares no names. Null for a slot of no type.
-    const std::int32_t* count_ = nullptr;
+    std::int32_t* count_ = nullptr;
     const std::vector<bool>* troughs_ = nullptr;
 };
 
