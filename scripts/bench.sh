@@ -201,6 +201,14 @@ bench_field() {
 # A JSON number field of a one-line object.
 json_number() { sed -n "s/.*\"$2\":\([-0-9.eE+]*\).*/\1/p" "$1"; }
 ratio_of() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a / b }'; }
+# fastest_of_rounds ROUNDS READER PREFIX ARGS...: the least that `READER PREFIX-N.json
+# ARGS...` prints over the rounds N = 1..ROUNDS; fails when one round has no value.
+fastest_of_rounds() {
+    local rounds=$1 reader=$2 prefix=$3 n values=()
+    shift 3
+    for n in $(seq "$rounds"); do values+=("$("$reader" "$prefix-$n.json" "$@")") || return 1; done
+    printf '%s\n' "${values[@]}" | sort -g | head -n 1
+}
 
 # Our save record codec beside the .NET runtime's BinaryFormatter (under Mono) on the same
 # record: the peer of the interop tests times its Serialize and Deserialize.
@@ -234,18 +242,12 @@ save_versus_binary_formatter() {
             fail "furrow_bench (save record)"; show_log "$work/save.log"; return
         fi
     done
-    # fastest FIELD_COMMAND...: the least of what the command prints for each round's N.
-    fastest() {
-        local n values=()
-        for n in $(seq "$rounds"); do values+=("$("${@//\{\}/$n}")") || return 1; done
-        printf '%s\n' "${values[@]}" | sort -g | head -n 1
-    }
     local peer_encode peer_decode our_encode our_decode our_fresh alloc fresh_alloc
-    peer_encode=$(fastest json_number "$work/peer-{}.json" serializeMicros) &&
-        peer_decode=$(fastest json_number "$work/peer-{}.json" deserializeMicros) &&
-        our_encode=$(fastest bench_field "$work/ours-{}.json" BM_SaveRecordEncode_min real_time) &&
-        our_decode=$(fastest bench_field "$work/ours-{}.json" BM_SaveRecordDecode_min real_time) &&
-        our_fresh=$(fastest bench_field "$work/ours-{}.json" BM_SaveRecordDecodeFresh_min real_time) &&
+    peer_encode=$(fastest_of_rounds "$rounds" json_number "$work/peer" serializeMicros) &&
+        peer_decode=$(fastest_of_rounds "$rounds" json_number "$work/peer" deserializeMicros) &&
+        our_encode=$(fastest_of_rounds "$rounds" bench_field "$work/ours" BM_SaveRecordEncode_min real_time) &&
+        our_decode=$(fastest_of_rounds "$rounds" bench_field "$work/ours" BM_SaveRecordDecode_min real_time) &&
+        our_fresh=$(fastest_of_rounds "$rounds" bench_field "$work/ours" BM_SaveRecordDecodeFresh_min real_time) &&
         alloc=$(bench_field "$work/ours-1.json" BM_SaveRecordDecode_median allocBytesPerFileByte) &&
         fresh_alloc=$(bench_field "$work/ours-1.json" BM_SaveRecordDecodeFresh_median allocBytesPerFileByte) ||
         { fail "the save benchmarks reported no times"; return; }
