@@ -1,10 +1,13 @@
 # The game for the web browser, built with Debian's Emscripten into dist/: index.html,
 # furrow.js, furrow.wasm and furrow.data (the assets and the font), for any static
-# file server. Included from the top-level CMakeLists.txt when the toolchain is Emscripten.
+# file server. Included from the top-level CMakeLists.txt when the toolchain is
+# Emscripten, before the libraries it shares with the desktop; furrow_add_web_page adds
+# what only the page has once they are there.
 
 set(FURROW_FONT_FILE "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH
     "The label font packaged with the page (Debian's fonts-dejavu-core)")
 set(FURROW_DIST_DIR "${CMAKE_BINARY_DIR}/dist")
+set(FURROW_ASSET_DIR "/assets")  # where the page's packaged files appear
 
 # Header-only libraries from Debian, seen through a folder of their own so that the
 # rest of /usr/include (the desktop's C library) stays out of the browser build.
@@ -24,48 +27,38 @@ endif()
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 include_directories(SYSTEM "${FURROW_WEB_INCLUDE}")
+# The JSON library under the name the desktop's find_package gives it.
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 
-file(GLOB_RECURSE NRBF_SOURCES CONFIGURE_DEPENDS nrbf/*.cpp)
-add_library(furrow_nrbf STATIC ${NRBF_SOURCES})
-furrow_target_options(furrow_nrbf)
+# The web backend, the page's program and the page.
+function(furrow_add_web_page)
+    file(GLOB_RECURSE ENGINE_WEB_SOURCES CONFIGURE_DEPENDS engine/platform/web/*.cpp)
+    add_library(furrow_engine_web STATIC ${ENGINE_WEB_SOURCES})
+    furrow_target_options(furrow_engine_web)
+    target_link_libraries(furrow_engine_web PUBLIC furrow_engine)
 
-file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
-list(FILTER ENGINE_SOURCES EXCLUDE REGEX "engine/platform/(sdl|web)/")
-add_library(furrow_engine STATIC ${ENGINE_SOURCES})
-furrow_target_options(furrow_engine)
+    add_executable(furrow app/furrow-web/main.cpp app/furrow/game_app.cpp)
+    furrow_target_options(furrow)
+    target_link_libraries(furrow PRIVATE furrow_game furrow_engine_web)
+    set_target_properties(furrow PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${FURROW_DIST_DIR}" SUFFIX ".js")
+    set(FURROW_WEB_FILES "${PROJECT_SOURCE_DIR}/engine/platform/web/furrow_files.js")
+    target_link_options(furrow PRIVATE
+        -sENVIRONMENT=web
+        -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+        -sALLOW_MEMORY_GROWTH=1
+        -sEXIT_RUNTIME=0
+        -lidbfs.js
+        "SHELL:--pre-js ${FURROW_WEB_FILES}"
+        "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@${FURROW_ASSET_DIR}"
+        "SHELL:--preload-file ${FURROW_FONT_FILE}@${FURROW_ASSET_DIR}/fonts/DejaVuSans.ttf")
+    # A change of an asset, the font or the page's own script relinks the page.
+    file(GLOB_RECURSE FURROW_ASSET_FILES CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/*")
+    set_property(TARGET furrow APPEND PROPERTY LINK_DEPENDS ${FURROW_ASSET_FILES} ${FURROW_WEB_FILES} ${FURROW_FONT_FILE})
 
-file(GLOB_RECURSE ENGINE_WEB_SOURCES CONFIGURE_DEPENDS engine/platform/web/*.cpp)
-add_library(furrow_engine_web STATIC ${ENGINE_WEB_SOURCES})
-furrow_target_options(furrow_engine_web)
-target_link_libraries(furrow_engine_web PUBLIC furrow_engine)
-
-file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS game/*.cpp)
-add_library(furrow_game STATIC ${GAME_SOURCES})
-furrow_target_options(furrow_game)
-target_link_libraries(furrow_game PUBLIC furrow_engine furrow_nrbf)
-target_compile_definitions(furrow_game PUBLIC FURROW_ASSET_DIR="/assets")
-
-add_executable(furrow app/furrow-web/main.cpp app/furrow/game_app.cpp)
-furrow_target_options(furrow)
-target_link_libraries(furrow PRIVATE furrow_game furrow_engine_web)
-set_target_properties(furrow PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${FURROW_DIST_DIR}" SUFFIX ".js")
-set(FURROW_WEB_FILES "${PROJECT_SOURCE_DIR}/engine/platform/web/furrow_files.js")
-target_link_options(furrow PRIVATE
-    -sENVIRONMENT=web
-    -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
-    -sALLOW_MEMORY_GROWTH=1
-    -sEXIT_RUNTIME=0
-    -lidbfs.js
-    "SHELL:--pre-js ${FURROW_WEB_FILES}"
-    "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
-    "SHELL:--preload-file ${FURROW_FONT_FILE}@/assets/fonts/DejaVuSans.ttf")
-# A change of an asset, the font or the page's own script relinks the page.
-file(GLOB_RECURSE FURROW_ASSET_FILES CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/*")
-set_property(TARGET furrow APPEND PROPERTY LINK_DEPENDS ${FURROW_ASSET_FILES} ${FURROW_WEB_FILES} ${FURROW_FONT_FILE})
-
-# The page itself, copied again whenever it changes.
-add_custom_command(OUTPUT "${FURROW_DIST_DIR}/index.html"
-    COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/app/furrow-web/index.html" "${FURROW_DIST_DIR}/index.html"
-    DEPENDS "${PROJECT_SOURCE_DIR}/app/furrow-web/index.html"
-    COMMENT "The page: ${FURROW_DIST_DIR}/index.html")
-add_custom_target(furrow_page ALL DEPENDS "${FURROW_DIST_DIR}/index.html")
+    # The page itself, copied again whenever it changes.
+    add_custom_command(OUTPUT "${FURROW_DIST_DIR}/index.html"
+        COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/app/furrow-web/index.html" "${FURROW_DIST_DIR}/index.html"
+        DEPENDS "${PROJECT_SOURCE_DIR}/app/furrow-web/index.html"
+        COMMENT "The page: ${FURROW_DIST_DIR}/index.html")
+    add_custom_target(furrow_page ALL DEPENDS "${FURROW_DIST_DIR}/index.html")
+endfunction()
