@@ -12,7 +12,7 @@ constexpr int kProbeSize = 16;
 }  // namespace
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::string fontPath, std::size_t capacity)
-    : renderer_(renderer), fontPath_(std::move(fontPath)), capacity_(std::max<std::size_t>(capacity, 1)) {
+    : renderer_(renderer), fontPath_(std::move(fontPath)), lines_(capacity) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start the text renderer: ") + TTF_GetError());
     try {
         Font(kProbeSize);
@@ -23,7 +23,6 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::string fontPath, std::si
 }
 
 SdlTextCache::~SdlTextCache() {
-    index_.clear();
     lines_.clear();
     fonts_.clear();
     TTF_Quit();
@@ -47,38 +46,21 @@ int SdlTextCache::Width(const std::string& utf8, int pixelSize) {
 
 int SdlTextCache::LineSkip(int pixelSize) { return TTF_FontLineSkip(&Font(pixelSize)); }
 
-bool SdlTextCache::Contains(const std::string& utf8, int pixelSize) const {
-    return index_.count({utf8, pixelSize}) > 0;
-}
-
 const SdlTextCache::Line* SdlTextCache::Get(const std::string& utf8, int pixelSize) {
     if (utf8.empty() || pixelSize < 1) return nullptr;
-    Key key{utf8, pixelSize};
-    auto found = index_.find(key);
-    if (found == index_.end()) return Render(key);
-    lines_.splice(lines_.begin(), lines_, found->second);
-    return &found->second->line;
+    const Rendered* kept = lines_.Get(utf8, pixelSize, [&] { return Render(utf8, pixelSize); });
+    return kept ? &kept->line : nullptr;
 }
 
-const SdlTextCache::Line* SdlTextCache::Render(const Key& key) {
+std::optional<SdlTextCache::Rendered> SdlTextCache::Render(const std::string& utf8, int pixelSize) {
     const SDL_Color white{255, 255, 255, 255};
-    SdlSurfacePtr surface(TTF_RenderUTF8_Blended(&Font(key.second), key.first.c_str(), white));
-    if (!surface) return nullptr;  // text of no width, such as a lone space in some fonts
+    SdlSurfacePtr surface(TTF_RenderUTF8_Blended(&Font(pixelSize), utf8.c_str(), white));
+    if (!surface) return std::nullopt;  // text of no width, such as a lone space in some fonts
     SdlTexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-    if (!texture) return nullptr;
+    if (!texture) return std::nullopt;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     const Line line{texture.get(), surface->w, surface->h};
-    lines_.push_front({key, std::move(texture), line});
-    index_[key] = lines_.begin();
-    EvictBeyondCapacity();
-    return &lines_.front().line;
-}
-
-void SdlTextCache::EvictBeyondCapacity() {
-    while (lines_.size() > capacity_) {
-        index_.erase(lines_.back().key);
-        lines_.pop_back();
-    }
+    return Rendered{std::move(texture), line};
 }
 
 }  // namespace engine

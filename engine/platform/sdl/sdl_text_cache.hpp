@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <list>
 #include <map>
+#include <optional>
 #include <string>
-#include <utility>
 
+#include "engine/platform/line_cache.hpp"
 #include "engine/platform/sdl/sdl_handle.hpp"
 
 namespace engine {
@@ -35,27 +35,22 @@ public:
     int Width(const std::string& utf8, int pixelSize);
     int LineSkip(int pixelSize);
 
-    bool Contains(const std::string& utf8, int pixelSize) const;
+    bool Contains(const std::string& utf8, int pixelSize) const { return lines_.Contains(utf8, pixelSize); }
     std::size_t size() const { return lines_.size(); }
 
 private:
-    using Key = std::pair<std::string, int>;
-    struct Entry {
-        Key key;
+    struct Rendered {
         SdlTexturePtr texture;
         Line line;
     };
 
     TTF_Font& Font(int pixelSize);
-    const Line* Render(const Key& key);
-    void EvictBeyondCapacity();
+    std::optional<Rendered> Render(const std::string& utf8, int pixelSize);
 
     SDL_Renderer* renderer_;
     std::string fontPath_;
-    std::size_t capacity_;
     std::map<int, SdlFontPtr> fonts_;
-    std::list<Entry> lines_;  // most recently drawn first
-    std::map<Key, std::list<Entry>::iterator> index_;
+    LineCache<Rendered> lines_;
 };
 
 }  // namespace engine

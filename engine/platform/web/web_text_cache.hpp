@@ -1,19 +1,16 @@
 #pragma once
 
 #include <cstddef>
-#include <list>
-#include <map>
 #include <string>
-#include <utility>
 
+#include "engine/platform/line_cache.hpp"
 #include "engine/platform/web/font_rasterizer.hpp"
 #include "engine/platform/web/gl_texture.hpp"
 
 namespace engine {
 
-// Lines of text rendered white into textures, to be tinted when drawn. Rendered lines
-// are kept up to a bound and the least recently drawn goes first, so a label that
-// changes every second does not pile up textures.
+// Lines of text rendered white into textures, to be tinted when drawn, kept as the
+// LineCache keeps them.
 class WebTextCache {
 public:
     WebTextCache(const FontRasterizer& font, std::size_t capacity);
@@ -23,17 +20,8 @@ public:
     const FontRasterizer& font() const { return font_; }
 
 private:
-    using Key = std::pair<std::string, int>;
-    struct Entry {
-        Key key;
-        GlTexture texture;
-    };
-    void EvictBeyondCapacity();
-
     const FontRasterizer& font_;
-    std::size_t capacity_;
-    std::list<Entry> lines_;  // most recently drawn first
-    std::map<Key, std::list<Entry>::iterator> index_;
+    LineCache<GlTexture> lines_;
 };
 
 }  // namespace engine
