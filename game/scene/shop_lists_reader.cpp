@@ -4,7 +4,6 @@
 #include "game/scene/content_names.hpp"
 #include "game/scene/content_sections.hpp"
 #include "game/scene/record_list.hpp"
-#include "game/shop/shop_content_controller.hpp"
 #include "game/shop/shop_kind.hpp"
 
 namespace furrow {
@@ -16,10 +15,11 @@ TextList KindWords() {
     return words;
 }
 
-// Each season offers one seed per seed row; winter offers none, as many empty rows.
+// A season sells as many seeds as it lists; the longest list sets the seed rows, and
+// winter sells none.
 TextList SeasonSeeds(ContentEntry& entry, const std::string& key, const Catalogue& catalogue) {
     const NameRule seedBag{"seed bag", [&](const std::string& n) { return FindPlant(catalogue.plants(), n) != nullptr; }};
-    return Names(entry, key, ShopContentController::kWinterSeedRows, seedBag, false);
+    return NamesFrom(entry, key, 0, seedBag, "");
 }
 
 // The fixed goods, each one its kind offers, once.

@@ -1,5 +1,6 @@
 #include "game/shop/shop_stock.hpp"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -75,9 +76,12 @@ const char* GoodsName(ShopGoods goods) {
 void ShopStock::ListRows() {
     rows.clear();
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(items.size()); ++i) rows.push_back(Listed(ItemType::Items, i));
-    for (std::int32_t i = 0; i < static_cast<std::int32_t>(springSeeds.size()); ++i)
-        rows.push_back(Listed(ItemType::Tools, i));
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(SeedRows()); ++i) rows.push_back(Listed(ItemType::Tools, i));
     for (ShopGoods fixed : goods) rows.push_back(FixedRow(fixed, houseLumber, houseStone));
+}
+
+std::size_t ShopStock::SeedRows() const {
+    return std::max({springSeeds.size(), summerSeeds.size(), fallSeeds.size()});
 }
 
 float ShopStock::ContentHeight() const {

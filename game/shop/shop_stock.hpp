@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,8 +51,9 @@ struct ShopStock {
     std::int32_t houseStone = 0;
     std::vector<ShopRow> rows;
 
-    // A row per item, a row per seed of a season, then a row per fixed goods, in order.
+    // A row per item, a row per seed of the longest season, then a row per fixed goods.
     void ListRows();
+    std::size_t SeedRows() const;
     // The list height with every row shown; the opening place sets it.
     float ContentHeight() const;
 };

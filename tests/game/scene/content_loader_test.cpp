@@ -356,6 +356,19 @@ std::string LoadError(const Json& file, const engine::Assets* assets = nullptr) 
     return {};
 }
 
+// A season may list more seeds than another: the longest list sets the seed rows.
+TEST(ContentLoader, ASeasonMaySellMoreSeedsThanTheOthers) {
+    Json file = ValidBase();
+    file["shops"][0]["springSeeds"].push_back("Turnip Seeds");
+    file["shops"][0]["fallSeeds"].erase(0);
+    const Content content = LoadContent(file.dump(), "content.json", nullptr);
+    const furrow::ShopStock& store = content.shops[0];
+    EXPECT_EQ(store.springSeeds.size(), 7u);
+    EXPECT_EQ(store.fallSeeds.size(), 5u);
+    EXPECT_EQ(store.SeedRows(), 7u);
+    EXPECT_EQ(store.rows.size(), 2u + 7u + 1u);
+}
+
 TEST(ContentLoader, ValidBaseLoadsEveryValueIntoPlace) {
     const Content content = LoadContent(ValidBase().dump(), "content.json", nullptr);
     const furrow::Catalogue& catalogue = content.catalogue;
@@ -518,8 +531,8 @@ const BadCase kBadCases[] = {
      R"(shops[1] "Poultry": field "items": unknown field)"},
     {"seed row selling a crop", [](Json& f) { f["shops"][0]["summerSeeds"][2] = "Turnip"; },
      R"(shops[0] "General Store": field "summerSeeds"[2]: "Turnip" names no seed bag)"},
-    {"season with a seed short", [](Json& f) { f["shops"][0]["fallSeeds"].erase(0); },
-     R"(shops[0] "General Store": field "fallSeeds": must list 6 entries, not 5)"},
+    {"season that is no list", [](Json& f) { f["shops"][0]["fallSeeds"] = "Turnip Seeds"; },
+     R"(shops[0] "General Store": field "fallSeeds": expected a list)"},
     {"shop selling nothing", [](Json& f) { f["shops"][2]["items"] = Json::array(); },
      R"(shops[2] "Carpenter": field "items": must list at least one entry)"},
     {"shop selling an empty slot", [](Json& f) { f["shops"][0]["items"][1] = "Kosong"; },
