@@ -44,13 +44,13 @@ LocationBuilder::LocationBuilder(SceneKit& kit, GameManager& game, FaderControll
                                  const std::vector<ShopStock>& shops)
     : kit_(kit), game_(game), fader_(fader), hudAnimator_(hudAnimator), shops_(shops) {}
 
-// Only the farm's root starts active: the game opens on the farm, and the fader shows
-// the other locations as the player walks into them. A component under a root that has
-// never been active has not started and listens to nothing, so the farm must be awake
-// at load for its plots to restore themselves on the first press (OnLoading), and what
-// must keep up with the days while its location is hidden (forage regrowth, the
-// animals' nights) keeps its logic on the always-active "Forage" and "Livestock"
-// objects outside the roots.
+// Only the first place's root, the farm's, starts active: the game opens on the farm,
+// and the fader shows the other locations as the player walks into them. A component
+// under a root that has never been active has not started and listens to nothing, so
+// the farm must be awake at load for its plots to restore themselves on the first press
+// (OnLoading), and what must keep up with the days while its location is hidden (forage
+// regrowth, the animals' nights) keeps its logic on the always-active "Forage" and
+// "Livestock" objects outside the roots.
 void LocationBuilder::Build() {
     BuildFarm(Root("Farm", &game_.farmContent));
     BuildTown(Root("Town", &game_.townContent));
@@ -68,7 +68,8 @@ engine::GameObject& LocationBuilder::ShopPlace(const std::string& names) const {
 
 engine::GameObject& LocationBuilder::Root(const std::string& name, engine::GameObject** field) {
     furrow::Place* place = game_.places->Find(name);
-    if (!place) throw std::runtime_error("place " + Quote(name) + ": laid out in the world, but the content lists no such place");
+    if (!place)
+        throw std::runtime_error("place " + Quote(name) + ": laid out in the world, but the content lists no such place");
     engine::GameObject& root = kit_.Object(name);
     root.SetActive(place == &game_.places->places.front());
     place->root = &root;
