@@ -165,6 +165,7 @@ void DirtController::Harvest() {
         Play(game->harvestSound);
         game->ItemCollect(harvestProduce->Icon);
         game->OnUiUpdate.Invoke();
+        game->OnGathered.Invoke(*harvestProduce);
         if (reGrow) {
             ShowPlant(youthImage);
             dayGrow = spourtGrow;

@@ -27,15 +27,14 @@ public:
     std::int32_t CashOut();
     // Empties every slot and its count (the mirrors are cleared by the caller).
     void EmptySlots();
+    // The five sums added up as they stand now, what the morning will pay.
+    std::int32_t Sum() const;
 
 protected:
     const char* DisplayName() const override { return "shipping box"; }
     std::vector<std::string>& NameMirror() override;
     std::vector<std::int32_t>& CountMirror() override;
     void Stored(const Item& item, std::size_t slot) override;
-
-private:
-    std::int32_t Sum() const;
 };
 
 }  // namespace furrow

@@ -201,10 +201,11 @@ void HudBuilder::BuildInfoPage(engine::GameObject& canvas) {
     const Entry entries[] = {{"House Level", "icon/house", &tabs.houseLevelText},  {"Farm Blocks", "icon/farm_block", &tabs.farmBlockText},
                              {"Chickens", "icon/chicken_head", &tabs.chickenText}, {"Cows", "icon/cow_head", &tabs.cowText},
                              {"Fodder", "icon/fodder", &tabs.foderText},           {"Grass", "icon/grass", &tabs.grassText}};
+    // The right end of the page keeps room for the button to the farm's record.
     for (int i = 0; i < 6; ++i) {
-        const float x = 24.0f + 168.0f * static_cast<float>(i);
+        const float x = 24.0f + 138.0f * static_cast<float>(i);
         kit_.Icon(std::string(entries[i].name) + " Icon", p, {x, 24, 40, 40}, entries[i].icon);
-        *entries[i].label = &kit_.Label(std::string(entries[i].name) + " Text", p, {x + 46, 24, 116, 40}, "", 22,
+        *entries[i].label = &kit_.Label(std::string(entries[i].name) + " Text", p, {x + 46, 24, 88, 40}, "", 22,
                                         engine::TextAlign::Left, kInk);
     }
     tabs.tittleText = &kit_.Label("Bag Title", &canvas, {1066, 676, 198, 36}, "Bag", 24, engine::TextAlign::Center, kPaper);

@@ -1,0 +1,143 @@
+#include "game/scene/progress_builder.hpp"
+
+#include <stdexcept>
+
+#include "engine/box_collider.hpp"
+#include "engine/game_object.hpp"
+#include "engine/scene_pause.hpp"
+#include "engine/sprite_renderer.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/icon.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/panel.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/progress_keeper.hpp"
+#include "game/scene/content.hpp"
+#include "game/scene/sign_lettering.hpp"
+#include "game/ui/achievement_banner.hpp"
+#include "game/ui/order_board.hpp"
+#include "game/ui/orders_panel.hpp"
+#include "game/ui/place_table.hpp"
+#include "game/ui/statistics_page.hpp"
+
+namespace furrow {
+namespace {
+
+constexpr int kBoardLayer = 0;  // with the other props of a place
+constexpr float kBoardNameHeight = 1.2f;  // the "ORDERS" plank over the board's roof
+
+engine::Label& CaptionOf(engine::Button& button) {
+    return *button.gameObject().transform.children.front()->GetComponent<engine::Label>();
+}
+
+// Body text on a page's parchment: wrapped, and smaller rather than spilling over.
+engine::Label& Body(engine::Label& label) {
+    label.wrap = true;
+    label.shrinkToFit = true;
+    return label;
+}
+
+}  // namespace
+
+ProgressBuilder::ProgressBuilder(SceneKit& kit, GameManager& game, const Content& content)
+    : kit_(kit), game_(game), content_(content) {}
+
+void ProgressBuilder::Build(engine::GameObject& canvas, engine::Panel& infoPage) {
+    ProgressKeeper& keeper = BuildKeeper();
+    BuildBoard(BuildOrdersPage(canvas, keeper));
+    BuildStatisticsPage(canvas, infoPage, keeper);
+    BuildBanner(canvas, keeper);
+}
+
+// On the hub's object, after the hub: it starts once the save has been read.
+ProgressKeeper& ProgressBuilder::BuildKeeper() {
+    auto& keeper = game_.gameObject().AddComponent<ProgressKeeper>();
+    keeper.orderValues = content_.orders;
+    keeper.achievements = content_.achievements.list;
+    return keeper;
+}
+
+ProgressBuilder::Page ProgressBuilder::BuildPage(const std::string& name, engine::GameObject& canvas, engine::Rect rect,
+                                                 const std::string& title) {
+    auto& backdrop = kit_.Panel(name + " Backdrop", &canvas, kFullScreen, {0, 0, 0, 0.35f});
+    backdrop.raycastTarget = true;
+    backdrop.gameObject().AddComponent<engine::ScenePause>();
+    auto& panel = kit_.Panel(name, &backdrop.gameObject(), rect, {1, 1, 1, 1}, "ui/panel");
+    panel.raycastTarget = true;
+    kit_.Label(name + " Title", &panel.gameObject(), {0, 16, rect.w, 44}, title, 30, engine::TextAlign::Center, kInk);
+    auto& close = kit_.Button(name + " Close", &panel.gameObject(), {rect.w - 64, 12, 48, 48}, "", "icon/close");
+    backdrop.gameObject().SetActive(false);
+    return {&backdrop.gameObject(), &panel.gameObject(), &close};
+}
+
+// The panel's parchment lies inside its frame, an eighth of its size in from each side;
+// the rows and texts keep to it.
+
+// Three rows, one a request: what is asked for, what it pays, and the button to hand it over.
+OrdersPanel& ProgressBuilder::BuildOrdersPage(engine::GameObject& canvas, ProgressKeeper& keeper) {
+    const Page page = BuildPage("Orders", canvas, {290, 100, 700, 470}, "Orders");
+    auto& panel = canvas.AddComponent<OrdersPanel>();
+    panel.keeper = &keeper;
+    panel.page = page.root;
+    page.close->onClick.AddListener(panel.lifetime(), [&panel] { panel.Close(); });
+    for (std::size_t i = 0; i < OrdersPanel::kRows; ++i) {
+        const std::string name = "Order " + std::to_string(i + 1);
+        OrdersPanel::Row& row = panel.rows[i];
+        auto& root = kit_.Panel(name, page.panel, {92, 62 + 100 * static_cast<float>(i), 516, 96}, {0, 0, 0, 0});
+        row.root = &root.gameObject();
+        row.icon = &kit_.Icon(name + " Icon", row.root, {0, 20, 56, 56}, "");
+        row.request = &kit_.Label(name + " Request", row.root, {64, 6, 320, 44}, "", 22, engine::TextAlign::Left, kInk);
+        row.request->shrinkToFit = true;
+        row.reward = &kit_.Label(name + " Reward", row.root, {64, 50, 320, 40}, "", 20, engine::TextAlign::Left, kInk);
+        row.reward->shrinkToFit = true;
+        row.give = &kit_.Button(name + " Give", row.root, {392, 18, 124, 60}, "Give");
+        row.giveCaption = &CaptionOf(*row.give);
+        row.give->onClick.AddListener(panel.lifetime(), [&panel, i] { panel.Give(i); });
+    }
+    panel.note = &Body(kit_.Label("Orders Note", page.panel, {92, 362, 516, 48}, "", 18, engine::TextAlign::Center, kInk));
+    return panel;
+}
+
+// The board stands in the place the content names, as the place table knows it.
+void ProgressBuilder::BuildBoard(OrdersPanel& panel) {
+    const Place* place = game_.places->Find(content_.orders.place);
+    if (!place || !place->root)
+        throw std::runtime_error("orders board: stands in " + Quote(content_.orders.place) + ", which the world lays out nowhere");
+    auto& look = kit_.Sprite("Orders Board", place->root, content_.orders.position, "prop/orders_board", kBoardLayer);
+    engine::GameObject& board = look.gameObject();
+    board.AddComponent<engine::BoxCollider>().size = {2, 1.75f};
+    board.AddComponent<OrderBoard>().panel = &panel;
+    SignLettering(kit_).Board("Orders Board Name", board, {0, kBoardNameHeight}, "Orders", kBoardLayer + 1);
+}
+
+// The farm's record: the figures on the left, the crops by kind under them, and every
+// achievement on the right.
+void ProgressBuilder::BuildStatisticsPage(engine::GameObject& canvas, engine::Panel& infoPage, ProgressKeeper& keeper) {
+    const Page page = BuildPage("Farm Record", canvas, {190, 40, 900, 600}, "Farm record");
+    auto& record = canvas.AddComponent<StatisticsPage>();
+    record.keeper = &keeper;
+    record.page = page.root;
+    record.statisticsText = &Body(kit_.Label("Farm Record Figures", page.panel, {120, 86, 300, 200}, "", 20,
+                                             engine::TextAlign::Left, kInk));
+    record.cropsText = &Body(kit_.Label("Farm Record Crops", page.panel, {120, 292, 300, 228}, "", 18,
+                                        engine::TextAlign::Left, kInk));
+    record.achievementsText = &Body(kit_.Label("Farm Record Achievements", page.panel, {440, 86, 340, 434}, "", 18,
+                                               engine::TextAlign::Left, kInk));
+    page.close->onClick.AddListener(record.lifetime(), [&record] { record.Close(); });
+    auto& open = kit_.Button("Farm Record Open", &infoPage.gameObject(), {864, 16, 160, 56}, "Record");
+    open.onClick.AddListener(record.lifetime(), [&record] { record.Open(); });
+}
+
+void ProgressBuilder::BuildBanner(engine::GameObject& canvas, ProgressKeeper& keeper) {
+    auto& banner = kit_.Button("Achievement Banner", &canvas, {440, 18, 400, 64}, "", "ui/banner");
+    auto& shows = canvas.AddComponent<AchievementBanner>();
+    shows.keeper = &keeper;
+    shows.banner = &banner.gameObject();
+    shows.text = &kit_.Label("Achievement Banner Text", &banner.gameObject(), {20, 0, 360, 64}, "", 24,
+                             engine::TextAlign::Center, kPaper);
+    shows.text->shrinkToFit = true;
+    shows.shownSeconds = content_.achievements.bannerSeconds;
+    banner.onClick.AddListener(shows.lifetime(), [&shows] { shows.Dismiss(); });
+}
+
+}  // namespace furrow
