@@ -20,8 +20,9 @@ const types = {
 // Best first, as the build writes them.
 const encodings = [{ name: 'br', suffix: '.br' }, { name: 'gzip', suffix: '.gz' }];
 
-// Resolves with the listening server; only files inside `folder` are ever sent.
-export function serveFolder(folder, port = 0) {
+// Resolves with the listening server; only files inside `folder` are ever sent, each
+// with `headers` besides its own.
+export function serveFolder(folder, port = 0, headers = {}) {
     const root = resolve(folder);
     const server = createServer(async (request, response) => {
         let path;
@@ -46,6 +47,7 @@ export function serveFolder(folder, port = 0) {
                 'Cache-Control': 'no-cache',
                 'Vary': 'Accept-Encoding',
                 ...(sent.encoding ? { 'Content-Encoding': sent.encoding } : {}),
+                ...headers,
             });
             createReadStream(sent.file).pipe(response);
         } catch {
