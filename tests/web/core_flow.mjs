@@ -61,11 +61,12 @@ export async function playCoreFlow(driver) {
     assert.ok(sound, 'the page has an audio output');
     await waitUntil(driver, `Module.furrowAudio.context.state === 'running' && Module.furrowAudio.frames > ${sound.frames}`,
                     'sound did not start after the taps', 10000);
+    const output = await driver.run('Module.furrowAudio.node.constructor.name');
     await driver.reload();
     await waitForDrawn(driver);
     const save = await driver.run(`(() => { try { return new TextDecoder().decode(FS.readFile('/data/save.sav')); } catch (e) { return ''; } })()`);
     assert.ok(save.includes('Dry'), 'the save read back after the reload holds the tilled plot');
-    return { sound: await driver.run('Module.furrowAudio.node.constructor.name') };
+    return { sound: output };
 }
 
 // A puppeteer page (chromium or Firefox) as a driver; `touch` taps with a finger.
