@@ -94,7 +94,7 @@ OrdersPanel& ProgressBuilder::BuildOrdersPage(engine::GameObject& canvas, Progre
         row.giveCaption = &CaptionOf(*row.give);
         row.give->onClick.AddListener(panel.lifetime(), [&panel, i] { panel.Give(i); });
     }
-    panel.note = &Body(kit_.Label("Orders Note", page.panel, {92, 362, 516, 48}, "", 18, engine::TextAlign::Center, kInk));
+    panel.note = &Body(kit_.Label("Orders Note", page.panel, {92, 356, 516, 40}, "", 18, engine::TextAlign::Center, kInk));
     return panel;
 }
 
@@ -117,9 +117,9 @@ void ProgressBuilder::BuildStatisticsPage(engine::GameObject& canvas, engine::Pa
     auto& record = canvas.AddComponent<StatisticsPage>();
     record.keeper = &keeper;
     record.page = page.root;
-    record.statisticsText = &Body(kit_.Label("Farm Record Figures", page.panel, {120, 86, 300, 200}, "", 20,
+    record.statisticsText = &Body(kit_.Label("Farm Record Figures", page.panel, {120, 84, 300, 196}, "", 20,
                                              engine::TextAlign::Left, kInk));
-    record.cropsText = &Body(kit_.Label("Farm Record Crops", page.panel, {120, 292, 300, 228}, "", 18,
+    record.cropsText = &Body(kit_.Label("Farm Record Crops", page.panel, {120, 284, 300, 220}, "", 18,
                                         engine::TextAlign::Left, kInk));
     record.achievementsText = &Body(kit_.Label("Farm Record Achievements", page.panel, {440, 86, 340, 434}, "", 18,
                                                engine::TextAlign::Left, kInk));

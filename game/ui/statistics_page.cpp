@@ -27,9 +27,10 @@ std::string StatisticsPage::StatisticsLines() const {
 std::string StatisticsPage::CropLines() const {
     const auto& crops = keeper->progress.statistics.crops;
     if (crops.empty()) return "No crops harvested yet";
-    std::string lines;
-    for (const auto& [name, count] : crops) lines += (lines.empty() ? "" : "\n") + name + ": " + std::to_string(count);
-    return lines;
+    // One after another, wrapped: a year of crops is many kinds.
+    std::string text = "Crops by kind:";
+    for (const auto& [name, count] : crops) text += (text.back() == ':' ? " " : ", ") + name + " " + std::to_string(count);
+    return text;
 }
 
 // Earned ones say so; the others show how far the player has come.

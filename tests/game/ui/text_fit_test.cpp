@@ -10,6 +10,10 @@
 #include "engine/animator.hpp"
 #include "engine/ui/label.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/progress_keeper.hpp"
+#include "game/items/item.hpp"
+#include "game/ui/orders_panel.hpp"
+#include "game/ui/statistics_page.hpp"
 #include "game/ui/tutorial_script.hpp"
 #include "game/ui/ui_controller.hpp"
 #include "tests/support/game_fixture.hpp"
@@ -107,6 +111,35 @@ TEST(TextFitTest, TheUnreadableSaveMessage) {
     message.replace(message.find(fixture.dataDir()), fixture.dataDir().size(), "/home/player/.local/share/Furrow/furrow");
     TextFitCheck check(fixture.scene());
     check.Add(*fixture.game().uIController->messageText, message);
+    EXPECT_EQ(check.Misfits(), Misfits{});
+}
+
+// The orders board's rows for every item it may ask for at the most it asks and pays, its
+// notes, the banner for every achievement, and the farm's record at its fullest.
+TEST(TextFitTest, TheOrdersTheBannerAndTheFarmRecordAtTheirWidest) {
+    GameFixture fixture;
+    furrow::ProgressKeeper& keeper = *fixture.scene().FindObjectOfType<furrow::ProgressKeeper>();
+    const auto& panel = *fixture.scene().FindObjectOfType<furrow::OrdersPanel>();
+    TextFitCheck check(fixture.scene());
+    for (const auto& season : keeper.orderValues.seasonItems)
+        for (const furrow::Item* item : season) {
+            const std::string count = std::to_string(keeper.orderValues.maxCount);
+            check.Add(*panel.rows[0].request, count + " " + item->name + " (you have " + count + ")");
+            check.Add(*panel.rows[0].reward, "Pays 2147483647 G");
+            check.Add(*panel.note, "Bring " + count + " " + item->name + " in your bag for this order");
+        }
+    check.Add(*panel.note, "This order is filled; new ones come tomorrow");
+    for (const furrow::Achievement& a : keeper.achievements) check.Add("Achievement Banner Text", "Achievement: " + a.name);
+
+    furrow::FarmStatistics& s = keeper.progress.statistics;
+    s.fish = s.ore = s.moneyEarned = s.daysPlayed = s.ordersFilled = s.deepestFloor = 2147483647;
+    for (const auto& season : keeper.orderValues.seasonItems)
+        for (const furrow::Item* item : season)
+            if (item->itemType == "Crop") s.crops[item->name] = 99999;
+    const auto& record = *fixture.scene().FindObjectOfType<furrow::StatisticsPage>();
+    check.Add(*record.statisticsText, record.StatisticsLines());
+    check.Add(*record.cropsText, record.CropLines());
+    check.Add(*record.achievementsText, record.AchievementLines());
     EXPECT_EQ(check.Misfits(), Misfits{});
 }
 
