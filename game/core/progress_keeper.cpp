@@ -70,14 +70,14 @@ const Item* ProgressKeeper::OfferedItem(const std::string& name) const {
     return nullptr;
 }
 
-std::string ProgressKeeper::FillOrder(std::size_t i) {
+bool ProgressKeeper::FillOrder(std::size_t i) {
     GameManager& game = *GameManager::Buat();
     std::vector<Order>& requests = progress.orders.requests;
-    if (i >= requests.size()) return "There is no such order today";
+    if (i >= requests.size()) return false;
     Order& order = requests[i];
     const auto refuse = [&game](const std::string& why) {
         game.Refuse(why);
-        return why;
+        return false;
     };
     if (order.filled) return refuse("This order is filled; new ones come tomorrow");
     if (InBag(order.item) < order.count)
@@ -99,7 +99,7 @@ std::string ProgressKeeper::FillOrder(std::size_t i) {
     game.OnUiUpdate.Invoke();
     game.Saving();
     Changed();
-    return {};
+    return true;
 }
 
 void ProgressKeeper::Gathered(const Item& item) {

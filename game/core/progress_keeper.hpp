@@ -34,9 +34,9 @@ public:
 
     // Hands request `i` over from the bag: its pieces leave the bag, its reward is paid and
     // it is marked filled, and the game and the progress are saved. A request already
-    // filled, or one the bag holds too few pieces for, is refused with a notice, which is
-    // also returned; empty when handed over.
-    std::string FillOrder(std::size_t i);
+    // filled, or one the bag holds too few pieces for, is refused with a notice. True when
+    // handed over.
+    bool FillOrder(std::size_t i);
     // The record of an item the board may ask for, or null.
     const Item* OfferedItem(const std::string& name) const;
     // Today's requests: drawn anew if the ones kept are of another day.

@@ -94,7 +94,6 @@ OrdersPanel& ProgressBuilder::BuildOrdersPage(engine::GameObject& canvas, Progre
         row.giveCaption = &CaptionOf(*row.give);
         row.give->onClick.AddListener(panel.lifetime(), [&panel, i] { panel.Give(i); });
     }
-    panel.note = &Body(kit_.Label("Orders Note", page.panel, {92, 356, 516, 40}, "", 18, engine::TextAlign::Center, kInk));
     return panel;
 }
 
@@ -111,25 +110,26 @@ void ProgressBuilder::BuildBoard(OrdersPanel& panel) {
 }
 
 // The farm's record: the figures on the left, the crops by kind under them, and every
-// achievement on the right.
+// achievement on the right; the page keeps below the ad banner's strip.
 void ProgressBuilder::BuildStatisticsPage(engine::GameObject& canvas, engine::Panel& infoPage, ProgressKeeper& keeper) {
-    const Page page = BuildPage("Farm Record", canvas, {190, 40, 900, 600}, "Farm record");
+    const Page page = BuildPage("Farm Record", canvas, {190, 80, 900, 540}, "Farm record");
     auto& record = canvas.AddComponent<StatisticsPage>();
     record.keeper = &keeper;
     record.page = page.root;
-    record.statisticsText = &Body(kit_.Label("Farm Record Figures", page.panel, {120, 84, 300, 196}, "", 20,
+    record.statisticsText = &Body(kit_.Label("Farm Record Figures", page.panel, {120, 76, 300, 180}, "", 20,
                                              engine::TextAlign::Left, kInk));
-    record.cropsText = &Body(kit_.Label("Farm Record Crops", page.panel, {120, 284, 300, 220}, "", 18,
+    record.cropsText = &Body(kit_.Label("Farm Record Crops", page.panel, {120, 262, 300, 196}, "", 18,
                                         engine::TextAlign::Left, kInk));
-    record.achievementsText = &Body(kit_.Label("Farm Record Achievements", page.panel, {440, 86, 340, 434}, "", 18,
+    record.achievementsText = &Body(kit_.Label("Farm Record Achievements", page.panel, {440, 76, 340, 384}, "", 18,
                                                engine::TextAlign::Left, kInk));
     page.close->onClick.AddListener(record.lifetime(), [&record] { record.Close(); });
     auto& open = kit_.Button("Farm Record Open", &infoPage.gameObject(), {864, 16, 160, 56}, "Record");
     open.onClick.AddListener(record.lifetime(), [&record] { record.Open(); });
 }
 
+// Under the ad banner's strip along the top, between the clock and the money.
 void ProgressBuilder::BuildBanner(engine::GameObject& canvas, ProgressKeeper& keeper) {
-    auto& banner = kit_.Button("Achievement Banner", &canvas, {440, 18, 400, 64}, "", "ui/banner");
+    auto& banner = kit_.Button("Achievement Banner", &canvas, {440, 90, 400, 64}, "", "ui/banner");
     auto& shows = canvas.AddComponent<AchievementBanner>();
     shows.keeper = &keeper;
     shows.banner = &banner.gameObject();

@@ -15,7 +15,6 @@ void OrdersPanel::Open() {
     GameManager& game = *GameManager::Buat();
     game.PlaySound(game.doorSound, 0.5f);
     keeper->DrawTodaysOrders();
-    note->text.clear();
     page->SetActive(true);
     for (std::size_t i = 0; i < kRows; ++i) ShowRow(i);
 }
@@ -23,7 +22,7 @@ void OrdersPanel::Open() {
 void OrdersPanel::Close() { page->SetActive(false); }
 
 void OrdersPanel::Give(std::size_t i) {
-    note->text = keeper->FillOrder(i);
+    keeper->FillOrder(i);
     ShowRow(i);
 }
 

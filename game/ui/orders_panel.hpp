@@ -18,8 +18,8 @@ namespace furrow {
 class ProgressKeeper;
 
 // The orders board's page: today's requests, each with its item, how many the bag
-// holds, its reward and the button that hands it over. It stops the game's time while
-// it shows (its backdrop holds the scene's pause).
+// holds, its reward and the button that hands it over (a refusal shows as the HUD's
+// notice). It stops the game's time while it shows (its backdrop holds the scene's pause).
 class OrdersPanel : public engine::Component {
 public:
     static constexpr std::size_t kRows = 3;  // the most requests a day shows
@@ -35,7 +35,6 @@ public:
 
     ProgressKeeper* keeper = nullptr;
     engine::GameObject* page = nullptr;  // the backdrop and the panel on it
-    engine::Label* note = nullptr;       // why the last request could not be handed over
     std::array<Row, kRows> rows{};
 
     void Open();

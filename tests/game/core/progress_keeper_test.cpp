@@ -25,6 +25,7 @@
 #include "game/ui/achievement_banner.hpp"
 #include "game/ui/orders_panel.hpp"
 #include "game/ui/statistics_page.hpp"
+#include "game/ui/ui_controller.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace {
@@ -148,7 +149,7 @@ TEST(OrdersBoardTest, ARequestIsHandedOverFromTheBagAndKeptOverARelaunch) {
 
     f.Tap("Order 1 Give");  // nothing in the bag yet
     const auto* panel = f.scene().FindObjectOfType<furrow::OrdersPanel>();
-    EXPECT_EQ(panel->note->text, "Bring 2 Turnip in your bag for this order");
+    EXPECT_EQ(f.game().uIController->messageText->text, "Bring 2 Turnip in your bag for this order");
     EXPECT_FALSE(keeper.progress.orders.requests[0].filled);
 
     furrow::BagData& bag = *f.game().bagData;
@@ -157,7 +158,6 @@ TEST(OrdersBoardTest, ARequestIsHandedOverFromTheBagAndKeptOverARelaunch) {
     f.RunFrame();
     EXPECT_EQ(panel->rows[0].request->text, "2 Turnip (you have 2)");
     f.Tap("Order 1 Give");
-    EXPECT_EQ(panel->note->text, "");
     EXPECT_EQ(f.game().money, money + 210);
     EXPECT_EQ(furrow::ProgressKeeper::InBag("Turnip"), 0);
     EXPECT_EQ(bag.itemSlot[1]->name, "Pea") << "what the request did not ask for stays";

@@ -126,9 +126,9 @@ TEST(TextFitTest, TheOrdersTheBannerAndTheFarmRecordAtTheirWidest) {
             const std::string count = std::to_string(keeper.orderValues.maxCount);
             check.Add(*panel.rows[0].request, count + " " + item->name + " (you have " + count + ")");
             check.Add(*panel.rows[0].reward, "Pays 2147483647 G");
-            check.Add(*panel.note, "Bring " + count + " " + item->name + " in your bag for this order");
+            check.Add("Message", "Bring " + count + " " + item->name + " in your bag for this order");
         }
-    check.Add(*panel.note, "This order is filled; new ones come tomorrow");
+    check.Add("Message", "This order is filled; new ones come tomorrow");
     for (const furrow::Achievement& a : keeper.achievements) check.Add("Achievement Banner Text", "Achievement: " + a.name);
 
     furrow::FarmStatistics& s = keeper.progress.statistics;
