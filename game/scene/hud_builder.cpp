@@ -65,6 +65,9 @@ void HudBuilder::Build() {
     BuildInfoPage(c);
     BuildStoragePanel(c);
     BuildShopPanel(c);
+    hud_->timeHold = &kit_.Object("Panel Time Hold", &c);
+    hud_->timeHold->AddComponent<engine::ScenePause>();
+    hud_->timeHold->SetActive(false);
     // The care mini-game fills this panel (LivestockBuilder); it is made here to keep its
     // place in the drawing order, under the notices, the night screen and the fade.
     hud_->miniGameCanvas = &kit_.Panel("Mini Game Panel", &c, kFullScreen, {0, 0, 0, 0});
@@ -169,6 +172,7 @@ void HudBuilder::BuildBagPage(engine::GameObject& canvas) {
             auto& balloon = slot.gameObject().AddComponent<ButtonController>();
             balloon.balloon = &balloonPanel.gameObject();
             balloon.balloonAnimator = &balloonPanel.gameObject().AddComponent<engine::Animator>();
+            balloon.balloonAnimator->unscaledTime = true;  // a gesture, on real time like the hold
             const int layer = balloon.balloonAnimator->AddLayer("Hidden");
             balloon.balloonAnimator->AddState(layer, {"Shown", 0, {}, {}, ""});
             balloon.balloonAnimator->AddState(layer, {"Hiding", 0.1f, {}, {{0.1f, [&balloon] { balloon.Dissapear(); }}}, "Hidden"});

@@ -59,7 +59,7 @@ void ShopContentController::WriteAmounts() {
 }
 
 void ShopContentController::FadeRequirement(float alpha) {
-    scene().tweens().FadeAlpha(*itemRequire, alpha, kFadeSeconds);
+    scene().tweens().FadeAlpha(*itemRequire, alpha, kFadeSeconds, true);  // the shop holds the game's time
 }
 
 void ShopContentController::Shrink() {

@@ -134,6 +134,7 @@ void UIController::showStorage(bool on) {
         storageTittleText->text = "Shelf";
     }
     shopCanvas->gameObject().SetActive(false);
+    HoldTimeWhileOpen();
     UiUpdate();
 }
 
@@ -144,6 +145,7 @@ void UIController::showShop(bool on) {
     // title of the shop visited before.
     shopTittleText->text = shopType;
     storageCanvas->gameObject().SetActive(false);
+    HoldTimeWhileOpen();
     UiUpdate();
 }
 
@@ -157,6 +159,7 @@ void UIController::hideStorage(bool on) {
     game.shelfData->shelfBoxShow = on;
     storageCanvas->gameObject().SetActive(on);
     shopCanvas->gameObject().SetActive(on);
+    HoldTimeWhileOpen();
     // The rows subscribe afresh at the next opening, so each hears a purchase once.
     if (shopContentController) shopContentController->onShopButtonUpdate.RemoveAllListeners();
 }
@@ -231,7 +234,7 @@ void UIController::FadeItemSlotGroups() {
     engine::Panel* groups[] = {itemSlotCanvas1, itemSlotCanvas2, itemSlotCanvas3};
     for (int g = 0; g < 3; ++g) {
         const float to = ItemGroupAlpha(bag->level, g);
-        if (groups[g] && to >= 0) scene().tweens().FadeAlpha(*groups[g], to, kPanelFade);
+        if (groups[g] && to >= 0) scene().tweens().FadeAlpha(*groups[g], to, kPanelFade, true);
     }
 }
 
@@ -276,9 +279,18 @@ void UIController::PaintOpenStorage() {
         PaintStoredItem(toolSlotStorageIcon[i], sumToolStorageText[i], items->itemSlot[i], items->stockSlot[i]);
 }
 
+// On real time: the panels fade while the game's time stands still for them.
 void UIController::FadePanel(engine::Panel& panel, bool on) {
-    scene().tweens().FadeAlpha(panel, on ? 1.0f : 0.0f, kPanelFade);
+    scene().tweens().FadeAlpha(panel, on ? 1.0f : 0.0f, kPanelFade, true);
     panel.interactable = on;
+}
+
+// The shop panel stays active but closed between visits (its rows must hear every
+// opening), so an open shop is one that takes taps.
+void UIController::HoldTimeWhileOpen() {
+    if (!timeHold) return;
+    const bool shopOpen = shopCanvas->gameObject().activeSelf() && shopCanvas->interactable;
+    timeHold->SetActive(storageCanvas->gameObject().activeSelf() || shopOpen);
 }
 
 void UIController::FadeShop(bool on) {

@@ -71,6 +71,10 @@ public:
     std::array<engine::Icon*, kToolSlots> toolSlotIcon{};
     std::array<engine::Label*, kToolSlots> sumToolText{};
 
+    // Carries a ScenePause: while a storage or shop panel is open the game's time stands
+    // still, so reading a shop or sorting a box costs the player no daylight.
+    engine::GameObject* timeHold = nullptr;
+
     engine::Panel* messagePanel = nullptr;  // a short message to the player
     engine::Label* messageText = nullptr;
 
@@ -110,6 +114,7 @@ private:
     void PaintOpenStorage();
     void PaintToolBox();
     void FadePanel(engine::Panel& panel, bool on);
+    void HoldTimeWhileOpen();
     void FadeShop(bool on);
     engine::ScrollList* ShopList() const;
 
