@@ -4,9 +4,9 @@
 // every day and ships every harvest, at one of two paces: a brisk one (a tap every half
 // second, in bed once the day's work is done) or a slow one, as a new player plays (a tap
 // every second and a half, a long read of every shop and box, which hold the game's time,
-// and the day kept until night falls at eight). The fisher takes the rod to the beach, reels as a
-// simple player does (holding while the fish is above the hook) and ships every bagful, for
-// the same real time the farmer's first week took.
+// and the day kept until night falls at eight). The fisher takes the rod to the beach, reels as
+// a person does (holding while the fish is above the hook, seeing it a fifth of a second
+// late) and ships every bagful, for the same real time the farmer's first week took.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -275,11 +275,11 @@ int FishFor(double seconds) {
             game.Send(line);
     };
     while (game.Seconds() < seconds) {
-        if (!angler.CastAndStrike()) {
+        if (!angler.CastAndStrike(furrow_test::Player::HumanLike)) {
             ADD_FAILURE() << "no cast at " << game.Seconds() << " s";
             break;
         }
-        angler.Reel(furrow_test::Player::FollowsTheFish);
+        angler.Reel(furrow_test::Player::HumanLike);
         const nlohmann::json bag = game.State("bag")["bag"];
         if (std::none_of(bag["itemSlot"].begin(), bag["itemSlot"].end(), [](const auto& i) { return i.is_null(); })) ship();
     }
