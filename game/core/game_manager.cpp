@@ -199,7 +199,7 @@ void GameManager::NextDayEvent() {
     timeHour = 6;
     amPM = "AM";
     PayOutShippingBox();
-    SetTrigger("NextDayClose");
+    // The night screen stays, with what it paid, until the player taps it closed.
     Buat()->Saving();
 }
 

@@ -21,6 +21,7 @@
 #include "game/ui/first_visit_script.hpp"
 #include "game/ui/hud_layers.hpp"
 #include "game/ui/hud_notice.hpp"
+#include "game/ui/next_day_screen.hpp"
 #include "game/ui/pause_menu.hpp"
 #include "game/ui/tab_controler.hpp"
 #include "game/ui/tutorial_pages.hpp"
@@ -265,8 +266,8 @@ void HudBuilder::BuildShopPanel(engine::GameObject& canvas) {
 // The night between two days. "NextDay" opens it (a request while it is open is dropped,
 // so a day never passes twice); the day's sales count up by category, then the day ends
 // once — when the count is done, or after a few seconds whatever the sums, with the
-// count ended at its sums so the screen shows what the night pays — and the
-// "NextDayClose" that the new day sets closes it.
+// count ended at its sums so the screen shows what the night pays. The sums then stay,
+// the new day's time standing still, until the player taps the screen ("NextDayClose").
 void HudBuilder::BuildNextDayScreen(engine::GameObject& canvas) {
     auto& screen = kit_.Panel("Next Day Screen", &canvas, kFullScreen, {0.05f, 0.06f, 0.15f, 1});
     screen.alpha = 0;
@@ -291,9 +292,23 @@ void HudBuilder::BuildNextDayScreen(engine::GameObject& canvas) {
                                      i == 5 ? engine::Color{1, 0.85f, 0.3f, 1} : engine::Color{1, 1, 1, 1});
     }
 
+    auto& held = screen.gameObject().AddComponent<NextDayScreen>();
+    held.animator = animator_;
+    held.timeHold = &kit_.Object("Next Day Hold", s);
+    held.timeHold->AddComponent<engine::ScenePause>();
+    held.timeHold->SetActive(false);
+    auto& tapAnywhere = kit_.Button("Next Day Continue", s, kFullScreen, "");
+    tapAnywhere.color = {0, 0, 0, 0};
+    kit_.Label("Next Day Hint", &tapAnywhere.gameObject(), {0, 600, 1280, 40}, "Tap to start the new day", 26,
+               engine::TextAlign::Center, {0.8f, 0.82f, 0.95f, 1});
+    tapAnywhere.onClick.AddListener(held.lifetime(), [&held] { held.Continue(); });
+    held.continueButton = &tapAnywhere.gameObject();
+    held.continueButton->SetActive(false);
+    nextDayScreen_ = &screen.gameObject();
+
     engine::Scene& scene = kit_.scene();
     GameManager& game = game_;
-    const auto endTheDay = [&scene, &income, &game] {
+    const auto endTheDay = [&scene, &income, &game, &held] {
         const double opened = scene.engine().time.time;
         scene.sequences().Start(income.lifetime(), engine::Sequence()
                                                        .WaitUntil([&scene, &income, opened] {
@@ -301,7 +316,10 @@ void HudBuilder::BuildNextDayScreen(engine::GameObject& canvas) {
                                                        })
                                                        .Then([&income] { income.FinishCount(); })
                                                        .Wait(0.6f)
-                                                       .Then([&game] { game.NextDayEvent(); }));
+                                                       .Then([&game, &held] {
+                                                           game.NextDayEvent();
+                                                           held.Hold();
+                                                       }));
     };
     engine::Animator& a = *animator_;
     const int layer = a.AddLayer("Hidden");
@@ -428,6 +446,12 @@ void HudBuilder::BuildPauseScreen(engine::GameObject& canvas) {
     button("Quit To Title", {70, 400, 360, 52}, "Quit to title", [](PauseMenu& m) { m.QuitToTitle(); });
     open.onClick.AddListener(menu.lifetime(), [&menu] { menu.Open(); });
     backdrop.gameObject().SetActive(false);
+    KeepUnderNightScreen(open.gameObject());
+}
+
+// The night screen covers the HUD's own buttons; the pause screen stays over it.
+void HudBuilder::KeepUnderNightScreen(engine::GameObject& widget) const {
+    widget.SetSiblingIndex(nextDayScreen_->SiblingIndex());
 }
 
 }  // namespace furrow

@@ -43,8 +43,9 @@ public:
     std::string Send(const std::string& line) { return game_.Send(line); }
 
     nlohmann::json Fishing() {
-        const nlohmann::json state = game_.State("fishing log");
+        const nlohmann::json state = game_.State("fishing log panel");
         for (const auto& line : state["log"]) log_.push_back(line);
+        nightShows_ = state["panel"] == "NextDay";
         return state["fishing"];
     }
 
@@ -55,12 +56,14 @@ public:
     bool CastAndStrike(Player player = Player::FollowsTheFish) {
         for (int tries = 0; !Fishing()["casting"]; ++tries) {
             if (tries == 30) return false;
+            game_.WakeUp();
             Send("tap Fishing Spot");
             if (!Fishing()["casting"]) Send("seconds 1");
         }
         const bool human = player == Player::HumanLike;
         for (int waits = 0; !Fishing()["hook"]; ++waits) {
             if (waits == (human ? 2000 : 200)) return false;
+            if (nightShows_) game_.WakeUp();  // the night fell while waiting
             Send(human ? "frames 1" : "frames 10");  // a bite lasts five seconds
         }
         if (human) Send("frames " + std::to_string(kHumanStrikeFrames));
@@ -78,6 +81,15 @@ public:
             if (frames > kLongestTrip) {
                 ADD_FAILURE() << "a trip lasted over " << kLongestTrip / kFps << " s";
                 return trip;
+            }
+            if (nightShows_) {  // the night fell mid-trip: a player reads it and taps it away
+                if (game_.Tappable("Next Day Continue")) {
+                    Send("tap Next Day Continue");
+                    holding = false;  // the finger left the reel for it
+                } else {
+                    Send("frames 1");
+                }
+                continue;
             }
             fishAboveHook.push_back(fishing["fishPosition"].get<double>() - fishing["hookPosition"].get<double>());
             const std::size_t lag = player == Player::HumanLike ? kHumanLagFrames : 0;
@@ -100,6 +112,7 @@ public:
     // the night is over.
     void DropTheCatch() {
         for (int tries = 0; tries < 30; ++tries) {
+            game_.WakeUp();
             if (!Tappable("Item Slot 1")) {
                 Send("seconds 1");
                 continue;
@@ -114,15 +127,11 @@ public:
         ADD_FAILURE() << "the catch could not be thrown away";
     }
 
-    bool Tappable(const std::string& name) {
-        std::istringstream objects(Send("objects"));
-        for (std::string line; std::getline(objects, line);)
-            if (line == name) return true;
-        return false;
-    }
+    bool Tappable(const std::string& name) { return game_.Tappable(name); }
 
     furrow_test::InteractiveGame game_;
     std::vector<std::string> log_;
+    bool nightShows_ = false;  // the night screen was up at the last look
 };
 
 }  // namespace furrow_test

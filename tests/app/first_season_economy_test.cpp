@@ -250,6 +250,7 @@ private:
         Tap("Bed");
         for (int waited = 0; Date() == today || !game_.State("panel")["panel"].is_null(); ++waited) {
             ASSERT_LT(waited, 30) << "the night did not end";
+            game_.WakeUp();
             game_.Send("seconds 1");
         }
         Walk("House Exit");
