@@ -285,7 +285,7 @@ void GameManager::UnEquipTool() {
         OnUiUpdate.Invoke();
         Saving();
     } else if (toolEquip) {
-        Refuse("No free tool slot: the " + toolEquip->name + " stays in hand");
+        Refuse("No free tool slot: store a tool in the tool box first");
     }
     PlaySound(equipSound);
     OnUiUpdate.Invoke();
