@@ -241,7 +241,16 @@ void HudBuilder::BuildStoragePanel(engine::GameObject& canvas) {
         hud_->toolSlotStorageIcon[static_cast<std::size_t>(i)] = &kit_.Icon(slot.gameObject().name + " Icon", &slot.gameObject(), {16, 16, 72, 72}, "");
         hud_->sumToolStorageText[static_cast<std::size_t>(i)] =
             &kit_.Label(slot.gameObject().name + " Count", &slot.gameObject(), {50, 68, 48, 30}, "", 22, engine::TextAlign::Right, kInk);
+        auto& price = kit_.Label(slot.gameObject().name + " Price", &slot.gameObject(), {8, 1, 88, 20}, "", 15,
+                                 engine::TextAlign::Center, kInk);
+        price.shrinkToFit = true;
+        price.SetEnabled(false);
+        hud_->priceStorageText[static_cast<std::size_t>(i)] = &price;
     }
+    // Left of the title, clear of the close button.
+    hud_->payOutText = &kit_.Label("Storage Pay Out", p, {48, 20, 180, 36}, "", 22, engine::TextAlign::Left, kInk);
+    hud_->payOutText->shrinkToFit = true;
+    hud_->payOutText->SetEnabled(false);
     panel.alpha = 0;
     panel.gameObject().SetActive(false);
 }

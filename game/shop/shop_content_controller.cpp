@@ -41,6 +41,7 @@ void ShopContentController::FollowSeason(const std::string& season) {
 }
 
 void ShopContentController::ClearSelection() {
+    selectedRow = nullptr;
     buySeeds = nullptr;
     buyItems = nullptr;
     buyTools = nullptr;

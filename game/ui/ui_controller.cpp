@@ -17,6 +17,7 @@
 #include "game/items/tool_box_data.hpp"
 #include "game/items/tools.hpp"
 #include "game/shop/shop_content_controller.hpp"
+#include "game/shop/shop_prices.hpp"
 
 namespace furrow {
 namespace {
@@ -265,6 +266,9 @@ void UIController::PaintBagTools() {
 void UIController::PaintOpenStorage() {
     const GameManager& game = *GameManager::Buat();
     const std::size_t slots = toolSlotStorageIcon.size();
+    const bool shipping = game.shippingBoxData && game.shippingBoxData->shippingBoxShow &&
+                          !(game.toolBoxData && game.toolBoxData->toolBoxShow);
+    PaintShippingPrices(shipping ? game.shippingBoxData : nullptr);
     if (game.toolBoxData && game.toolBoxData->toolBoxShow) {
         const ToolBoxData& box = *game.toolBoxData;
         for (std::size_t i = 0; i < std::min(slots, box.toolSlot.size()); ++i)
@@ -280,6 +284,25 @@ void UIController::PaintOpenStorage() {
 }
 
 // On real time: the panels fade while the game's time stands still for them.
+// What each piece in the box sells for and what the morning pays for them all; nothing
+// of it for the other storages (`box` null).
+void UIController::PaintShippingPrices(const ShippingBoxData* box) {
+    for (std::size_t i = 0; i < priceStorageText.size(); ++i) {
+        const Item* item = box && i < box->itemSlot.size() ? box->itemSlot[i] : nullptr;
+        if (!priceStorageText[i]) continue;
+        if (!item) {
+            HideWidget(priceStorageText[i]);
+            continue;
+        }
+        priceStorageText[i]->text = PriceLabel(item->price);
+        priceStorageText[i]->SetEnabled(true);
+    }
+    if (!payOutText) return;
+    if (!box) return HideWidget(payOutText);
+    payOutText->text = "Tonight: " + PriceLabel(box->Sum());
+    payOutText->SetEnabled(true);
+}
+
 void UIController::FadePanel(engine::Panel& panel, bool on) {
     scene().tweens().FadeAlpha(panel, on ? 1.0f : 0.0f, kPanelFade, true);
     panel.interactable = on;

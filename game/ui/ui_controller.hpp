@@ -18,6 +18,7 @@ struct Sprite;
 
 namespace furrow {
 
+class ShippingBoxData;
 class ShopContentController;
 
 // The HUD: the clock, the date and season, the money and the weather icon; the bag's
@@ -57,6 +58,9 @@ public:
     engine::Label* storageTittleText = nullptr;
     std::array<engine::Icon*, kStorageSlots> toolSlotStorageIcon{};
     std::array<engine::Label*, kStorageSlots> sumToolStorageText{};
+    // The shipping box's own: what a piece in each slot sells for, and tonight's pay-out.
+    std::array<engine::Label*, kStorageSlots> priceStorageText{};
+    engine::Label* payOutText = nullptr;
 
     // The shop panel's root; its third child (index 2) carries the scrolling list.
     engine::Panel* shopCanvas = nullptr;
@@ -113,6 +117,7 @@ private:
     void PaintBagTools();
     void PaintOpenStorage();
     void PaintToolBox();
+    void PaintShippingPrices(const ShippingBoxData* box);
     void FadePanel(engine::Panel& panel, bool on);
     void HoldTimeWhileOpen();
     void FadeShop(bool on);
