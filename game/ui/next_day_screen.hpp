@@ -26,7 +26,6 @@ public:
     void Continue();
     // Counts the held time in real time, the game's time standing still meanwhile.
     void Update() override;
-    bool held() const { return held_; }
 
 private:
     bool held_ = false;
