@@ -25,10 +25,10 @@ public:
     void Update() override;
     // The morning's pay-out: the five sums as they stand now; every sum back to 0.
     std::int32_t CashOut();
+    // What the next morning pays for what is in the box now: the five sums added up.
+    std::int32_t Sum() const;
     // Empties every slot and its count (the mirrors are cleared by the caller).
     void EmptySlots();
-    // The five sums added up as they stand now, what the morning will pay.
-    std::int32_t Sum() const;
 
 protected:
     const char* DisplayName() const override { return "shipping box"; }
