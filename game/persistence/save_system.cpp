@@ -58,7 +58,7 @@ std::optional<SaveData> SaveSystem::LoadGame() {
         engine.log.Log("Save file not found in " + path);
         game.tutorial = true;
         // A new farm: whatever progress a save deleted by hand left behind is not its own.
-        ProgressFile::StartAfresh(files, engine.log);
+        if (game.saving) ProgressFile::StartAfresh(files, engine.log);
         return std::nullopt;
     }
     game.tutorial = false;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "game/items/bag_data.hpp"
 #include "game/items/item.hpp"
 #include "game/items/plant.hpp"
 #include "game/scene/content_names.hpp"
@@ -52,7 +53,8 @@ OrderValues ReadOrders(ContentEntry entry, const Content& content) {
     orders.position = {entry.Finite("x"), entry.Finite("y")};
     orders.perDay = entry.Int("perDay", 1);
     orders.minCount = entry.Int("minCount", 1);
-    orders.maxCount = entry.Int("maxCount", orders.minCount);
+    // A request the smallest bag cannot carry could never be handed over.
+    orders.maxCount = entry.Int("maxCount", orders.minCount, static_cast<std::int32_t>(BagData::SlotsForLevel(1)));
     orders.rewardPercent = entry.Int("rewardPercent", 101);
     entry.Done();
     FillSeasonItems(content, orders);

@@ -456,6 +456,8 @@ const BadCase kBadCases[] = {
     {"a reward no better than shipping", [](Json& f) { f["orders"]["rewardPercent"] = 100; },
      R"(orders: field "rewardPercent")"},
     {"more pieces fewest than most", [](Json& f) { f["orders"]["maxCount"] = 0; }, R"(orders: field "maxCount")"},
+    {"more pieces than the smallest bag holds", [](Json& f) { f["orders"]["maxCount"] = 4; },
+     R"(orders: field "maxCount")"},
     {"a board in no place", [](Json& f) { f["orders"]["place"] = "Harbour"; }, R"(orders: field "place")"},
     {"an achievement counting nothing known", [](Json& f) { f["achievements"]["list"][1]["measure"] = "hats"; },
      R"(achievements.list[1] "Angler": field "measure")"},
