@@ -103,6 +103,8 @@ void WebPlatform::ListenToPage() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
 }
 
+Screen WebPlatform::screen() const { return renderer_->screen(); }
+
 void WebPlatform::PointerPressed(double cssX, double cssY) { pointer_.Press(renderer_->ToLogical(CssPoint(cssX, cssY))); }
 void WebPlatform::PointerMoved(double cssX, double cssY) { pointer_.Move(renderer_->ToLogical(CssPoint(cssX, cssY))); }
 void WebPlatform::PointerReleased(double cssX, double cssY) { pointer_.Release(renderer_->ToLogical(CssPoint(cssX, cssY))); }
