@@ -16,6 +16,9 @@ struct ScreenLayout {
     static constexpr float kPictureHeight = 720;
     static constexpr float kFingerUnits = 64;     // UI units of the smallest tap target
     static constexpr float kFingerCss = 44;       // CSS pixels a fingertip needs
+    // The square in the top-right corner that a web page keeps for its own menu button
+    // (its edge, CSS pixels); the widgets leave it free on every platform.
+    static constexpr float kPageCornerCss = 52;
 
     Screen screen;
     Vec2 canvas{kPictureWidth, kPictureHeight};          // logical pixels of the whole screen

@@ -19,7 +19,8 @@ public:
     // point of the same fractions sits there, moved by rect.x, rect.y; so a widget keeps
     // its distance to the edges it is anchored to on a screen of any shape.
     Vec2 anchor{0, 0};
-    // Covers its parent whatever its rect: a backdrop, a page over the whole screen.
+    // Covers its parent whatever its rect's size (a backdrop, a page over the whole
+    // screen); rect.x, rect.y still move it, as a panel sliding in does.
     bool fillParent = false;
     float alpha = 1;
     bool interactable = true;
@@ -29,7 +30,7 @@ public:
     // Where the element lies inside its parent's screen rectangle, at `scale` logical
     // pixels a UI unit.
     Rect PlacedIn(const Rect& parent, float scale) const {
-        if (fillParent) return parent;
+        if (fillParent) return {parent.x + rect.x * scale, parent.y + rect.y * scale, parent.w, parent.h};
         const float w = rect.w * scale, h = rect.h * scale;
         return {parent.x + anchor.x * (parent.w - w) + rect.x * scale, parent.y + anchor.y * (parent.h - h) + rect.y * scale, w, h};
     }

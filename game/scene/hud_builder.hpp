@@ -19,6 +19,7 @@ namespace furrow {
 
 class FaderController;
 class GameManager;
+class HudLayout;
 class UIController;
 struct GamePages;
 struct PlayerSettings;
@@ -39,6 +40,9 @@ public:
     FaderController& fader() const { return *fader_; }
     engine::Animator& animator() const { return *animator_; }
     UIController& hud() const { return *hud_; }
+    HudLayout& layout() const { return *layout_; }
+    // The smallest type the HUD uses: 12 CSS pixels on the smallest screen it is made for.
+    static constexpr int kSmallestType = 18;
 
 private:
     void BuildClock(engine::GameObject& canvas);
@@ -62,7 +66,9 @@ private:
     void BuildTutorial(engine::GameObject& canvas);
     void BuildFirstVisitPage(engine::GameObject& canvas);
     void BuildPauseScreen(engine::GameObject& canvas);
-    engine::Button& CloseButton(const std::string& name, engine::GameObject& panel, float x);
+    engine::Button& CloseButton(const std::string& name, engine::GameObject& panel);
+    engine::Icon& SlotIcon(engine::Button& slot);
+    engine::Label& SlotCount(engine::Button& slot);
 
     SceneKit& kit_;
     GameManager& game_;
@@ -73,6 +79,7 @@ private:
     UIController* hud_ = nullptr;
     engine::Animator* animator_ = nullptr;
     FaderController* fader_ = nullptr;
+    HudLayout* layout_ = nullptr;
     engine::Button* handSlot_ = nullptr;
     int faderLayer_ = 0;
 };

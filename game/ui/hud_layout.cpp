@@ -1,0 +1,87 @@
+#include "game/ui/hud_layout.hpp"
+
+#include <algorithm>
+
+#include "engine/engine.hpp"
+#include "engine/ui/panel.hpp"
+#include "game/items/bag_data.hpp"
+
+namespace furrow {
+namespace {
+
+constexpr float kToolsX = HudLayout::kPad + HudLayout::kHand + HudLayout::kPad;
+constexpr float kItemsX = kToolsX + 6 * HudLayout::kPitch + 4;  // a little apart from the tools
+constexpr float kSlotY = (HudLayout::kRow - HudLayout::kSlot) / 2;
+
+float OneRowWidth(int itemSlots) { return kItemsX + static_cast<float>(itemSlots) * HudLayout::kPitch - 4 + HudLayout::kPad; }
+
+float TwoRowWidth(int itemSlots) {
+    return std::max(kItemsX, kToolsX + static_cast<float>(itemSlots) * HudLayout::kPitch - 4 + HudLayout::kPad);
+}
+
+}  // namespace
+
+void HudLayout::Update() {
+    const engine::Vec2 room = scene().screen().UiSize();
+    const int slots = bag ? static_cast<int>(BagData::SlotsForLevel(bag->level)) : 3;
+    if (room == arrangedRoom_ && slots == arrangedSlots_) return;
+    Arrange(room, slots);
+}
+
+bool HudLayout::BagWraps(engine::Vec2 room, int itemSlots) {
+    return kMargin + OneRowWidth(itemSlots) + kMargin + kTabsWidth + kMargin > room.x;
+}
+
+void HudLayout::Arrange(engine::Vec2 room, int itemSlots) {
+    arrangedRoom_ = room;
+    arrangedSlots_ = itemSlots;
+    ArrangeBag(room, itemSlots);
+    ArrangeAboveBag(room);
+    ArrangeBanner(room);
+}
+
+// Hand and tools in the bottom row; the items after the tools, or above them.
+void HudLayout::ArrangeBag(engine::Vec2 room, int itemSlots) {
+    const bool wraps = BagWraps(room, itemSlots);
+    const float lower = wraps ? kPitch : 0;  // where the bottom row starts
+    bagPage->anchor = {0, 1};
+    bagPage->rect = {kMargin, -kMargin, wraps ? TwoRowWidth(itemSlots) : OneRowWidth(itemSlots), kRow + lower};
+    handSlot->rect = {kPad, lower + kPad, kHand, kHand};
+    for (std::size_t i = 0; i < toolSlots.size(); ++i)
+        toolSlots[i]->rect = {kToolsX + kPitch * static_cast<float>(i), lower + kSlotY, kSlot, kSlot};
+    for (std::size_t g = 0; g < itemGroups.size(); ++g) {
+        const float x = (wraps ? kToolsX : kItemsX) + 3 * kPitch * static_cast<float>(g);
+        itemGroups[g]->rect = {x, kSlotY, 3 * kPitch - 4, kSlot};
+    }
+}
+
+// The notice strip just above the bag, clear of the tabs; the storage panel in the
+// middle of the room between the top row and the bag.
+void HudLayout::ArrangeAboveBag(engine::Vec2 room) {
+    const float bagTop = room.y - kMargin - bagPage->rect.h;
+    const float width = std::min(900.0f, room.x - 2 * (2 * kMargin + kTabsWidth));
+    messagePanel->anchor = {0.5f, 0};
+    messagePanel->rect = {0, bagTop - kPad - messagePanel->rect.h, width, messagePanel->rect.h};
+    for (engine::GameObject* child : messagePanel->gameObject().transform.children)
+        if (engine::UIElement* text = child->ui()) text->rect.w = width - 32;
+
+    const float bandTop = kTopRow + kMargin;
+    const float bandHeight = bagTop - kMargin - bandTop;
+    storagePanel->anchor = {0.5f, 0};
+    storagePanel->rect.x = 0;
+    storagePanel->rect.y = bandTop + std::max(0.0f, (bandHeight - storagePanel->rect.h) * 0.5f);
+}
+
+// In the middle of the top row's gap; where the gap is too narrow for it, it stands
+// aside (clear, so it takes no tap either).
+void HudLayout::ArrangeBanner(engine::Vec2 room) {
+    if (!banner) return;
+    const float gapStart = kTopLeftEnd + kMargin;
+    const float gap = room.x - kTopRightStart - kMargin - gapStart;
+    banner->alpha = gap >= banner->rect.w ? 1.0f : 0.0f;
+    banner->anchor = {0, 0};
+    banner->rect.x = gapStart + (gap - banner->rect.w) * 0.5f;
+    banner->rect.y = kMargin;
+}
+
+}  // namespace furrow
