@@ -30,11 +30,12 @@ public:
         if (snapped != percent) Fault(key, "is not one of 0, 10, ... 100");
         out = snapped;
     }
-    // One of a few whole numbers; anything else keeps the default.
+    // One of a few whole numbers; anything else keeps the default. A file written before
+    // the setting was known lacks it, and that is no fault.
     template <class Choices>
     void Choice(const char* key, std::int32_t& out, const Choices& allowed) {
+        if (!root_.contains(key)) return;
         const Json* value = Find(key);
-        if (!value) return;
         if (!value->is_number()) return Fault(key, "is not a number");
         const double number = value->get<double>();
         const auto match = std::find_if(allowed.begin(), allowed.end(), [number](std::int32_t a) { return a == number; });

@@ -172,9 +172,9 @@ void HudBuilder::BuildBagPage(engine::GameObject& canvas) {
                                      {HudLayout::kPitch * static_cast<float>(k), 0, HudLayout::kSlot, HudLayout::kSlot}, "", "ui/slot");
             hud_->itemSlotIcon[static_cast<std::size_t>(i)] = &kit_.Icon(slot.gameObject().name + " Icon", &slot.gameObject(), {8, 8, 48, 48}, "");
             // Holding a slot offers to throw its item away; a tap stores or ships it.
-            auto& balloonPanel = kit_.Panel(slot.gameObject().name + " Balloon", &slot.gameObject(), {-12, -92, 88, 84},
+            auto& balloonPanel = kit_.Panel(slot.gameObject().name + " Balloon", &slot.gameObject(), {-16, -92, 96, 84},
                                             {1, 1, 1, 1}, "ui/panel");
-            auto& remove = kit_.Button(slot.gameObject().name + " Delete", &balloonPanel.gameObject(), {8, 10, 72, 64}, "Drop");
+            auto& remove = kit_.Button(slot.gameObject().name + " Delete", &balloonPanel.gameObject(), {8, 10, 80, 64}, "Drop");
             balloonPanel.gameObject().SetActive(false);
             auto& balloon = slot.gameObject().AddComponent<ButtonController>();
             balloon.balloon = &balloonPanel.gameObject();
@@ -194,8 +194,8 @@ void HudBuilder::BuildBagPage(engine::GameObject& canvas) {
 
 // The information page shares the bag page's place; the tabs switch between them.
 void HudBuilder::BuildInfoPage(engine::GameObject& canvas) {
-    // Two rows of three figures in the bag's corner.
-    auto& page = kit_.Panel("Info Page", &canvas, {HudLayout::kMargin, -HudLayout::kMargin, 528, 136}, {1, 1, 1, 1}, "ui/panel");
+    // Two rows of three figures beside the tabs.
+    auto& page = kit_.Panel("Info Page", &canvas, {HudLayout::kBagX, -HudLayout::kMargin, 528, 136}, {1, 1, 1, 1}, "ui/panel");
     page.anchor = {0, 1};
     page.alpha = 0;
     page.interactable = false;
@@ -220,18 +220,19 @@ void HudBuilder::BuildInfoPage(engine::GameObject& canvas) {
         *entries[i].label = &kit_.Label(std::string(entries[i].name) + " Text", p, {x + 46, y, 116, 40}, "", 22,
                                         engine::TextAlign::Left, kInk);
     }
-    // The tabs stand one over the other in the bottom-right corner, the page's title above.
+    // The tabs stand one over the other in the bottom-left corner, the page's title above.
     constexpr float kTab = HudLayout::kSlot;
-    const float right = -HudLayout::kMargin;
+    const float left = HudLayout::kMargin;
     const float infoY = -HudLayout::kMargin, bagY = infoY - kTab - HudLayout::kPad;
-    tabs.tittleText = &kit_.Label("Bag Title", &canvas, {right, bagY - kTab - 4, 200, 36}, "Bag", 24, engine::TextAlign::Right, kPaper);
-    tabs.tittleText->shadow = true;
+    tabs.tittleText = &kit_.Label("Bag Title", &canvas, {left, bagY - kTab - 4, HudLayout::kTabsWidth, 36}, "Bag", 24,
+                                    engine::TextAlign::Center, kPaper);
     tabs.tittleText->shrinkToFit = true;
-    auto& bagTab = kit_.Button("Bag Tab", &canvas, {right, bagY, HudLayout::kTabsWidth, kTab}, "Bag");
-    auto& infoTab = kit_.Button("Info Tab", &canvas, {right, infoY, HudLayout::kTabsWidth, kTab}, "Info");
+    tabs.tittleText->shadow = true;
+    auto& bagTab = kit_.Button("Bag Tab", &canvas, {left, bagY, HudLayout::kTabsWidth, kTab}, "Bag");
+    auto& infoTab = kit_.Button("Info Tab", &canvas, {left, infoY, HudLayout::kTabsWidth, kTab}, "Info");
     for (engine::UIElement* corner : {static_cast<engine::UIElement*>(tabs.tittleText), static_cast<engine::UIElement*>(&bagTab),
                                       static_cast<engine::UIElement*>(&infoTab)})
-        corner->anchor = {1, 1};
+        corner->anchor = {0, 1};
     bagTab.onClick.AddListener(tabs.lifetime(), [&tabs] { tabs.BagButton(); });
     infoTab.onClick.AddListener(tabs.lifetime(), [&tabs] { tabs.InfoButton(); });
 }
@@ -261,7 +262,7 @@ engine::Button& HudBuilder::CloseButton(const std::string& name, engine::GameObj
 // eight, low enough to stand between the top row and the bag on a phone (HudLayout).
 void HudBuilder::BuildStoragePanel(engine::GameObject& canvas) {
     constexpr int kColumns = 8;
-    constexpr float kSide = 72;
+    constexpr float kSide = HudLayout::kSlot;
     constexpr float kStep = kSide + HudLayout::kPad;
     constexpr float kTitle = HudLayout::kSlot + 2 * HudLayout::kPad;
     constexpr float width = 2 * HudLayout::kMargin + kColumns * kStep - HudLayout::kPad;
@@ -292,9 +293,11 @@ void HudBuilder::BuildShopPanel(engine::GameObject& canvas) {
     auto& backdrop = kit_.Panel("Shop Backdrop", &canvas, kFullScreen, {0, 0, 0, 0.35f});
     backdrop.raycastTarget = true;
     backdrop.gameObject().SetActive(false);
-    auto& panel = kit_.Panel("Shop Panel", &canvas, {0, 0, 800, 500}, {1, 1, 1, 1}, "ui/panel");
-    panel.anchor = {0.5f, 0.5f};
+    // Against the top, so that a notice finds room under it.
+    auto& panel = kit_.Panel("Shop Panel", &canvas, {0, HudLayout::kMargin, 800, 460}, {1, 1, 1, 1}, "ui/panel");
+    panel.anchor = {0.5f, 0};
     hud_->shopCanvas = &panel;
+    layout_->shopPanel = &panel;
     auto& shade = canvas.AddComponent<PanelBackdrop>();
     shade.backdrop = &backdrop;
     shade.panel = &panel;
@@ -302,7 +305,7 @@ void HudBuilder::BuildShopPanel(engine::GameObject& canvas) {
     hud_->shopTittleText = &kit_.Label("Shop Title", p, {0, 14, 800, 44}, "", 30, engine::TextAlign::Center, kInk);
     CloseButton("Shop Close", *p);
     auto& list = kit_.Object("Shop List", p).AddComponent<engine::ScrollList>();
-    list.rect = {30, 70, 440, 410};  // the purchase area takes the right of the panel
+    list.rect = {30, 70, 440, 370};  // the purchase area takes the right of the panel
     // It starts shown but clear and closed: the listing rows inside must start with the
     // scene to hear the first opening. A clear panel catches no taps.
     panel.alpha = 0;

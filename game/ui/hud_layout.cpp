@@ -24,19 +24,21 @@ float TwoRowWidth(int itemSlots) {
 void HudLayout::Update() {
     const engine::Vec2 room = scene().screen().UiSize();
     const int slots = bag ? static_cast<int>(BagData::SlotsForLevel(bag->level)) : 3;
-    if (room == arrangedRoom_ && slots == arrangedSlots_) return;
-    Arrange(room, slots);
+    const bool shopOpen = shopPanel && shopPanel->gameObject().activeInHierarchy() && shopPanel->interactable;
+    if (room == arrangedRoom_ && slots == arrangedSlots_ && shopOpen == arrangedForShop_) return;
+    Arrange(room, slots, shopOpen);
 }
 
 bool HudLayout::BagWraps(engine::Vec2 room, int itemSlots) {
-    return kMargin + OneRowWidth(itemSlots) + kMargin + kTabsWidth + kMargin > room.x;
+    return kBagX + OneRowWidth(itemSlots) + kMargin > room.x;
 }
 
-void HudLayout::Arrange(engine::Vec2 room, int itemSlots) {
+void HudLayout::Arrange(engine::Vec2 room, int itemSlots, bool shopOpen) {
     arrangedRoom_ = room;
     arrangedSlots_ = itemSlots;
+    arrangedForShop_ = shopOpen;
     ArrangeBag(room, itemSlots);
-    ArrangeAboveBag(room);
+    ArrangeAboveBag(room, shopOpen);
     ArrangeBanner(room);
 }
 
@@ -45,7 +47,7 @@ void HudLayout::ArrangeBag(engine::Vec2 room, int itemSlots) {
     const bool wraps = BagWraps(room, itemSlots);
     const float lower = wraps ? kPitch : 0;  // where the bottom row starts
     bagPage->anchor = {0, 1};
-    bagPage->rect = {kMargin, -kMargin, wraps ? TwoRowWidth(itemSlots) : OneRowWidth(itemSlots), kRow + lower};
+    bagPage->rect = {kBagX, -kMargin, wraps ? TwoRowWidth(itemSlots) : OneRowWidth(itemSlots), kRow + lower};
     handSlot->rect = {kPad, lower + kPad, kHand, kHand};
     for (std::size_t i = 0; i < toolSlots.size(); ++i)
         toolSlots[i]->rect = {kToolsX + kPitch * static_cast<float>(i), lower + kSlotY, kSlot, kSlot};
@@ -55,18 +57,21 @@ void HudLayout::ArrangeBag(engine::Vec2 room, int itemSlots) {
     }
 }
 
-// The notice strip just above the bag, clear of the tabs; the storage panel in the
-// middle of the room between the top row and the bag.
-void HudLayout::ArrangeAboveBag(engine::Vec2 room) {
+// The notice strip just above the bag, clear of the tabs (at the bottom, over the bag,
+// while a shop covers it); the storage panel in the middle of the room between the top
+// row and the notice.
+void HudLayout::ArrangeAboveBag(engine::Vec2 room, bool shopOpen) {
     const float bagTop = room.y - kMargin - bagPage->rect.h;
-    const float width = std::min(900.0f, room.x - 2 * (2 * kMargin + kTabsWidth));
+    const float width = std::min(900.0f, room.x - 2 * kBagX);
+    const float height = messagePanel->rect.h;
+    const float noticeTop = shopOpen ? room.y - kMargin - height : bagTop - kPad - height;
     messagePanel->anchor = {0.5f, 0};
-    messagePanel->rect = {0, bagTop - kPad - messagePanel->rect.h, width, messagePanel->rect.h};
+    messagePanel->rect = {0, noticeTop, width, height};
     for (engine::GameObject* child : messagePanel->gameObject().transform.children)
         if (engine::UIElement* text = child->ui()) text->rect.w = width - 32;
 
     const float bandTop = kTopRow + kMargin;
-    const float bandHeight = bagTop - kMargin - bandTop;
+    const float bandHeight = bagTop - kPad - height - kPad - bandTop;
     storagePanel->anchor = {0.5f, 0};
     storagePanel->rect.x = 0;
     storagePanel->rect.y = bandTop + std::max(0.0f, (bandHeight - storagePanel->rect.h) * 0.5f);
@@ -81,7 +86,7 @@ void HudLayout::ArrangeBanner(engine::Vec2 room) {
     banner->alpha = gap >= banner->rect.w ? 1.0f : 0.0f;
     banner->anchor = {0, 0};
     banner->rect.x = gapStart + (gap - banner->rect.w) * 0.5f;
-    banner->rect.y = kMargin;
+    banner->rect.y = 0;
 }
 
 }  // namespace furrow

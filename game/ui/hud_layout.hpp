@@ -34,7 +34,8 @@ public:
     static constexpr float kPageCorner =
         engine::ScreenLayout::kPageCornerCss * engine::ScreenLayout::kFingerUnits / engine::ScreenLayout::kFingerCss;
     static constexpr float kTopRow = kMargin + kSlot;  // the bottom of the top row's buttons
-    static constexpr float kTabsWidth = 96;            // the column of the Bag and Info tabs
+    static constexpr float kTabsWidth = 96;            // the column of the Bag and Info tabs, bottom left
+    static constexpr float kBagX = kMargin + kTabsWidth + kMargin;  // the bag and information pages, right of the tabs
     static constexpr float kTopLeftEnd = 476;          // right of the clock, Help and Pause
     static constexpr float kTopRightStart = 388;       // left of the ad offer, the money and the corner, from the right
 
@@ -45,23 +46,26 @@ public:
     std::array<engine::Panel*, 3> itemGroups{};  // three item slots each
     engine::Panel* messagePanel = nullptr;
     engine::Panel* storagePanel = nullptr;
+    engine::Panel* shopPanel = nullptr;  // while it is open the notice goes under it, over the covered bag
     engine::Panel* banner = nullptr;  // set by the ads' builder
     const BagData* bag = nullptr;
 
     // Arranges at once when the room or the bag's level has changed since the last time.
     void Update() override;
-    // The room in UI units; the bag shows `itemSlots` item slots (3, 6 or 9).
-    void Arrange(engine::Vec2 room, int itemSlots);
+    // The room in UI units; the bag shows `itemSlots` item slots (3, 6 or 9); `shopOpen`
+    // while a shop covers the screen.
+    void Arrange(engine::Vec2 room, int itemSlots, bool shopOpen);
     // Whether a bag of `itemSlots` item slots takes two rows in `room`.
     static bool BagWraps(engine::Vec2 room, int itemSlots);
 
 private:
     void ArrangeBag(engine::Vec2 room, int itemSlots);
-    void ArrangeAboveBag(engine::Vec2 room);
+    void ArrangeAboveBag(engine::Vec2 room, bool shopOpen);
     void ArrangeBanner(engine::Vec2 room);
 
     engine::Vec2 arrangedRoom_;
     int arrangedSlots_ = -1;
+    bool arrangedForShop_ = false;
 };
 
 }  // namespace furrow

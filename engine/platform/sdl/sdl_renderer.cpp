@@ -75,11 +75,15 @@ void SdlRenderer::SetCanvas(Vec2 size) {
     if (width == canvasWidth_ && height == canvasHeight_) return;
     canvasWidth_ = width;
     canvasHeight_ = height;
+    // The window's own logical size: SDL keeps it apart from a texture target's, and maps
+    // the pointer by it.
+    Target(nullptr);
     if (SDL_RenderSetLogicalSize(renderer_.get(), width, height) != 0) throw SdlFailure("cannot scale the canvas");
     art_.reset();
-    if (!capture_) return;
-    for (auto& frame : frames_) frame = CreateTarget(width, height);
-    presentedAny_ = false;
+    if (capture_) {
+        for (auto& frame : frames_) frame = CreateTarget(width, height);
+        presentedAny_ = false;
+    }
     Target(ScreenTarget());
 }
 
