@@ -88,10 +88,8 @@ void AdsBuilder::BuildScript() {
     script_->rewardItemList = values_.rewardItemList;
 
     engine::GameObject& hud = *kit_.scene().FindWithTag("Canvas");
-    // Beside the money, which watching an ad pays into.
-    auto& icon = kit_.Button("Ads Icon", &hud, {-(HudLayout::kTopRightStart - HudLayout::kSlot), HudLayout::kMargin, HudLayout::kSlot,
-                                                HudLayout::kSlot}, "", "icon/ads");
-    icon.anchor = {1, 0};
+    // Beside the money, which watching an ad pays into; the HUD keeps its place in the top row.
+    auto& icon = *kit_.scene().Find("Ads Icon")->GetComponent<engine::Button>();
     icon.onClick.AddListener(script_->lifetime(), [script = script_] { script->RewardedAdShow(); });
     icon.gameObject().SetActive(false);
     script_->adsIcon = &icon.gameObject();

@@ -65,6 +65,7 @@ void HudBuilder::Build() {
     game_.uIAnimator = animator_;
     BuildClock(c);
     BuildMoney(c);
+    BuildTopRow(c);
     BuildBagPage(c);
     BuildInfoPage(c);
     BuildStoragePanel(c);
@@ -112,6 +113,16 @@ void HudBuilder::BuildMoney(engine::GameObject& canvas) {
     kit_.Icon("Coin", &panel.gameObject(), {14, 14, 36, 36}, "icon/money");
     hud_->moneyText = &kit_.Label("Money", &panel.gameObject(), {56, 12, 150, 40}, "", 30, engine::TextAlign::Right, kInk);
     hud_->moneyText->shrinkToFit = true;  // a fortune still fits the panel
+}
+
+// Help and Pause right of the clock, the ad offer left of the money (the ads' builder
+// wires it). They come before the pages, which cover them.
+void HudBuilder::BuildTopRow(engine::GameObject& canvas) {
+    const float side = HudLayout::kSlot, y = HudLayout::kMargin;
+    help_ = &kit_.Button("Help", &canvas, {HudLayout::kTopLeftEnd - 2 * (side + HudLayout::kMargin), y, side, side}, "", "icon/info");
+    pause_ = &kit_.Button("Pause", &canvas, {HudLayout::kTopLeftEnd - side - HudLayout::kMargin, y, side, side}, "", "icon/pause");
+    auto& ads = kit_.Button("Ads Icon", &canvas, {-(HudLayout::kTopRightStart - side), y, side, side}, "", "icon/ads");
+    ads.anchor = {1, 0};
 }
 
 // A short message to the player just above the bag (HudLayout places it), clear of the
@@ -407,9 +418,7 @@ HudBuilder::PageFrame HudBuilder::BuildPage(const std::string& name, engine::Gam
 }
 
 void HudBuilder::BuildTutorial(engine::GameObject& canvas) {
-    // Right of the clock.
-    auto& help = kit_.Button("Help", &canvas, {HudLayout::kTopLeftEnd - 2 * (HudLayout::kSlot + HudLayout::kMargin), HudLayout::kMargin,
-                                               HudLayout::kSlot, HudLayout::kSlot}, "", "icon/info");
+    engine::Button& help = *help_;
     const PageFrame frame = BuildPage("Tutorial", canvas);
     engine::GameObject* p = frame.panel;
     auto& script = canvas.AddComponent<TutorialScript>();
@@ -453,10 +462,9 @@ void HudBuilder::BuildFirstVisitPage(engine::GameObject& canvas) {
 // The pause screen, over the rest of the HUD: a title and a list of rows (Resume, the
 // settings, the way back to the title) that flow top to bottom into two columns; the
 // panel takes its size from the rows. A row is a button, or a setting's line between
-// minus and plus. Its button sits right of Help, beside the clock.
+// minus and plus.
 void HudBuilder::BuildPauseScreen(engine::GameObject& canvas) {
-    auto& open = kit_.Button("Pause", &canvas, {HudLayout::kTopLeftEnd - HudLayout::kSlot - HudLayout::kMargin, HudLayout::kMargin,
-                                                HudLayout::kSlot, HudLayout::kSlot}, "", "icon/pause");
+    engine::Button& open = *pause_;
     auto& backdrop = kit_.Panel("Pause Screen", &canvas, kFullScreen, {0, 0, 0, 0.55f});
     backdrop.raycastTarget = true;
     backdrop.gameObject().AddComponent<engine::ScenePause>();

@@ -47,6 +47,7 @@ public:
 private:
     void BuildClock(engine::GameObject& canvas);
     void BuildMoney(engine::GameObject& canvas);
+    void BuildTopRow(engine::GameObject& canvas);
     void BuildMessage(engine::GameObject& canvas);
     void BuildBagPage(engine::GameObject& canvas);
     void BuildInfoPage(engine::GameObject& canvas);
@@ -81,6 +82,8 @@ private:
     FaderController* fader_ = nullptr;
     HudLayout* layout_ = nullptr;
     engine::Button* handSlot_ = nullptr;
+    engine::Button* help_ = nullptr;
+    engine::Button* pause_ = nullptr;
     int faderLayer_ = 0;
 };
 
