@@ -9,14 +9,14 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import { serveFolder } from '../scripts/web_server.mjs';
-import { launchChromium, PhoneLandscape, tapLogical, waitForFirstFrame, watchForFaults } from '../tests/web/page_driver.mjs';
+import { launchChromium, menuStart, PhoneLandscape, tapAt, waitForFirstFrame, watchForFaults } from '../tests/web/page_driver.mjs';
 
 // puppeteer-core is installed with the browser test, in tests/web.
 const puppeteer = createRequire(new URL('../tests/web/package.json', import.meta.url))('puppeteer-core');
 
 const loads = 7;
 const frames = 600;
-const start = { x: 640, y: 512 };
+const start = menuStart(PhoneLandscape.viewport);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 const dist = process.argv[2];
@@ -36,7 +36,7 @@ try {
         firstFrames.push(await page.evaluate(() => Module.firstFrameAt));
     }
 
-    await tapLogical(page, start);
+    await tapAt(page, start);
     await new Promise((done) => setTimeout(done, 3000));  // the fade into the farm
     const times = await page.evaluate((count) => new Promise((done) => {
         const starts = [], spent = [];

@@ -10,6 +10,7 @@
 #include "engine/platform/web/web_audio_output.hpp"
 #include "engine/platform/web/web_file_system.hpp"
 #include "engine/platform/web/web_renderer.hpp"
+#include "engine/screen_layout.hpp"
 
 namespace engine {
 namespace {
@@ -86,6 +87,9 @@ WebPlatform::WebPlatform(const Options& options)
     drawing.fontName = kAssetFont;
     renderer_ = std::make_unique<WebRenderer>(drawing);
     ListenToPage();
+    // The page's own menu button takes the corner the widgets leave free, at its size.
+    EM_ASM({ document.documentElement.style.setProperty('--page-corner', $0 + 'px'); },
+           static_cast<double>(ScreenLayout::kPageCornerCss));
 }
 
 WebPlatform::~WebPlatform() { emscripten_html5_remove_all_event_listeners(); }
