@@ -248,6 +248,36 @@ void HudBuilder::BuildInfoPage(engine::GameObject& canvas) {
     infoTab.onClick.AddListener(tabs.lifetime(), [&tabs] { tabs.InfoButton(); });
 }
 
+namespace {
+
+// The layers of a wide panel's wooden frame inside its outline, from the outside in.
+struct FrameLayer {
+    const char* name;
+    float inset;  // UI units from the panel's edge
+    engine::Color color;
+};
+constexpr FrameLayer kFrameLayers[] = {{"Wood", 4, {0.56f, 0.36f, 0.20f, 1}}, {"Parchment", 12, {0.91f, 0.83f, 0.63f, 1}}};
+
+}  // namespace
+
+// The wooden frame of a wide panel, drawn in its palette's colours: the stretched frame
+// sprite would grow a border an eighth of the panel's width. Made before what the panel
+// holds, so it lies under it; FitFrame sizes it once the panel's size is known.
+void HudBuilder::Frame(engine::Panel& panel) {
+    panel.sprite = nullptr;
+    panel.color = {0.29f, 0.17f, 0.23f, 1};  // the outline
+    for (const FrameLayer& layer : kFrameLayers) kit_.Panel(panel.gameObject().name + " " + layer.name, &panel.gameObject(), {}, layer.color);
+    FitFrame(panel);
+}
+
+void HudBuilder::FitFrame(engine::Panel& panel) {
+    const auto& children = panel.gameObject().transform.children;
+    for (std::size_t i = 0; i < std::size(kFrameLayers); ++i) {
+        const float inset = kFrameLayers[i].inset;
+        children[i]->ui()->rect = {inset, inset, panel.rect.w - 2 * inset, panel.rect.h - 2 * inset};
+    }
+}
+
 // A slot's picture in its upper part, and its count under it, never over it.
 engine::Icon& HudBuilder::SlotIcon(engine::Button& slot) {
     const float side = slot.rect.w - 24;
@@ -275,17 +305,19 @@ void HudBuilder::BuildStoragePanel(engine::GameObject& canvas) {
     constexpr int kColumns = 8;
     constexpr float kSide = HudLayout::kSlot;
     constexpr float kStep = kSide + HudLayout::kPad;
-    constexpr float kTitle = HudLayout::kSlot + 2 * HudLayout::kPad;
-    constexpr float width = 2 * HudLayout::kMargin + kColumns * kStep - HudLayout::kPad;
-    constexpr float height = kTitle + 2 * kStep + HudLayout::kMargin - HudLayout::kPad;
-    auto& panel = kit_.Panel("Storage Panel", &canvas, {0, 0, width, height}, {1, 1, 1, 1}, "ui/panel");
+    constexpr float kTitle = HudLayout::kSlot + HudLayout::kPad;
+    constexpr float kInside = 20;  // from the panel's edge, clear of its frame
+    constexpr float width = 2 * kInside + kColumns * kStep - HudLayout::kPad;
+    constexpr float height = kTitle + 2 * kStep - HudLayout::kPad + kInside;
+    auto& panel = kit_.Panel("Storage Panel", &canvas, {0, 0, width, height}, {1, 1, 1, 1});
+    Frame(panel);
     hud_->storageCanvas = &panel;
     layout_->storagePanel = &panel;
     engine::GameObject* p = &panel.gameObject();
     hud_->storageTittleText = &kit_.Label("Storage Title", p, {0, HudLayout::kPad, width, HudLayout::kSlot}, "", 30, engine::TextAlign::Center, kInk);
     CloseButton("Storage Close", *p);
     for (int i = 0; i < UIController::kStorageSlots; ++i) {
-        const float x = HudLayout::kMargin + kStep * static_cast<float>(i % kColumns);
+        const float x = kInside + kStep * static_cast<float>(i % kColumns);
         const float y = kTitle + kStep * static_cast<float>(i / kColumns);
         auto& slot = kit_.Button("Storage Slot " + std::to_string(i + 1), p, {x, y, kSide, kSide}, "", "ui/slot");
         slot.onClick.AddListener(hud_->lifetime(), [hud = hud_, i] { hud->StorageSlotClick(static_cast<std::size_t>(i)); });
@@ -468,9 +500,10 @@ void HudBuilder::BuildPauseScreen(engine::GameObject& canvas) {
     auto& backdrop = kit_.Panel("Pause Screen", &canvas, kFullScreen, {0, 0, 0, 0.55f});
     backdrop.raycastTarget = true;
     backdrop.gameObject().AddComponent<engine::ScenePause>();
-    auto& panel = kit_.Panel("Pause Panel", &backdrop.gameObject(), {}, {1, 1, 1, 1}, "ui/panel");
+    auto& panel = kit_.Panel("Pause Panel", &backdrop.gameObject(), {}, {1, 1, 1, 1});
     panel.anchor = {0.5f, 0.5f};
     panel.raycastTarget = true;
+    Frame(panel);
     engine::GameObject* p = &panel.gameObject();
     auto& menu = canvas.AddComponent<PauseMenu>();
     menu.screen = &backdrop.gameObject();
@@ -520,6 +553,7 @@ void HudBuilder::BuildPauseScreen(engine::GameObject& canvas) {
     panel.rect.w = 2 * kRowWidth + 6 * HudLayout::kMargin;
     panel.rect.h = top + static_cast<float>(perColumn) * step - HudLayout::kPad + 2 * HudLayout::kMargin;
     title.rect.w = panel.rect.w;
+    FitFrame(panel);
     open.onClick.AddListener(menu.lifetime(), [&menu] { menu.Open(); });
     backdrop.gameObject().SetActive(false);
 }

@@ -68,6 +68,8 @@ private:
     void BuildFirstVisitPage(engine::GameObject& canvas);
     void BuildPauseScreen(engine::GameObject& canvas);
     engine::Button& CloseButton(const std::string& name, engine::GameObject& panel);
+    void Frame(engine::Panel& panel);
+    void FitFrame(engine::Panel& panel);
     engine::Icon& SlotIcon(engine::Button& slot);
     engine::Label& SlotCount(engine::Button& slot);
 
