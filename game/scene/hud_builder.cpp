@@ -89,7 +89,8 @@ void HudBuilder::Build() {
 }
 
 void HudBuilder::BuildClock(engine::GameObject& canvas) {
-    auto& panel = kit_.Panel("Clock Panel", &canvas, {HudLayout::kMargin, HudLayout::kMargin, 300, 108}, {1, 1, 1, 1}, "ui/panel");
+    auto& panel = kit_.Panel("Clock Panel", &canvas, {HudLayout::kMargin, HudLayout::kMargin, HudLayout::kClockWidth, HudLayout::kClockHeight},
+                             {1, 1, 1, 1}, "ui/panel");
     engine::GameObject* p = &panel.gameObject();
     hud_->seasonText = &kit_.Label("Season", p, {18, 10, 120, 38}, "", 26);
     hud_->seasonText->shadow = true;

@@ -25,7 +25,8 @@ void HudLayout::Update() {
     const engine::Vec2 room = scene().screen().UiSize();
     const int slots = bag ? static_cast<int>(BagData::SlotsForLevel(bag->level)) : 3;
     const bool shopOpen = shopPanel && shopPanel->gameObject().activeInHierarchy() && shopPanel->interactable;
-    if (room == arrangedRoom_ && slots == arrangedSlots_ && shopOpen == arrangedForShop_) return;
+    if (room == arrangedRoom_ && slots == arrangedSlots_ && shopOpen == arrangedForShop_ && BannerShows() == arrangedForBanner_)
+        return;
     Arrange(room, slots, shopOpen);
 }
 
@@ -40,7 +41,11 @@ void HudLayout::Arrange(engine::Vec2 room, int itemSlots, bool shopOpen) {
     ArrangeBag(room, itemSlots);
     ArrangeAboveBag(room, shopOpen);
     ArrangeBanner(room);
+    arrangedForBanner_ = BannerShows();
+    if (shopPanel) shopPanel->rect.y = arrangedForBanner_ ? banner->rect.y + banner->rect.h + kPad : kMargin;
 }
+
+bool HudLayout::BannerShows() const { return banner && banner->gameObject().activeInHierarchy() && banner->alpha > 0; }
 
 // Hand and tools in the bottom row; the items after the tools, or above them.
 void HudLayout::ArrangeBag(engine::Vec2 room, int itemSlots) {
@@ -70,11 +75,17 @@ void HudLayout::ArrangeAboveBag(engine::Vec2 room, bool shopOpen) {
     for (engine::GameObject* child : messagePanel->gameObject().transform.children)
         if (engine::UIElement* text = child->ui()) text->rect.w = width - 32;
 
+    // In the middle, or right of the clock where the room is too low to pass under it.
     const float bandTop = kTopRow + kMargin;
     const float bandHeight = bagTop - kPad - height - kPad - bandTop;
-    storagePanel->anchor = {0.5f, 0};
-    storagePanel->rect.x = 0;
-    storagePanel->rect.y = bandTop + std::max(0.0f, (bandHeight - storagePanel->rect.h) * 0.5f);
+    const engine::Rect& panel = storagePanel->rect;
+    const float y = bandTop + std::max(0.0f, (bandHeight - panel.h) * 0.5f);
+    const float centred = (room.x - panel.w) * 0.5f;
+    const bool besideClock = y < kMargin + kClockHeight + kPad;
+    const float x = besideClock ? std::min(std::max(centred, kMargin + kClockWidth + kMargin), room.x - kMargin - panel.w) : centred;
+    storagePanel->anchor = {0, 0};
+    storagePanel->rect.x = x;
+    storagePanel->rect.y = y;
 }
 
 // In the middle of the top row's gap; where the gap is too narrow for it, it stands

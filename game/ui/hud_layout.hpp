@@ -36,7 +36,9 @@ public:
     static constexpr float kTopRow = kMargin + kSlot;  // the bottom of the top row's buttons
     static constexpr float kTabsWidth = 96;            // the column of the Bag and Info tabs, bottom left
     static constexpr float kBagX = kMargin + kTabsWidth + kMargin;  // the bag and information pages, right of the tabs
-    static constexpr float kTopLeftEnd = 476;          // right of the clock, Help and Pause
+    static constexpr float kClockWidth = 300;          // the clock panel in the top-left corner
+    static constexpr float kClockHeight = 108;
+    static constexpr float kTopLeftEnd = kMargin + kClockWidth + 2 * (kMargin + kSlot) + kMargin;  // right of the clock, Help and Pause
     static constexpr float kTopRightStart = 388;       // left of the ad offer, the money and the corner, from the right
 
     engine::Panel* bagPage = nullptr;
@@ -46,7 +48,9 @@ public:
     std::array<engine::Panel*, 3> itemGroups{};  // three item slots each
     engine::Panel* messagePanel = nullptr;
     engine::Panel* storagePanel = nullptr;
-    engine::Panel* shopPanel = nullptr;  // while it is open the notice goes under it, over the covered bag
+    // Against the top, under the banner while it shows; while it is open the notice goes
+    // under it, over the bag it covers.
+    engine::Panel* shopPanel = nullptr;
     engine::Panel* banner = nullptr;  // set by the ads' builder
     const BagData* bag = nullptr;
 
@@ -62,10 +66,12 @@ private:
     void ArrangeBag(engine::Vec2 room, int itemSlots);
     void ArrangeAboveBag(engine::Vec2 room, bool shopOpen);
     void ArrangeBanner(engine::Vec2 room);
+    bool BannerShows() const;
 
     engine::Vec2 arrangedRoom_;
     int arrangedSlots_ = -1;
     bool arrangedForShop_ = false;
+    bool arrangedForBanner_ = false;
 };
 
 }  // namespace furrow

@@ -13,6 +13,7 @@
 #include "engine/platform/null/null_renderer.hpp"
 #include "engine/ui/icon.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/panel.hpp"
 #include "engine/ui/ui_element.hpp"
 #include "game/ads/ad_script.hpp"
 #include "game/items/bag_data.hpp"
@@ -96,15 +97,25 @@ bool Within(const engine::GameObject* inner, const engine::GameObject* outer) {
     return false;
 }
 
-// The widgets a finger can reach now, in drawing order; a backdrop over the whole screen
-// hides what was drawn before it, and is not a widget of its own.
-std::vector<Widget> ReachableWidgets(const engine::Scene& scene) {
+// A panel that shows on its own over a canvas or a backdrop (the clock's, the bag's, a
+// shop's): no button may lie under it, nor it under another.
+bool IsSurface(const engine::GameObject& object) {
+    const auto* panel = dynamic_cast<const engine::Panel*>(object.ui());
+    const engine::GameObject* parent = object.transform.parent;
+    return panel && !panel->fillParent && (panel->sprite || panel->color.a > 0) && parent && parent->ui() && parent->ui()->fillParent;
+}
+
+// The widgets a finger can reach now, and the panels they stand on, in drawing order; a
+// backdrop over the whole screen hides what was drawn before it, and is not a widget of
+// its own.
+std::vector<Widget> ReachableWidgets(const engine::Scene& scene, bool withSurfaces = false) {
     const std::vector<engine::GameObject*> tappable = furrow::TappableObjects(scene);
     std::vector<Widget> found;
     std::function<void(const engine::GameObject&)> walk = [&](const engine::GameObject& object) {
         if (!object.activeInHierarchy()) return;
         const engine::UIElement* ui = object.ui();
-        if (ui && std::find(tappable.begin(), tappable.end(), &object) != tappable.end()) {
+        const bool isTappable = std::find(tappable.begin(), tappable.end(), &object) != tappable.end();
+        if (ui && (isTappable || (withSurfaces && IsSurface(object) && scene.EffectiveAlpha(*ui) > 0.001f))) {
             if (ui->fillParent) {
                 found.clear();
             } else {
@@ -133,10 +144,11 @@ engine::Rect PageCorner(const engine::ScreenLayout& screen) {
     return {screen.canvas.x - side, 0, side, side};
 }
 
-// Everything that overlaps or leaves the screen, one line each.
+// Everything that overlaps or leaves the screen, one line each: of the widgets, the
+// panels under them and the page's corner.
 std::vector<std::string> Collisions(const engine::Scene& scene) {
     const engine::ScreenLayout& screen = scene.screen();
-    std::vector<Widget> widgets = ReachableWidgets(scene);
+    std::vector<Widget> widgets = ReachableWidgets(scene, true);
     std::vector<std::string> found;
     const engine::Rect canvas{0, 0, screen.canvas.x, screen.canvas.y};
     for (const Widget& w : widgets) {
