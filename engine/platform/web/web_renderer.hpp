@@ -8,20 +8,20 @@
 #include <vector>
 
 #include "engine/platform/art_layer.hpp"
+#include "engine/platform/gl/font_rasterizer.hpp"
+#include "engine/platform/gl/gl_target.hpp"
+#include "engine/platform/gl/gl_text_cache.hpp"
+#include "engine/platform/gl/gl_texture.hpp"
 #include "engine/platform/letterbox.hpp"
 #include "engine/platform/renderer.hpp"
 #include "engine/screen.hpp"
-#include "engine/platform/web/font_rasterizer.hpp"
-#include "engine/platform/web/gl_target.hpp"
-#include "engine/platform/web/gl_texture.hpp"
-#include "engine/platform/web/web_text_cache.hpp"
 #include "engine/vec2.hpp"
 
 namespace engine {
 
 // Draws on a WebGL 2 canvas. The canvas's pixels follow its size on the page times
-// the device pixel ratio, and the 1280x720 logical screen is letterboxed into them the
-// way the desktop does it; sprites scale without smoothing, so pixel art stays crisp
+// the device pixel ratio, and the logical canvas, of the same shape, is scaled onto them
+// as the desktop does it; sprites scale without smoothing, so pixel art stays crisp
 // at any size, and text is rasterized at the screen's own resolution.
 // Quads are batched while they share a texture and a clip.
 class WebRenderer : public Renderer {
@@ -87,7 +87,7 @@ private:
     std::vector<GlTexture> textures_;  // TextureId n is textures_[n - 1]; 0 is no texture
     std::optional<GlTexture> white_;   // one white pixel, tinted for filled rectangles
     FontRasterizer font_;
-    std::unique_ptr<WebTextCache> text_;
+    std::unique_ptr<GlTextCache> text_;
     std::vector<Vertex> batch_;
     GLuint batchTexture_ = 0;
     std::optional<Rect> clip_;
