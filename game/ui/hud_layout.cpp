@@ -39,10 +39,10 @@ void HudLayout::Arrange(engine::Vec2 room, int itemSlots, bool shopOpen) {
     arrangedSlots_ = itemSlots;
     arrangedForShop_ = shopOpen;
     ArrangeBag(room, itemSlots);
-    ArrangeAboveBag(room, shopOpen);
-    ArrangeBanner(room);
+    ArrangeBanner(room, shopOpen);
     arrangedForBanner_ = BannerShows();
     if (shopPanel) shopPanel->rect.y = arrangedForBanner_ ? banner->rect.y + banner->rect.h + kPad : kMargin;
+    ArrangeAboveBag(room, shopOpen);
 }
 
 bool HudLayout::BannerShows() const { return banner && banner->gameObject().activeInHierarchy() && banner->alpha > 0; }
@@ -69,7 +69,7 @@ void HudLayout::ArrangeAboveBag(engine::Vec2 room, bool shopOpen) {
     const float bagTop = room.y - kMargin - bagPage->rect.h;
     const float width = std::min(900.0f, room.x - 2 * kBagX);
     const float height = messagePanel->rect.h;
-    const float noticeTop = shopOpen ? room.y - kMargin - height : bagTop - kPad - height;
+    const float noticeTop = shopOpen ? shopPanel->rect.y + shopPanel->rect.h + kPad : bagTop - kPad - height;
     messagePanel->anchor = {0.5f, 0};
     messagePanel->rect = {0, noticeTop, width, height};
     for (engine::GameObject* child : messagePanel->gameObject().transform.children)
@@ -88,13 +88,14 @@ void HudLayout::ArrangeAboveBag(engine::Vec2 room, bool shopOpen) {
     storagePanel->rect.y = y;
 }
 
-// In the middle of the top row's gap; where the gap is too narrow for it, it stands
-// aside (clear, so it takes no tap either).
-void HudLayout::ArrangeBanner(engine::Vec2 room) {
+// In the middle of the top row's gap; where the gap is too narrow for it, or an open shop
+// needs the height it takes, it stands aside (clear, so it takes no tap either).
+void HudLayout::ArrangeBanner(engine::Vec2 room, bool shopOpen) {
     if (!banner) return;
     const float gapStart = kTopLeftEnd + kMargin;
     const float gap = room.x - kTopRightStart - kMargin - gapStart;
-    banner->alpha = gap >= banner->rect.w ? 1.0f : 0.0f;
+    const float shopUnderBanner = banner->rect.h + kPad + (shopPanel ? shopPanel->rect.h : 0) + kPad + messagePanel->rect.h + kMargin;
+    banner->alpha = gap >= banner->rect.w && !(shopOpen && room.y < shopUnderBanner) ? 1.0f : 0.0f;
     banner->anchor = {0, 0};
     banner->rect.x = gapStart + (gap - banner->rect.w) * 0.5f;
     banner->rect.y = 0;

@@ -18,7 +18,8 @@ class BagData;
 // Lays the HUD's parts that depend on the room out, whenever the screen or the bag's size
 // changes: the bag along the bottom in one row, or, where its slots do not fit beside the
 // tabs, with the item slots in a second row above the tools; the notice strip and the
-// storage panel above the bag; the banner in the gap of the top row, where it fits. The
+// storage panel above the bag (the notice under an open shop); the banner in the gap of
+// the top row, where it fits, and the shop under it. The
 // rest of the HUD is anchored to the screen's edges and needs no arranging.
 class HudLayout : public engine::Component {
 public:
@@ -65,7 +66,7 @@ public:
 private:
     void ArrangeBag(engine::Vec2 room, int itemSlots);
     void ArrangeAboveBag(engine::Vec2 room, bool shopOpen);
-    void ArrangeBanner(engine::Vec2 room);
+    void ArrangeBanner(engine::Vec2 room, bool shopOpen);
     bool BannerShows() const;
 
     engine::Vec2 arrangedRoom_;

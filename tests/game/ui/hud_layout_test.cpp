@@ -17,6 +17,7 @@
 #include "engine/ui/ui_element.hpp"
 #include "game/ads/ad_script.hpp"
 #include "game/items/bag_data.hpp"
+#include "game/ui/ui_controller.hpp"
 #include "game/ui/hud_layout.hpp"
 #include "tests/support/game_fixture.hpp"
 
@@ -38,12 +39,17 @@ struct Opened {
 const std::vector<Opened>& Situations() {
     static const std::vector<Opened> situations = {
         {"the farm", [](GameFixture&) {}},
-        {"the general store",
+        {"the general store, with a refusal's notice",
          [](GameFixture& f) {
              f.Tap("Road To Town");
              f.RunSeconds(1.5f);
              f.Tap("General Store Door");
              f.RunSeconds(0.5f);
+             f.game().money = 0;
+             f.Tap("General Store Item 1");
+             f.Tap("Shop Buy");
+             f.RunFrames(3);
+             ASSERT_TRUE(f.game().uIController->messagePanel->gameObject().activeInHierarchy());
          }},
         {"the tool box",
          [](GameFixture& f) {
