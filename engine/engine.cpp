@@ -4,11 +4,13 @@
 
 namespace engine {
 
-Engine::Engine(Platform& p, std::uint64_t seed) : platform(p), random(seed), scenes(*this) {}
+Engine::Engine(Platform& p, std::uint64_t seed)
+    : platform(p), random(seed), scenes(*this), screen(ScreenLayout::For(p.screen())) {}
 
 bool Engine::RunFrame(float realDt) {
     input.BeginFrame();
     const bool keepRunning = platform.PollInput(input);
+    screen = ScreenLayout::For(platform.screen());
     const Scene* running = scenes.active();
     time.Advance(std::min(realDt, maxDeltaTime), running && running->paused());
 
@@ -24,6 +26,7 @@ bool Engine::RunFrame(float realDt) {
     // The frame of a quit request still runs to its end, saves included, but nobody
     // will see it drawn.
     if (Renderer* renderer = keepRunning ? platform.renderer() : nullptr) {
+        renderer->SetCanvas(screen.canvas);
         if (Scene* scene = scenes.active()) scene->Draw(*renderer);
         renderer->Present();
     }

@@ -9,6 +9,7 @@
 #include "engine/platform/platform.hpp"
 #include "engine/random.hpp"
 #include "engine/scene_manager.hpp"
+#include "engine/screen_layout.hpp"
 #include "engine/time.hpp"
 
 namespace engine {
@@ -42,6 +43,10 @@ public:
     Assets assets;
     SceneManager scenes;
     float maxDeltaTime = 0.1f;  // a long stall is not replayed as one huge step
+    // Where this frame lies on the platform's screen; taken at the start of every frame.
+    ScreenLayout screen;
+    // The labels' type over their authored size: the player's text size (1, 1.25, 1.5).
+    float textScale = 1;
 
     // The audio device, if any, starts pulling from the mixer; it stops when the engine goes.
     void StartAudio() { platform.StartAudio(mixer); }

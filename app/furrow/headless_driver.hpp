@@ -67,6 +67,7 @@ private:
     void RunFrames(long count);
     void Execute(const std::vector<std::string>& words, const std::string& line);
     void PrintState(const std::vector<std::string>& keys);
+    void PrintRects();
     engine::Vec2 ScreenPointOf(const std::string& objectName) const;
     void PressAt(engine::Vec2 point);
     void Release();

@@ -11,8 +11,8 @@ namespace furrow {
 
 const char* const kUsage =
     "usage: furrow [--data-dir DIR] [--seed N] [--dev] [--exit-after-first-frame]\n"
-    "       furrow --headless [--data-dir DIR] [--seed N] [--fps F] [--tips] --script FILE|-\n"
-    "       furrow --headless --interactive [--data-dir DIR] [--seed N] [--fps F] [--tips] --script -\n";
+    "       furrow --headless [--data-dir DIR] [--seed N] [--fps F] [--screen WxH[@DPR]] [--tips] --script FILE|-\n"
+    "       furrow --headless --interactive [--data-dir DIR] [--seed N] [--fps F] [--screen WxH[@DPR]] [--tips] --script -\n";
 
 namespace {
 
@@ -23,10 +23,36 @@ bool ParseNumber(std::string_view text, std::uint64_t& out) {
 
 bool ParseNumber(std::string_view text, float& out) { return engine::ParseFloat(text, out); }
 
+// A size that a screen can have: whole, positive and not absurd.
+bool ParseSide(std::string_view text, float& out) {
+    constexpr std::uint64_t kLargest = 16384;
+    std::uint64_t n = 0;
+    if (!ParseNumber(text, n) || n == 0 || n > kLargest) return false;
+    out = static_cast<float>(n);
+    return true;
+}
+
 }  // namespace
+
+std::optional<engine::Screen> ParseScreen(std::string_view text) {
+    engine::Screen screen;
+    const std::size_t at = text.find('@');
+    if (at != std::string_view::npos) {
+        constexpr float kDensest = 8;
+        if (!ParseNumber(text.substr(at + 1), screen.pixelRatio) || !std::isfinite(screen.pixelRatio) ||
+            screen.pixelRatio <= 0 || screen.pixelRatio > kDensest)
+            return std::nullopt;
+        text = text.substr(0, at);
+    }
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos || !ParseSide(text.substr(0, x), screen.width) || !ParseSide(text.substr(x + 1), screen.height))
+        return std::nullopt;
+    return screen;
+}
 
 std::optional<LaunchOptions> ParseLaunchOptions(int argc, char** argv, std::string& error) {
     LaunchOptions options;
+    bool screenGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&](std::string_view& out) {
@@ -63,6 +89,15 @@ std::optional<LaunchOptions> ParseLaunchOptions(int argc, char** argv, std::stri
                 error = "--fps takes a positive number, not \"" + std::string(v) + "\"";
                 return std::nullopt;
             }
+        } else if (arg == "--screen") {
+            if (!value(v)) return std::nullopt;
+            const std::optional<engine::Screen> screen = ParseScreen(v);
+            if (!screen) {
+                error = "--screen takes WxH or WxH@DPR in CSS pixels (844x390@3), not \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
+            options.screen = *screen;
+            screenGiven = true;
         } else {
             error = "unknown option " + std::string(arg);
             return std::nullopt;
@@ -79,6 +114,10 @@ std::optional<LaunchOptions> ParseLaunchOptions(int argc, char** argv, std::stri
     }
     if (!options.headless && !options.script.empty()) {
         error = "--script goes with --headless";
+        return std::nullopt;
+    }
+    if (!options.headless && screenGiven) {
+        error = "--screen goes with --headless (a window takes the shape it is given)";
         return std::nullopt;
     }
     if (!options.headless && options.tips) {

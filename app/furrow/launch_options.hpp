@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <string>
+
+#include "engine/screen.hpp"
 
 namespace furrow {
 
@@ -13,6 +16,8 @@ struct LaunchOptions {
     std::uint64_t seed = 0;
     bool seedGiven = false;
     float fps = 60;
+    // The screen a headless run is laid out for (--screen WxH[@DPR]), in CSS pixels.
+    engine::Screen screen;
     std::string script;  // file, or "-" for standard input
     bool interactive = false;  // answer each command from standard input before reading the next
     bool developer = false;
@@ -23,6 +28,9 @@ struct LaunchOptions {
     // in the environment, e.g. SDL_VIDEODRIVER=offscreen.
     bool headlessRendering = false;
 };
+
+// "WxH" or "WxH@DPR" (844x390@3): a screen's CSS size and pixel ratio, or nothing.
+std::optional<engine::Screen> ParseScreen(std::string_view text);
 
 // Parses argv; on a bad command line returns nothing and fills `error`.
 std::optional<LaunchOptions> ParseLaunchOptions(int argc, char** argv, std::string& error);

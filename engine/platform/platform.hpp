@@ -4,6 +4,7 @@
 
 #include "engine/platform/file_system.hpp"
 #include "engine/platform/renderer.hpp"
+#include "engine/screen.hpp"
 
 namespace engine {
 
@@ -35,6 +36,8 @@ public:
     // window of its own only remembers the choice.
     virtual void SetFullScreen(bool on) = 0;
     virtual bool fullScreen() const = 0;
+    // The screen the game shows on now; it changes when the window or the phone turns.
+    virtual Screen screen() const = 0;
     // Takes `work` away from the frame loop (a thread of its own on the desktop) and
     // says so; a platform without one says no, and the caller does the work when it
     // needs it. `work` touches only what it owns.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,13 +21,17 @@ struct PlayerSettings {
     std::int32_t effectsVolume = kFullVolume;  // percent, likewise
     bool fullScreen = false;                   // the whole desktop, letterboxed
     bool firstVisitPages = true;               // explain each place on the first visit
+    // The labels' type, percent of its authored size: one of kTextSizes.
+    static constexpr std::array<std::int32_t, 3> kTextSizes{100, 125, 150};
+    std::int32_t textSize = kTextSizes[0];
     std::vector<std::string> firstVisitsSeen;  // location names whose page has been shown
 
     bool Seen(const std::string& location) const;
     bool operator==(const PlayerSettings&) const = default;
 };
 
-// Puts the volumes on the mixer's buses and the window in or out of full screen.
+// Puts the volumes on the mixer's buses, the text size on every label and the window in
+// or out of full screen.
 void ApplySettings(const PlayerSettings& settings, engine::Engine& engine);
 
 }  // namespace furrow

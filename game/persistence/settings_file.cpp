@@ -30,6 +30,18 @@ public:
         if (snapped != percent) Fault(key, "is not one of 0, 10, ... 100");
         out = snapped;
     }
+    // One of a few whole numbers; anything else keeps the default. A file written before
+    // the setting was known lacks it, and that is no fault.
+    template <class Choices>
+    void Choice(const char* key, std::int32_t& out, const Choices& allowed) {
+        if (!root_.contains(key)) return;
+        const Json* value = Find(key);
+        if (!value->is_number()) return Fault(key, "is not a number");
+        const double number = value->get<double>();
+        const auto match = std::find_if(allowed.begin(), allowed.end(), [number](std::int32_t a) { return a == number; });
+        if (match == allowed.end()) return Fault(key, "is not one of the choices");
+        out = *match;
+    }
     void Flag(const char* key, bool& out) {
         const Json* value = Find(key);
         if (!value) return;
@@ -81,6 +93,7 @@ constexpr const char* kEffects = "effectsVolume";
 constexpr const char* kFullScreen = "fullScreen";
 constexpr const char* kPages = "firstVisitPages";
 constexpr const char* kSeen = "firstVisitsSeen";
+constexpr const char* kTextSize = "textSize";
 
 }  // namespace
 
@@ -96,7 +109,8 @@ SettingsFile::Parsed SettingsFile::Parse(const std::string& jsonText) {
     read.Flag(kFullScreen, s.fullScreen);
     read.Flag(kPages, s.firstVisitPages);
     read.Names(kSeen, s.firstVisitsSeen);
-    read.UnknownKeys({kMusic, kEffects, kFullScreen, kPages, kSeen});
+    read.Choice(kTextSize, s.textSize, PlayerSettings::kTextSizes);
+    read.UnknownKeys({kMusic, kEffects, kFullScreen, kPages, kSeen, kTextSize});
     parsed.fault = read.fault();
     return parsed;
 }
@@ -106,7 +120,8 @@ std::string SettingsFile::Encode(const PlayerSettings& s) {
                        {kEffects, s.effectsVolume},
                        {kFullScreen, s.fullScreen},
                        {kPages, s.firstVisitPages},
-                       {kSeen, s.firstVisitsSeen}};
+                       {kSeen, s.firstVisitsSeen},
+                       {kTextSize, s.textSize}};
     return root.dump(2) + "\n";
 }
 

@@ -55,6 +55,14 @@ void PauseMenu::ChangeEffectsVolume(int steps) {
     game.PlaySound(game.equipSound);
 }
 
+void PauseMenu::ChangeTextSize(int steps) {
+    const auto& sizes = PlayerSettings::kTextSizes;
+    const auto now = std::find(sizes.begin(), sizes.end(), settings->textSize) - sizes.begin();
+    const auto chosen = std::clamp<std::ptrdiff_t>(now + steps, 0, static_cast<std::ptrdiff_t>(sizes.size()) - 1);
+    settings->textSize = sizes[static_cast<std::size_t>(chosen)];
+    Changed();
+}
+
 void PauseMenu::ToggleFullScreen() {
     settings->fullScreen = !settings->fullScreen;
     Changed();
@@ -81,6 +89,7 @@ void PauseMenu::Paint() {
     effectsText->text = VolumeText("Effects", settings->effectsVolume);
     fullScreenText->text = Switch("Full screen", settings->fullScreen);
     pagesText->text = Switch("Place pages", settings->firstVisitPages);
+    textSizeText->text = "Text size: " + std::to_string(settings->textSize) + "%";
 }
 
 }  // namespace furrow

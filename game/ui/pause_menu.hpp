@@ -22,6 +22,7 @@ public:
     engine::Label* effectsText = nullptr;
     engine::Label* fullScreenText = nullptr;
     engine::Label* pagesText = nullptr;
+    engine::Label* textSizeText = nullptr;
     PlayerSettings* settings = nullptr;  // the running game's, owned by the app
 
     // Escape and F11.
@@ -34,6 +35,8 @@ public:
     // One step of 10% up (+1) or down (-1), between mute and full.
     void ChangeMusicVolume(int steps);
     void ChangeEffectsVolume(int steps);
+    // One step up (+1) or down (-1) of the text sizes, 100, 125 and 150%.
+    void ChangeTextSize(int steps);
     void ToggleFullScreen();
     void ToggleFirstVisitPages();
     // Saves the game and goes back to the title screen.

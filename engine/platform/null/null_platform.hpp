@@ -31,6 +31,9 @@ public:
     void AdvanceClock(double seconds) { seconds_ += seconds; }
     void SetFullScreen(bool on) override { fullScreen_ = on; }
     bool fullScreen() const override { return fullScreen_; }
+    Screen screen() const override { return screen_; }
+    // The screen the run stands for (the headless driver's --screen).
+    void SetScreen(const Screen& screen) { screen_ = screen; }
 
 private:
     DiskFileSystem files_;
@@ -38,6 +41,7 @@ private:
     bool quit_ = false;
     double seconds_ = 0;
     bool fullScreen_ = false;
+    Screen screen_;
 };
 
 }  // namespace engine

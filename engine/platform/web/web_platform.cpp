@@ -10,6 +10,7 @@
 #include "engine/platform/web/web_audio_output.hpp"
 #include "engine/platform/web/web_file_system.hpp"
 #include "engine/platform/web/web_renderer.hpp"
+#include "engine/screen_layout.hpp"
 
 namespace engine {
 namespace {
@@ -86,6 +87,9 @@ WebPlatform::WebPlatform(const Options& options)
     drawing.fontName = kAssetFont;
     renderer_ = std::make_unique<WebRenderer>(drawing);
     ListenToPage();
+    // The page's own menu button takes the corner the widgets leave free, at its size.
+    EM_ASM({ document.documentElement.style.setProperty('--page-corner', $0 + 'px'); },
+           static_cast<double>(ScreenLayout::kPageCornerCss));
 }
 
 WebPlatform::~WebPlatform() { emscripten_html5_remove_all_event_listeners(); }
@@ -102,6 +106,8 @@ void WebPlatform::ListenToPage() {
     emscripten_set_wheel_callback(canvas, this, EM_TRUE, OnWheel);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
 }
+
+Screen WebPlatform::screen() const { return renderer_->screen(); }
 
 void WebPlatform::PointerPressed(double cssX, double cssY) { pointer_.Press(renderer_->ToLogical(CssPoint(cssX, cssY))); }
 void WebPlatform::PointerMoved(double cssX, double cssY) { pointer_.Move(renderer_->ToLogical(CssPoint(cssX, cssY))); }

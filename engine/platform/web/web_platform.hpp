@@ -14,8 +14,8 @@ class WebAudioOutput;
 class WebFileSystem;
 class WebRenderer;
 
-// The game in a web browser through Emscripten: a WebGL 2 canvas showing the 1280x720
-// logical screen letterboxed, the first finger or the mouse as the pointer (as on the
+// The game in a web browser through Emscripten: a WebGL 2 canvas showing the logical
+// canvas of its own shape, the first finger or the mouse as the pointer (as on the
 // desktop), keys from the page, our mixer through Web Audio, the assets packaged with
 // the page and the player's files kept in IndexedDB.
 // This header stays free of Emscripten's own, so the rest of the game never sees them.
@@ -41,6 +41,7 @@ public:
     double Seconds() override;
     void SetFullScreen(bool on) override;
     bool fullScreen() const override;
+    Screen screen() const override;
 
     // Hands the frame loop to the browser: `frame` runs once per animation frame with
     // the seconds since the last one. A web page may not block, so this never returns;

@@ -17,6 +17,7 @@ PlayerSettings Chosen() {
     s.fullScreen = true;
     s.firstVisitPages = false;
     s.firstVisitsSeen = {"Town", "Chop"};
+    s.textSize = 150;
     return s;
 }
 
@@ -76,6 +77,15 @@ INSTANTIATE_TEST_SUITE_P(
         LenientCase{"the places seen not a list",
                     R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": "Town"})",
                     {}, "\"firstVisitsSeen\" is not a list"},
+        LenientCase{"a text size between the choices",
+                    R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": [], "textSize": 110})",
+                    {}, "\"textSize\" is not one of the choices"},
+        LenientCase{"a word for the text size",
+                    R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": [], "textSize": "big"})",
+                    {}, "\"textSize\" is not a number"},
+        LenientCase{"a larger text size, and none (as before the setting was known)",
+                    R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": [], "textSize": 125.0})",
+                    With([](PlayerSettings& s) { s.textSize = 125; }), ""},
         LenientCase{"a setting this game does not know",
                     R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": [], "zoom": 2})",
                     {}, "\"zoom\" is not a setting"}),
@@ -113,13 +123,14 @@ TEST_F(SettingsLoadTest, AMissingOrBrokenFileGivesTheDefaultsAndIsWrittenAfresh)
 }
 
 TEST_F(SettingsLoadTest, AGoodFileIsReadAsItStandsAndNotRewritten) {
-    const std::string compact = R"({"musicVolume":30,"effectsVolume":0,"fullScreen":true,"firstVisitPages":false,"firstVisitsSeen":["Town","Chop"]})";
+    const std::string compact =
+        R"({"musicVolume":30,"effectsVolume":0,"fullScreen":true,"firstVisitPages":false,"firstVisitsSeen":["Town","Chop"],"textSize":150})";
     Write(compact);
     EXPECT_EQ(SettingsFile::Load(files_, log_), Chosen());
     EXPECT_EQ(OnDisk(), compact);
 
     // A faulty one keeps what was good in it, and the file is put right.
-    Write(R"({"musicVolume":30,"effectsVolume":"none","fullScreen":true,"firstVisitPages":false,"firstVisitsSeen":["Town","Chop"]})");
+    Write(R"({"musicVolume":30,"effectsVolume":"none","fullScreen":true,"firstVisitPages":false,"firstVisitsSeen":["Town","Chop"],"textSize":150})");
     PlayerSettings expected = Chosen();
     expected.effectsVolume = 100;
     EXPECT_EQ(SettingsFile::Load(files_, log_), expected);

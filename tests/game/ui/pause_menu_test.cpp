@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/engine.hpp"
+#include "engine/platform/null/null_renderer.hpp"
 #include "engine/ui/label.hpp"
 #include "game/ads/ad_script.hpp"
 #include "game/core/day_night_cycle_controller.hpp"
@@ -127,6 +128,40 @@ TEST_F(PauseMenuTest, FullScreenFromItsButtonOrF11AndThePlacePagesSwitch) {
     EXPECT_TRUE(settings().firstVisitPages);
     EXPECT_EQ(menu().pagesText->text, "Place pages: On");
     EXPECT_TRUE(OnDisk().firstVisitPages);
+}
+
+// The text size steps through 100, 125 and 150%, and every label's type follows it where
+// its box has the room: the music volume's line grows, and is back at its size at 100%.
+TEST_F(PauseMenuTest, TextSizeStepsThroughItsThreeSizesAndTheLabelsFollow) {
+    Key("Escape");
+    engine::Label& line = *run.scene().Find("Music Value")->GetComponent<engine::Label>();
+    engine::NullRenderer measure;
+    const auto shown = [&] {
+        const engine::Rect box = run.scene().ScreenRectOf(line);
+        const float scale = run.scene().screen().uiScale;
+        return line.LayOut(measure, line.text, {box.w, box.h}, scale * run.engine().textScale, scale).pixelSize;
+    };
+    const int authored = shown();
+    const auto expect = [&](std::int32_t percent) {
+        EXPECT_EQ(settings().textSize, percent);
+        EXPECT_EQ(OnDisk().textSize, percent);
+        EXPECT_FLOAT_EQ(run.engine().textScale, static_cast<float>(percent) / 100);
+        EXPECT_EQ(menu().textSizeText->text, "Text size: " + std::to_string(percent) + "%");
+    };
+    for (const std::int32_t percent : {125, 150, 150}) {
+        run.Tap("Text Size Up");
+        expect(percent);
+    }
+    EXPECT_GT(shown(), authored) << "a line with room to spare takes the larger type";
+    for (const std::int32_t percent : {125, 100, 100}) {
+        run.Tap("Text Size Down");
+        expect(percent);
+    }
+    EXPECT_EQ(shown(), authored);
+    run.Tap("Text Size Up");
+    run.Restart();
+    EXPECT_EQ(settings().textSize, 125);
+    EXPECT_FLOAT_EQ(run.engine().textScale, 1.25f) << "applied at start";
 }
 
 TEST_F(PauseMenuTest, SettingsComeBackAfterARelaunchAndAreAppliedAtStart) {

@@ -8,6 +8,7 @@
 
 #include "engine/audio/mixer.hpp"
 #include "engine/input.hpp"
+#include "engine/screen_layout.hpp"
 #include "tests/engine/platform/sdl/headless_sdl.hpp"
 
 namespace engine {
@@ -54,10 +55,15 @@ protected:
         event.key.keysym.sym = key;
         SDL_PushEvent(&event);
     }
-    // A square window: the logical screen shows 1000x562.5 with bars of 218.75 above and below.
+    // A square window: the canvas is 1280x1280 logical pixels, 1.28 to a window pixel,
+    // with the world's picture in its middle; the engine sets it each frame as here.
     void MakeWindowSquare() {
         SDL_SetWindowSize(platform_.window(), 1000, 1000);
         Frame();
+        const Screen screen = platform_.screen();
+        EXPECT_EQ(screen.width, 1000);
+        EXPECT_EQ(screen.height, 1000);
+        platform_.renderer()->SetCanvas(ScreenLayout::For(screen).canvas);
     }
 
     test::TempFolder folder_;
@@ -66,7 +72,7 @@ protected:
     bool running_ = true;
 };
 
-TEST_F(SdlPlatformInput, MouseAndFingerReachTheSameLogicalPixelsInALetterboxedWindow) {
+TEST_F(SdlPlatformInput, MouseAndFingerReachTheSameLogicalPixelsInAWindowOfAnotherShape) {
     MakeWindowSquare();
 
     PushMouse(SDL_MOUSEBUTTONDOWN, 500, 500);
@@ -74,26 +80,26 @@ TEST_F(SdlPlatformInput, MouseAndFingerReachTheSameLogicalPixelsInALetterboxedWi
     const Input pressed = Frame();
     EXPECT_TRUE(pressed.pointerDown);
     EXPECT_NEAR(pressed.pointerPosition.x, 640, 1.5);
-    EXPECT_NEAR(pressed.pointerPosition.y, 360, 1.5);
+    EXPECT_NEAR(pressed.pointerPosition.y, 640, 1.5);
     EXPECT_TRUE(Frame().pointerUp);  // the quick click is not lost
 
     PushFinger(SDL_FINGERDOWN, 7, 0.5f, 0.5f);
     const Input touched = Frame();
     EXPECT_TRUE(touched.pointerDown);
     EXPECT_NEAR(touched.pointerPosition.x, 640, 0.5);
-    EXPECT_NEAR(touched.pointerPosition.y, 360, 0.5);
+    EXPECT_NEAR(touched.pointerPosition.y, 640, 0.5);
 
-    // 300 window pixels down is 81.25 below the top bar: 104 logical pixels.
     PushFinger(SDL_FINGERMOTION, 7, 0.25f, 0.3f);
     const Input moved = Frame();
     EXPECT_TRUE(moved.pointerHeld);
     EXPECT_NEAR(moved.pointerPosition.x, 320, 1);
-    EXPECT_NEAR(moved.pointerPosition.y, 104, 1);
+    EXPECT_NEAR(moved.pointerPosition.y, 384, 1);
 
-    PushFinger(SDL_FINGERMOTION, 7, 0.0f, 0.1f);  // on the top bar: held at the picture's edge
-    const Input onBar = Frame();
-    EXPECT_NEAR(onBar.pointerPosition.x, 0, 0.5);
-    EXPECT_NEAR(onBar.pointerPosition.y, 0, 0.5);
+    // Above the world's picture is canvas too, where the widgets are.
+    PushFinger(SDL_FINGERMOTION, 7, 0.0f, 0.1f);
+    const Input above = Frame();
+    EXPECT_NEAR(above.pointerPosition.x, 0, 0.5);
+    EXPECT_NEAR(above.pointerPosition.y, 128, 0.5);
 
     PushFinger(SDL_FINGERUP, 7, 0.0f, 0.1f);
     const Input lifted = Frame();
