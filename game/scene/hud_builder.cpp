@@ -311,7 +311,7 @@ void HudBuilder::BuildStoragePanel(engine::GameObject& canvas) {
     constexpr int kColumns = 8;
     constexpr float kSide = HudLayout::kSlot;
     constexpr float kStep = kSide + HudLayout::kPad;
-    constexpr float kPriceLine = kSmallestType;
+    constexpr float kPriceLine = kSmallestType + 4;  // the type's line, not just its size
     constexpr float kRowStep = kStep + kPriceLine;
     constexpr float kTitle = HudLayout::kSlot + HudLayout::kPad;
     constexpr float kInside = 20;  // from the panel's edge, clear of its frame
@@ -332,7 +332,7 @@ void HudBuilder::BuildStoragePanel(engine::GameObject& canvas) {
         hud_->toolSlotStorageIcon[static_cast<std::size_t>(i)] = &SlotIcon(slot);
         hud_->sumToolStorageText[static_cast<std::size_t>(i)] = &SlotCount(slot);
         // The shipping box's price of a piece, on its own line under the slot.
-        auto& price = kit_.Label(slot.gameObject().name + " Price", &slot.gameObject(), {0, kSide, kSide, kPriceLine}, "",
+        auto& price = kit_.Label(slot.gameObject().name + " Price", &slot.gameObject(), {-HudLayout::kPad / 2, kSide, kStep, kPriceLine}, "",
                                  kSmallestType, engine::TextAlign::Center, kInk);
         price.shrinkToFit = true;
         price.SetEnabled(false);
@@ -422,7 +422,6 @@ void HudBuilder::BuildNextDayScreen(engine::GameObject& canvas) {
     tapAnywhere.onClick.AddListener(held.lifetime(), [&held] { held.Continue(); });
     held.continueButton = &tapAnywhere.gameObject();
     held.continueButton->SetActive(false);
-    nextDayScreen_ = &screen.gameObject();
 
     engine::Scene& scene = kit_.scene();
     GameManager& game = game_;
@@ -594,12 +593,6 @@ void HudBuilder::BuildPauseScreen(engine::GameObject& canvas) {
     FitFrame(panel);
     open.onClick.AddListener(menu.lifetime(), [&menu] { menu.Open(); });
     backdrop.gameObject().SetActive(false);
-    KeepUnderNightScreen(open.gameObject());
-}
-
-// The night screen covers the HUD's own buttons; the pause screen stays over it.
-void HudBuilder::KeepUnderNightScreen(engine::GameObject& widget) const {
-    widget.SetSiblingIndex(nextDayScreen_->SiblingIndex());
 }
 
 }  // namespace furrow

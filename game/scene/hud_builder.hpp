@@ -40,8 +40,6 @@ public:
     FaderController& fader() const { return *fader_; }
     engine::Animator& animator() const { return *animator_; }
     UIController& hud() const { return *hud_; }
-    // Puts a widget of the canvas made after the night screen under it.
-    void KeepUnderNightScreen(engine::GameObject& widget) const;
     HudLayout& layout() const { return *layout_; }
     // The smallest type the HUD uses: 12 CSS pixels on the smallest screen it is made for.
     static constexpr int kSmallestType = 18;
@@ -84,7 +82,6 @@ private:
     UIController* hud_ = nullptr;
     engine::Animator* animator_ = nullptr;
     FaderController* fader_ = nullptr;
-    engine::GameObject* nextDayScreen_ = nullptr;
     HudLayout* layout_ = nullptr;
     engine::Button* handSlot_ = nullptr;
     engine::Button* help_ = nullptr;

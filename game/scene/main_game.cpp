@@ -178,7 +178,6 @@ private:
         SwipeBuilder::BuildHouseStrip(*game_->houseContent);
         AdsBuilder ads(kit_, content_.ads);
         ads.Build();
-        hud.KeepUnderNightScreen(ads.offerIcon());
         ForageBuilder(kit_, *game_, content_.forage).Build();
         if (developerMode_) {
             auto& keys = kit_.Object("Developer Keys").AddComponent<FarmDeveloperKeys>();
