@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 
@@ -21,12 +22,17 @@
 #include "engine/light_2d.hpp"
 #include "engine/platform/disk_file_system.hpp"
 #include "engine/scene.hpp"
+#include "engine/ui/label.hpp"
 #include "game/core/day_night_cycle_controller.hpp"
 #include "game/items/bag_data.hpp"
 #include "game/items/catalogue_lookup.hpp"
 #include "game/items/item.hpp"
 #include "game/items/item_tool_data_base.hpp"
+#include "game/items/shelf_data.hpp"
 #include "game/items/shipping_box_data.hpp"
+#include "game/items/tool_box_data.hpp"
+#include "game/persistence/livestock_data.hpp"
+#include "game/ui/ui_controller.hpp"
 #include "game/persistence/save_record_codec.hpp"
 #include "tests/support/game_fixture.hpp"
 
@@ -200,6 +206,124 @@ TEST(HostileSaveTest, SalesAndMoneyFromASaveStopAtTheLimitInsteadOfWrapping) {
     // And the save after the night keeps the money at the limit.
     SaveNow(fixture);
     EXPECT_EQ(SavedRecord(fixture).money, kMax);
+}
+
+// Counts a save put at the limit never wrap: what would carry a stack past it is
+// refused as a full container refuses (its notice, nothing lost, no money taken), and
+// stacks summed on load stop at the limit. Each case plays on the changed save, saves
+// and relaunches, and finds the counts where the refusal left them.
+TEST(HostileSaveTest, AStackAtTheLimitRefusesMoreAndNothingWraps) {
+    using furrow::SaveData;
+    using Game = furrow::GameManager;
+    constexpr std::size_t kTurnipSlot = 4;  // the bag's tool slot with the new game's turnip seeds
+    auto bagSeedsAtTheLimit = [](SaveData& r) { r.bagToolStock[kTurnipSlot] = kMax; };
+    auto boxSeeds = [](SaveData& r, std::int32_t count) {
+        r.toolBoxSlot[4] = "Turnip Seeds";
+        r.stockToolBoxSlot[4] = count;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(SaveData&)> save;
+        std::vector<std::string> taps;  // "drag NAME" drags the named list up into view
+        const char* notice;  // part of the HUD's line, or null when nothing is refused
+        std::function<void(Game&, const SaveData&)> expect;  // after the save and a relaunch
+    };
+    const Case cases[] = {
+        {"a stone stored onto a full shelf stack",
+         [](SaveData& r) {
+             r.shelfSlot[0] = "Stone";
+             r.shelfSlotStock[0] = kMax;
+             r.bagItemSlot[0] = "Stone";
+         },
+         {"Farm House Door", "Shelf", "Item Slot 1"}, "The shelf has no room for Stone",
+         [](Game& g, const SaveData& r) {
+             EXPECT_EQ(r.shelfSlotStock[0], kMax);
+             EXPECT_EQ(r.bagItemSlot[0], "Stone");
+             EXPECT_EQ(g.shelfData->stoneSum, kMax);
+         }},
+        {"two shelf stacks that together pass the limit, on load alone",
+         [](SaveData& r) {
+             r.shelfSlot[0] = r.shelfSlot[1] = "Stone";
+             r.shelfSlotStock[0] = kMax;
+             r.shelfSlotStock[1] = 1;
+         },
+         {}, nullptr,
+         [](Game& g, const SaveData& r) {
+             EXPECT_EQ(g.shelfData->stoneSum, kMax);
+             EXPECT_EQ(r.shelfSlotStock[0], kMax);
+             EXPECT_EQ(r.shelfSlotStock[1], 1);
+         }},
+        {"the bag's seeds stored onto a full tool-box stack", [&](SaveData& r) { boxSeeds(r, kMax); },
+         {"Farm House Door", "Tool Box", "Tool Slot 5"}, "The tool box is full",
+         [](Game& g, const SaveData& r) {
+             EXPECT_EQ(r.stockToolBoxSlot[4], kMax);
+             EXPECT_EQ(r.bagToolSlot[kTurnipSlot], "Turnip Seeds");
+             EXPECT_EQ(r.bagToolStock[kTurnipSlot], 18);
+             EXPECT_EQ(g.toolBoxData->stockSlot[4], kMax);
+         }},
+        {"the box's seeds taken back onto the bag's full count",
+         [&](SaveData& r) {
+             bagSeedsAtTheLimit(r);
+             boxSeeds(r, 3);
+         },
+         {"Farm House Door", "Tool Box", "Storage Slot 5"}, "Your bag is full",
+         [](Game& g, const SaveData& r) {
+             EXPECT_EQ(r.bagToolStock[kTurnipSlot], kMax);
+             EXPECT_EQ(r.stockToolBoxSlot[4], 3);
+             EXPECT_EQ(g.bagData->toolStock[kTurnipSlot], kMax);
+         }},
+        {"seeds bought onto the bag's full count",
+         [&](SaveData& r) {
+             bagSeedsAtTheLimit(r);
+             r.money = 5000;
+         },
+         {"Road To Town", "General Store Door", "drag Shop List", "General Store Seed 1", "Shop Buy"}, "Your bag is full",
+         [](Game& g, const SaveData& r) {
+             EXPECT_EQ(r.money, 5000);
+             EXPECT_EQ(r.bagToolStock[kTurnipSlot], kMax);
+             EXPECT_EQ(r.bagToolSlot[5], "Kosong") << "the seeds went into a second slot";
+             EXPECT_EQ(g.bagData->toolStock[kTurnipSlot], kMax);
+         }},
+        {"grass bought onto a full stock",
+         [](SaveData& r) {
+             r.totalCowFood = kMax;
+             r.money = 5000;
+         },
+         {"Road To Town", "Poultry Door", "Poultry Grass", "Shop Buy"}, "No room for more grass",
+         [](Game& g, const SaveData& r) {
+             EXPECT_EQ(r.money, 5000);
+             EXPECT_EQ(r.totalCowFood, kMax);
+             EXPECT_EQ(g.livestockData->cowFoodStock, kMax);
+         }},
+        {"fodder bought onto a full stock",
+         [](SaveData& r) {
+             r.totalChickenFood = kMax;
+             r.money = 5000;
+         },
+         {"Road To Town", "Poultry Door", "Poultry Foder", "Shop Buy"}, "No room for more fodder",
+         [](Game&, const SaveData& r) {
+             EXPECT_EQ(r.money, 5000);
+             EXPECT_EQ(r.totalChickenFood, kMax);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameFixture fixture;
+        fixture.Tap("Tutorial Close");
+        RelaunchOnAChangedSave(fixture, c.save);
+        for (const std::string& step : c.taps) {
+            if (step.starts_with("drag ")) fixture.Drag(step.substr(5), {0, -300});
+            else fixture.Tap(step);
+            fixture.RunSeconds(2);  // the walk through a door fades in and out
+        }
+        const std::string shown = fixture.game().uIController->messageText->text;
+        if (c.notice) {
+            EXPECT_NE(shown.find(c.notice), std::string::npos) << "the HUD said: " << shown;
+        }
+        SaveNow(fixture);
+        fixture.Restart();
+        c.expect(fixture.game(), SavedRecord(fixture));
+    }
 }
 
 // A clock a save put off the dial comes back on it and then runs as a clock does.
