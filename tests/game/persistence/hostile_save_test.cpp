@@ -22,8 +22,10 @@
 #include "engine/light_2d.hpp"
 #include "engine/platform/disk_file_system.hpp"
 #include "engine/scene.hpp"
+#include "engine/sprite_renderer.hpp"
 #include "engine/ui/label.hpp"
 #include "game/core/day_night_cycle_controller.hpp"
+#include "game/farming/dirt_controller.hpp"
 #include "game/items/bag_data.hpp"
 #include "game/items/catalogue_lookup.hpp"
 #include "game/items/item.hpp"
@@ -324,6 +326,49 @@ TEST(HostileSaveTest, AStackAtTheLimitRefusesMoreAndNothingWraps) {
         fixture.Restart();
         c.expect(fixture.game(), SavedRecord(fixture));
     }
+}
+
+// Turnips saved when they took longer to ripen: at or past today's harvest day each is
+// ripe (it looks ripe and an empty hand harvests it), the night does not grow it on,
+// and its day stays as the file wrote it.
+TEST(HostileSaveTest, CropsSavedPastTheirHarvestDayAreRipeAndKeepTheirDay) {
+    GameFixture fixture;
+    fixture.Tap("Tutorial Close");
+    RelaunchOnAChangedSave(fixture, [](furrow::SaveData& r) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            r.plantNameA[i] = "Turnip Seeds";
+            r.dirtStatA[i] = "Wet";
+            r.dayGrowA[i] = static_cast<std::int32_t>(2 + i);
+        }
+        r.toolEquip = "Kosong";
+        r.season = "Spring";
+    });
+    auto plot = [&](int n) {
+        engine::GameObject* object = furrow::FindTappable(fixture.scene(), "Block A Plot " + std::to_string(n));
+        return object ? object->GetComponent<furrow::DirtController>() : nullptr;
+    };
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE("plot A" + std::to_string(n));
+        ASSERT_NE(plot(n), nullptr);
+        EXPECT_TRUE(plot(n)->Ripe());
+        EXPECT_EQ(plot(n)->plantSprite->sprite, plot(n)->youth1Image) << "not the ripe look";
+    }
+    fixture.output().Drain();
+    fixture.Tap("Block A Plot 4");
+    EXPECT_TRUE(furrow_test::Has(fixture.output().Sounds(), "sfx/harvest"));
+    EXPECT_EQ(fixture.game().bagData->itemSlot[0]->name, "Turnip");
+    EXPECT_EQ(plot(4)->plantName, "Kosong");
+
+    fixture.game().uIAnimator->SetTrigger("NextDay");
+    fixture.RunSeconds(8);
+    ASSERT_EQ(fixture.game().date, 2);
+    SaveNow(fixture);
+    fixture.Restart();
+    const furrow::SaveData saved = SavedRecord(fixture);
+    EXPECT_EQ(std::vector<std::int32_t>(saved.dayGrowA.begin(), saved.dayGrowA.begin() + 4), (std::vector<std::int32_t>{2, 3, 4, 0}));
+    EXPECT_EQ(plot(3)->plantSprite->sprite, plot(3)->youth1Image);
+    fixture.Tap("Block A Plot 3");
+    EXPECT_EQ(plot(3)->plantName, "Kosong") << "the relaunched crop was not harvested";
 }
 
 // A clock a save put off the dial comes back on it and then runs as a clock does.
