@@ -97,7 +97,10 @@ bool DiskFileSystem::WriteFileAtomic(const std::string& path, const std::string&
     const std::string temporary = path + ".tmp";
     // A temporary file left by a crash, or a link put there to redirect the write, is
     // removed rather than opened: the new file is created afresh, never through a link.
-    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+    // Only what is there is removed, so that a folder that cannot be written says so
+    // when the file is created, not as a removal of a file that never was.
+    struct stat there {};
+    if (::lstat(temporary.c_str(), &there) == 0 && ::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
         error = ErrnoText("cannot remove", temporary);
         return false;
     }

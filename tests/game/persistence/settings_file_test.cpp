@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/debug_log.hpp"
 #include "engine/platform/disk_file_system.hpp"
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A real data folder: the file as the player's machine holds it.
 class SettingsLoadTest : public ::testing::Test {
 protected:
-    SettingsLoadTest() : folder_(Fresh()), files_("", folder_) {}
+    SettingsLoadTest() : folder_(Fresh()), files_("", folder_) { log_.recording = true; }
     ~SettingsLoadTest() override { std::filesystem::remove_all(folder_); }
     static std::string Fresh() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -124,6 +125,19 @@ TEST_F(SettingsLoadTest, AGoodFileIsReadAsItStandsAndNotRewritten) {
     expected.effectsVolume = 100;
     EXPECT_EQ(SettingsFile::Load(files_, log_), expected);
     EXPECT_EQ(OnDisk(), SettingsFile::Encode(expected));
+}
+
+// A folder where nothing can be written: the message says what failed, which is making
+// the new file, not removing an old one that is not there.
+TEST_F(SettingsLoadTest, AFolderThatCannotBeWrittenSaysThatTheFileCannotBeMade) {
+    namespace fs = std::filesystem;
+    fs::create_directories(folder_);
+    std::ofstream(fs::path(folder_) / "a file") << "not a folder";
+    engine::DiskFileSystem files("", (fs::path(folder_) / "a file" / "data").string());
+    SettingsFile::Save(files, log_, PlayerSettings{});
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_NE(log_.lines()[0].find("Settings not saved: cannot create"), std::string::npos) << log_.lines()[0];
+    EXPECT_EQ(log_.lines()[0].find("cannot remove"), std::string::npos) << log_.lines()[0];
 }
 
 }  // namespace
