@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -16,10 +18,14 @@ public:
     // The folder for the player's saves, created if missing; ends without a slash.
     virtual std::string DataFolder() = 0;
     virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
+    static constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
+
     // Reads a file that must be a regular one, for files the player's folder holds: it is
     // opened without waiting (a FIFO there would stall the read for good), and anything
-    // else (a FIFO, a device, a folder) gives nothing, with `error` saying why.
-    virtual std::optional<std::string> ReadRegularFile(const std::string& path, std::string& error) = 0;
+    // else (a FIFO, a device, a folder) or a file of more than `maxBytes` gives nothing,
+    // with `error` saying why.
+    virtual std::optional<std::string> ReadRegularFile(const std::string& path, std::string& error,
+                                                       std::size_t maxBytes = kNoLimit) = 0;
     virtual bool Exists(const std::string& path) = 0;
     // Replaces the file whole: written to a temporary file in the same folder, flushed
     // to disk and renamed over the old one, so a crash leaves the old or the new file.

@@ -112,12 +112,17 @@ std::string SettingsFile::Encode(const PlayerSettings& s) {
 
 std::string SettingsFile::Path(engine::FileSystem& files) { return files.DataFolder() + "/" + kFileName; }
 
+// Read as the save is: only a regular file, opened without waiting, and no larger than
+// settings ever are; anything else is as broken as a file that is no JSON.
 PlayerSettings SettingsFile::Load(engine::FileSystem& files, engine::DebugLog& log) {
     const std::string path = Path(files);
-    const auto text = files.Exists(path) ? files.ReadFile(path) : std::nullopt;
-    const Parsed parsed = text ? Parse(*text) : Parsed{{}, "missing"};
+    std::string readError = "missing";
+    const auto text = files.Exists(path) ? files.ReadRegularFile(path, readError, kMaxBytes) : std::nullopt;
+    const Parsed parsed = text ? Parse(*text) : Parsed{{}, readError};
     if (!parsed.fault.empty()) {
-        log.Log("Settings " + path + ": " + parsed.fault + "; written afresh");
+        // A read error names the file itself.
+        const bool named = parsed.fault.find(path) != std::string::npos;
+        log.Log("Settings " + (named ? parsed.fault : path + ": " + parsed.fault) + "; written afresh");
         Save(files, log, parsed.settings);
     }
     return parsed.settings;

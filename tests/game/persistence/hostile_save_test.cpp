@@ -2,18 +2,14 @@
 // is at the file names is never trusted, and nothing read from a file can break play.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <thread>
 
 #include <cmath>
 #include <limits>
@@ -36,11 +32,13 @@
 #include "game/persistence/livestock_data.hpp"
 #include "game/ui/ui_controller.hpp"
 #include "game/persistence/save_record_codec.hpp"
+#include "tests/support/fifo_unblocker.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+using furrow_test::FifoUnblocker;
 using furrow_test::GameFixture;
 
 std::string SavePath(GameFixture& fixture) { return fixture.dataDir() + "/save.sav"; }
@@ -88,28 +86,6 @@ std::vector<fs::path> SetAside(GameFixture& fixture) {
         if (entry.path().filename().string().starts_with("save.sav.unreadable-")) aside.push_back(entry.path());
     return aside;
 }
-
-// Should a read ever wait on the FIFO, this opens its other end after a while, so the
-// test fails on what it finds rather than hanging.
-class FifoUnblocker {
-public:
-    explicit FifoUnblocker(std::string path)
-        : thread_([this, path = std::move(path)] {
-              const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-              while (!done_ && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-              if (done_) return;
-              const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
-              if (fd >= 0) ::close(fd);
-          }) {}
-    ~FifoUnblocker() {
-        done_ = true;
-        thread_.join();
-    }
-
-private:
-    std::atomic<bool> done_{false};
-    std::thread thread_;
-};
 
 TEST(HostileSaveTest, AFifoAtTheSaveIsSetAsideWithoutWaitingAndANewGameSaves) {
     GameFixture fixture;

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/debug_log.hpp"
 #include "engine/platform/disk_file_system.hpp"
+#include "tests/support/fifo_unblocker.hpp"
 
 namespace furrow {
 namespace {
@@ -99,6 +104,11 @@ protected:
         ASSERT_TRUE(files_.WriteFileAtomic(SettingsFile::Path(files_), text, error)) << error;
     }
 
+    bool Logged(const std::string& fragment) const {
+        const auto& lines = log_.lines();
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
+    }
+
     std::string folder_;
     engine::DiskFileSystem files_;
     engine::DebugLog log_;
@@ -125,6 +135,46 @@ TEST_F(SettingsLoadTest, AGoodFileIsReadAsItStandsAndNotRewritten) {
     expected.effectsVolume = 100;
     EXPECT_EQ(SettingsFile::Load(files_, log_), expected);
     EXPECT_EQ(OnDisk(), SettingsFile::Encode(expected));
+}
+
+// What lies at the name and is no small regular file is never waited on nor read to its
+// end: a FIFO, a link to an endless device, or a file far larger than settings grow
+// (a list of a hundred thousand places) gives the defaults at once, as a broken file
+// does, and a regular file is written afresh in its place.
+TEST_F(SettingsLoadTest, WhatIsNoSmallRegularFileGivesTheDefaultsAtOnce) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> plant;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }, "is not a regular file"},
+        {"a link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }, "is not a regular file"},
+        {"a hundred thousand places",
+         [](const fs::path& at) {
+             std::ofstream out(at);
+             out << R"({"musicVolume": 30, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": [)";
+             for (int i = 0; i < 100000; ++i) out << (i ? ", " : "") << "\"Place " << i << '"';
+             out << "]}";
+         },
+         "is larger than"},
+    };
+    const fs::path path = SettingsFile::Path(files_);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(path);
+        c.plant(path);
+        PlayerSettings loaded;
+        {
+            furrow_test::FifoUnblocker unblocker(path);
+            loaded = SettingsFile::Load(files_, log_);
+        }
+        EXPECT_EQ(loaded, PlayerSettings{});
+        EXPECT_TRUE(Logged(c.logged));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+        EXPECT_EQ(OnDisk(), SettingsFile::Encode(PlayerSettings{}));
+    }
 }
 
 // A folder where nothing can be written: the message says what failed, which is making
