@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -40,13 +41,16 @@ public:
         const Json* value = Find(key);
         if (!value) return;
         if (!value->is_array()) return Fault(key, "is not a list");
+        // Kept apart from `out` so that a long list is read in one pass, not compared
+        // against every name before it.
+        std::unordered_set<std::string> seen(out.begin(), out.end());
         for (const Json& entry : *value) {
             if (!entry.is_string()) {
                 Fault(key, "holds something other than a name");
                 continue;
             }
-            const std::string name = entry.get<std::string>();
-            if (std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
+            const std::string& name = entry.get_ref<const std::string&>();
+            if (seen.insert(name).second) out.push_back(name);
             else Fault(key, "names a place twice");
         }
     }
