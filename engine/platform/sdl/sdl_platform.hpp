@@ -9,6 +9,7 @@
 
 #include "engine/platform/platform.hpp"
 #include "engine/platform/pointer_tracker.hpp"
+#include "engine/platform/sdl/window_fit.hpp"
 
 struct SDL_Rect;
 struct SDL_Window;
@@ -87,6 +88,7 @@ private:
     PointerTracker pointer_;
     std::optional<std::int64_t> primaryFinger_;
     bool quit_ = false;
+    WindowSize windowed_;  // the window's size before full screen, which leaving it restores
     std::vector<std::thread> workers_;  // joined before anything they might use goes
 };
 

@@ -101,6 +101,30 @@ TEST_F(SdlPlatformInput, MouseAndFingerReachTheSameLogicalPixelsInALetterboxedWi
     EXPECT_FALSE(lifted.pointerHeld);
 }
 
+// Leaving full screen puts the window back at its own size, whatever SDL came to hold
+// for it meanwhile (here a size set while in full screen, as a window manager's late
+// report of the desktop's size does on X11), and the picture is letterboxed in that
+// size again: the window's middle is the picture's middle.
+TEST_F(SdlPlatformInput, LeavingFullScreenPutsTheWindowBackAtItsOwnSize) {
+    SDL_SetWindowSize(platform_.window(), 1000, 700);
+    Frame();
+    platform_.SetFullScreen(true);
+    Frame();
+    SDL_SetWindowSize(platform_.window(), 1280, 720);
+    platform_.SetFullScreen(false);
+    Frame();
+    EXPECT_FALSE(platform_.fullScreen());
+    int width = 0, height = 0;
+    SDL_GetWindowSize(platform_.window(), &width, &height);
+    EXPECT_EQ(width, 1000);
+    EXPECT_EQ(height, 700);
+
+    PushMouse(SDL_MOUSEBUTTONDOWN, 500, 350);
+    const Input pressed = Frame();
+    EXPECT_NEAR(pressed.pointerPosition.x, 640, 1.5);
+    EXPECT_NEAR(pressed.pointerPosition.y, 360, 1.5);
+}
+
 TEST_F(SdlPlatformInput, OneContactIsOnePointer) {
     // Events SDL makes up from the other kind of device are not a second contact.
     PushMouse(SDL_MOUSEBUTTONDOWN, 100, 100, SDL_TOUCH_MOUSEID);
