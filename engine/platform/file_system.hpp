@@ -11,6 +11,8 @@ namespace engine {
 // an application package and saves out of the platform's private folder.
 class FileSystem {
 public:
+    static constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
+
     virtual ~FileSystem() = default;
 
     // A file under the assets folder, by a relative path such as "content.json".
@@ -18,8 +20,6 @@ public:
     // The folder for the player's saves, created if missing; ends without a slash.
     virtual std::string DataFolder() = 0;
     virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
-    static constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
-
     // Reads a file that must be a regular one, for files the player's folder holds: it is
     // opened without waiting (a FIFO there would stall the read for good), and anything
     // else (a FIFO, a device, a folder) or a file of more than `maxBytes` gives nothing,

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/animator.hpp"
-#include "engine/saturating_add.hpp"
 #include "engine/engine.hpp"
+#include "engine/saturating_add.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/items/catalogue_lookup.hpp"
 #include "game/items/item.hpp"

@@ -40,9 +40,10 @@ void ToolBoxData::StoreTool(std::size_t i) {
     auto same = std::find_if(toolSlot.begin(), toolSlot.end(), [&](const Tools* t) { return t && t->name == tool.name; });
     auto target = same != toolSlot.end() ? same : std::find(toolSlot.begin(), toolSlot.end(), nullptr);
     // Seeds that would carry the stack past its count's limit are refused as a full box is.
-    const bool stackFull = same != toolSlot.end() && !engine::SumFits(stockSlot[static_cast<std::size_t>(same - toolSlot.begin())], count);
+    const auto index = [&](auto at) { return static_cast<std::size_t>(at - toolSlot.begin()); };
+    const bool stackFull = same != toolSlot.end() && !engine::SumFits(stockSlot[index(same)], count);
     if (target != toolSlot.end() && !stackFull) {
-        const auto slot = static_cast<std::size_t>(target - toolSlot.begin());
+        const std::size_t slot = index(target);
         // A durable copy merges into the one already here.
         SetSlot(slot, &tool, (same != toolSlot.end() ? stockSlot[slot] : 0) + count);
         bag.SetToolSlot(i, nullptr, 0);
