@@ -20,6 +20,7 @@
 #include "engine/scene.hpp"
 #include "engine/sprite_renderer.hpp"
 #include "engine/ui/label.hpp"
+#include "game/ads/ad_script.hpp"
 #include "game/core/day_night_cycle_controller.hpp"
 #include "game/farming/dirt_controller.hpp"
 #include "game/items/bag_data.hpp"
@@ -29,6 +30,7 @@
 #include "game/items/shelf_data.hpp"
 #include "game/items/shipping_box_data.hpp"
 #include "game/items/tool_box_data.hpp"
+#include "game/items/tools.hpp"
 #include "game/persistence/livestock_data.hpp"
 #include "game/ui/ui_controller.hpp"
 #include "game/persistence/save_record_codec.hpp"
@@ -186,6 +188,16 @@ TEST(HostileSaveTest, SalesAndMoneyFromASaveStopAtTheLimitInsteadOfWrapping) {
     EXPECT_EQ(SavedRecord(fixture).money, kMax);
 }
 
+// The rewarded ad's panel offering `count` of the seed bag `name`, and the player
+// collecting it.
+void CollectAdReward(GameFixture& fixture, const std::string& name, std::int32_t count) {
+    furrow::AdScript& ad = *fixture.scene().FindObjectOfType<furrow::AdScript>();
+    ad.rewardItem = furrow::RestoreSlot(furrow::ItemToolDataBase::buat->tools, name, nullptr);
+    ASSERT_NE(ad.rewardItem, nullptr) << name;
+    ad.randomSumReward = count;
+    ad.Collect();
+}
+
 // Counts a save put at the limit never wrap: what would carry a stack past it is
 // refused as a full container refuses (its notice, nothing lost, no money taken), and
 // stacks summed on load stop at the limit. Each case plays on the changed save, saves
@@ -202,7 +214,9 @@ TEST(HostileSaveTest, AStackAtTheLimitRefusesMoreAndNothingWraps) {
     struct Case {
         const char* what;
         std::function<void(SaveData&)> save;
-        std::vector<std::string> taps;  // "drag NAME" drags the named list up into view
+        // Tapped names; "drag NAME" drags the named list up into view, "collect NAME"
+        // takes the seed bag NAME as an ad's reward.
+        std::vector<std::string> taps;
         const char* notice;  // part of the HUD's line, or null when nothing is refused
         std::function<void(Game&, const SaveData&)> expect;  // after the save and a relaunch
     };
@@ -262,6 +276,13 @@ TEST(HostileSaveTest, AStackAtTheLimitRefusesMoreAndNothingWraps) {
              EXPECT_EQ(r.bagToolSlot[5], "Kosong") << "the seeds went into a second slot";
              EXPECT_EQ(g.bagData->toolStock[kTurnipSlot], kMax);
          }},
+        {"the ad's seed bag collected onto the bag's full count", bagSeedsAtTheLimit, {"collect Turnip Seeds"},
+         "Your bag is full",
+         [](Game& g, const SaveData& r) {
+             EXPECT_EQ(r.bagToolStock[kTurnipSlot], kMax);
+             EXPECT_EQ(r.bagToolSlot[5], "Kosong") << "the seeds went into a second slot";
+             EXPECT_EQ(g.bagData->toolStock[kTurnipSlot], kMax);
+         }},
         {"grass bought onto a full stock",
          [](SaveData& r) {
              r.totalCowFood = kMax;
@@ -291,6 +312,7 @@ TEST(HostileSaveTest, AStackAtTheLimitRefusesMoreAndNothingWraps) {
         RelaunchOnAChangedSave(fixture, c.save);
         for (const std::string& step : c.taps) {
             if (step.starts_with("drag ")) fixture.Drag(step.substr(5), {0, -300});
+            else if (step.starts_with("collect ")) CollectAdReward(fixture, step.substr(8), 2);
             else fixture.Tap(step);
             fixture.RunSeconds(2);  // the walk through a door fades in and out
         }
