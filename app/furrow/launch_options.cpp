@@ -11,6 +11,7 @@ namespace furrow {
 
 const char* const kUsage =
     "usage: furrow [--data-dir DIR] [--seed N] [--dev] [--exit-after-first-frame]\n"
+    "       furrow --help\n"
     "       furrow --headless [--data-dir DIR] [--seed N] [--fps F] [--screen WxH[@DPR]] [--tips] --script FILE|-\n"
     "       furrow --headless --interactive [--data-dir DIR] [--seed N] [--fps F] [--screen WxH[@DPR]] [--tips] --script -\n";
 
@@ -64,6 +65,10 @@ std::optional<LaunchOptions> ParseLaunchOptions(int argc, char** argv, std::stri
             return true;
         };
         std::string_view v;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return options;
+        }
         if (arg == "--headless") options.headless = true;
         else if (arg == "--dev") options.developer = true;
         else if (arg == "--interactive") options.interactive = true;

@@ -11,6 +11,7 @@ namespace furrow {
 
 // What the command line asked for.
 struct LaunchOptions {
+    bool help = false;  // print the usage and stop; the rest of the line is not read
     bool headless = false;
     std::string dataDir;  // empty: the platform's own save folder
     std::uint64_t seed = 0;

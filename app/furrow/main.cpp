@@ -64,6 +64,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "furrow: %s\n%s", error.c_str(), furrow::kUsage);
         return 2;
     }
+    if (options->help) {
+        std::fputs(furrow::kUsage, stdout);
+        return 0;
+    }
     try {
         if (options->headless) return furrow::RunHeadless(*options);
         RunWindowed(*options);

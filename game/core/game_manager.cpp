@@ -154,7 +154,7 @@ void GameManager::FixMarker() {
 
 void GameManager::StopMusic() {
     BGMController* music = BGMController::Buat();
-    if (music && music->audioSource) music->audioSource->Stop();
+    if (music && music->audioSource) music->Stop();
 }
 
 void GameManager::Refuse(const std::string& notice, bool sound) {

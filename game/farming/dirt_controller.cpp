@@ -88,7 +88,9 @@ std::optional<std::string> DirtController::WhyNothing(const Tools* tool) const {
     if (type == "Seed") {
         if (HasPlant()) return "Something is growing here already";
         if (!Tilled()) return "Till the soil with the hoe before sowing";
-        return std::nullopt;  // a bag without seeds or without a plant: a content fault, logged
+        // Only a damaged save or content fault leaves a bag that cannot sow.
+        if (tool->seedStock <= 0) return "No " + tool->name + " left in the bag";
+        return "Nothing grows from " + tool->name;
     }
     if (type == "Sickle") return "Nothing to clear here";
     if (type == "Hammer") return HasPlant() ? "The hammer flattens empty soil" : "This soil is flat already";
@@ -99,8 +101,9 @@ std::optional<std::string> DirtController::WhyNothing(const Tools* tool) const {
 std::optional<std::string> DirtController::WhyNotRipe() const {
     const std::string crop = harvestProduce ? harvestProduce->name : plantName;
     if (seasonType != GameManager::Buat()->season) return crop + " withered: clear it with the sickle";
-    const std::int32_t daysLeft = harvestAge - dayGrow;
-    if (daysLeft <= 0) return std::nullopt;
+    if (dayGrow >= harvestAge) return std::nullopt;
+    // Taken wide: a saved day far below zero must not overflow the difference.
+    const std::int64_t daysLeft = std::int64_t{harvestAge} - dayGrow;
     if (dirtStatus == DirtType::Dry) return crop + ": needs water today";
     return crop + (daysLeft == 1 ? ": ripe tomorrow" : ": ripe in " + std::to_string(daysLeft) + " days");
 }
@@ -161,9 +164,8 @@ void DirtController::Planting() {
 
 void DirtController::Harvest() {
     GameManager* game = GameManager::Buat();
-    const bool ready = HasPlant() && harvestProduce && dayGrow == harvestAge && seasonType == game->season;
     // The bag holds the catalogue's shared records; the plant only names its produce.
-    if (ready && game->bagData->AddItem(const_cast<Item&>(*harvestProduce))) {
+    if (Ripe() && game->bagData->AddItem(const_cast<Item&>(*harvestProduce))) {
         Play(game->harvestSound);
         game->ItemCollect(harvestProduce->Icon);
         game->OnUiUpdate.Invoke();
@@ -175,6 +177,12 @@ void DirtController::Harvest() {
         }
     }
     Finish();
+}
+
+// A day past the harvest day comes only from a save made under longer growth days; the
+// stored day is kept as it is, and the crop is as ripe as on its harvest day.
+bool DirtController::Ripe() const {
+    return HasPlant() && harvestProduce && dayGrow >= harvestAge && seasonType == GameManager::Buat()->season;
 }
 
 void DirtController::DestroyPlant() {
@@ -271,9 +279,11 @@ void DirtController::ShowStage(bool seedLookBelowSeedGrow) {
         Growing("spourt");
     } else if (dayGrow < youthGrow) {
         Growing("youth");
-    } else if (dayGrow < youth1Grow) {
+    } else if (dayGrow < youth1Grow || !reGrow) {
+        // A plant that does not regrow keeps the youth1 look from there on; shown again
+        // here, so that a restore does not leave it with the seed look.
         Growing("youth1");
-    } else if (reGrow) {
+    } else {
         Growing("adult");
     }
 }

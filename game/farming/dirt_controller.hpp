@@ -76,6 +76,9 @@ public:
     void NextDay();
     // Reads the plot back from the farm mirror after a saved game was loaded.
     void Loading();
+    // Whether an empty hand harvests the plot now: a plant in season grown to its harvest
+    // day or past it (a save from before the plant's growth days were shortened).
+    bool Ripe() const;
     // Writes the plot into its block's entries of the farm mirror.
     void DirtStatUpdate();
 

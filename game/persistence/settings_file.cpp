@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -52,13 +53,16 @@ public:
         const Json* value = Find(key);
         if (!value) return;
         if (!value->is_array()) return Fault(key, "is not a list");
+        // Kept apart from `out` so that a long list is read in one pass, not compared
+        // against every name before it.
+        std::unordered_set<std::string> seen(out.begin(), out.end());
         for (const Json& entry : *value) {
             if (!entry.is_string()) {
                 Fault(key, "holds something other than a name");
                 continue;
             }
-            const std::string name = entry.get<std::string>();
-            if (std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
+            const std::string& name = entry.get_ref<const std::string&>();
+            if (seen.insert(name).second) out.push_back(name);
             else Fault(key, "names a place twice");
         }
     }
@@ -127,12 +131,17 @@ std::string SettingsFile::Encode(const PlayerSettings& s) {
 
 std::string SettingsFile::Path(engine::FileSystem& files) { return files.DataFolder() + "/" + kFileName; }
 
+// Read as the save is: only a regular file, opened without waiting, and no larger than
+// settings ever are; anything else is as broken as a file that is no JSON.
 PlayerSettings SettingsFile::Load(engine::FileSystem& files, engine::DebugLog& log) {
     const std::string path = Path(files);
-    const auto text = files.Exists(path) ? files.ReadFile(path) : std::nullopt;
-    const Parsed parsed = text ? Parse(*text) : Parsed{{}, "missing"};
+    std::string readError = "missing";
+    const auto text = files.Exists(path) ? files.ReadRegularFile(path, readError, kMaxBytes) : std::nullopt;
+    const Parsed parsed = text ? Parse(*text) : Parsed{{}, readError};
     if (!parsed.fault.empty()) {
-        log.Log("Settings " + path + ": " + parsed.fault + "; written afresh");
+        // A read error names the file itself.
+        const bool named = parsed.fault.find(path) != std::string::npos;
+        log.Log("Settings " + (named ? parsed.fault : path + ": " + parsed.fault) + "; written afresh");
         Save(files, log, parsed.settings);
     }
     return parsed.settings;

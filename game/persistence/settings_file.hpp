@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "game/persistence/player_settings.hpp"
@@ -17,6 +18,8 @@ namespace furrow {
 class SettingsFile {
 public:
     static constexpr const char* kFileName = "settings.json";
+    // Far above what the settings take (a few hundred bytes); a larger file is not read.
+    static constexpr std::size_t kMaxBytes = 64 * 1024;
 
     struct Parsed {
         PlayerSettings settings;

@@ -180,10 +180,19 @@ void SdlPlatform::StopAudio() { audio_->Stop(); }
 
 FileSystem& SdlPlatform::files() { return *files_; }
 
-// The desktop's own resolution, the picture letterboxed in it as in the window.
+// The desktop's own resolution, the picture letterboxed in it as in the window. Leaving
+// it, SDL may go on holding the desktop's size for the window while the window itself is
+// back at its own, and the renderer letterboxes for the size SDL holds: the picture was
+// drawn unscaled and cut off. Setting the size the window had makes the two agree, and
+// the renderer follows the size change.
 void SdlPlatform::SetFullScreen(bool on) {
-    if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    SDL_Window* window = window_.get();
+    if (on && !fullScreen()) SDL_GetWindowSize(window, &windowed_.width, &windowed_.height);
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         SDL_Log("full screen %s refused: %s", on ? "on" : "off", SDL_GetError());
+        return;
+    }
+    if (!on && windowed_.width > 0 && windowed_.height > 0) SDL_SetWindowSize(window, windowed_.width, windowed_.height);
 }
 
 Screen SdlPlatform::screen() const {

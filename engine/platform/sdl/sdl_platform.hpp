@@ -9,6 +9,7 @@
 
 #include "engine/platform/platform.hpp"
 #include "engine/platform/pointer_tracker.hpp"
+#include "engine/platform/sdl/window_fit.hpp"
 
 struct SDL_Rect;
 struct SDL_Window;
@@ -91,6 +92,7 @@ private:
     std::optional<std::int64_t> primaryFinger_;
     bool quit_ = false;
     std::optional<float> hiddenPixelRatio_;  // a hidden window's, as asked for
+    WindowSize windowed_;  // the window's size before full screen, which leaving it restores
     std::vector<std::thread> workers_;  // joined before anything they might use goes
 };
 

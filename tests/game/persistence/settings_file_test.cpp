@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "engine/debug_log.hpp"
 #include "engine/platform/disk_file_system.hpp"
+#include "tests/support/fifo_unblocker.hpp"
 
 namespace furrow {
 namespace {
@@ -94,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A real data folder: the file as the player's machine holds it.
 class SettingsLoadTest : public ::testing::Test {
 protected:
-    SettingsLoadTest() : folder_(Fresh()), files_("", folder_) {}
+    SettingsLoadTest() : folder_(Fresh()), files_("", folder_) { log_.recording = true; }
     ~SettingsLoadTest() override { std::filesystem::remove_all(folder_); }
     static std::string Fresh() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -106,6 +112,11 @@ protected:
     void Write(const std::string& text) {
         std::string error;
         ASSERT_TRUE(files_.WriteFileAtomic(SettingsFile::Path(files_), text, error)) << error;
+    }
+
+    bool Logged(const std::string& fragment) const {
+        const auto& lines = log_.lines();
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
     }
 
     std::string folder_;
@@ -135,6 +146,59 @@ TEST_F(SettingsLoadTest, AGoodFileIsReadAsItStandsAndNotRewritten) {
     expected.effectsVolume = 100;
     EXPECT_EQ(SettingsFile::Load(files_, log_), expected);
     EXPECT_EQ(OnDisk(), SettingsFile::Encode(expected));
+}
+
+// What lies at the name and is no small regular file is never waited on nor read to its
+// end: a FIFO, a link to an endless device, or a file far larger than settings grow
+// (a list of a hundred thousand places) gives the defaults at once, as a broken file
+// does, and a regular file is written afresh in its place.
+TEST_F(SettingsLoadTest, WhatIsNoSmallRegularFileGivesTheDefaultsAtOnce) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> plant;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }, "is not a regular file"},
+        {"a link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }, "is not a regular file"},
+        {"a hundred thousand places",
+         [](const fs::path& at) {
+             std::ofstream out(at);
+             out << R"({"musicVolume": 30, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": [)";
+             for (int i = 0; i < 100000; ++i) out << (i ? ", " : "") << "\"Place " << i << '"';
+             out << "]}";
+         },
+         "is larger than"},
+    };
+    const fs::path path = SettingsFile::Path(files_);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(path);
+        c.plant(path);
+        PlayerSettings loaded;
+        {
+            furrow_test::FifoUnblocker unblocker(path);
+            loaded = SettingsFile::Load(files_, log_);
+        }
+        EXPECT_EQ(loaded, PlayerSettings{});
+        EXPECT_TRUE(Logged(c.logged));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+        EXPECT_EQ(OnDisk(), SettingsFile::Encode(PlayerSettings{}));
+    }
+}
+
+// A folder where nothing can be written: the message says what failed, which is making
+// the new file, not removing an old one that is not there.
+TEST_F(SettingsLoadTest, AFolderThatCannotBeWrittenSaysThatTheFileCannotBeMade) {
+    namespace fs = std::filesystem;
+    fs::create_directories(folder_);
+    std::ofstream(fs::path(folder_) / "a file") << "not a folder";
+    engine::DiskFileSystem files("", (fs::path(folder_) / "a file" / "data").string());
+    SettingsFile::Save(files, log_, PlayerSettings{});
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_NE(log_.lines()[0].find("Settings not saved: cannot create"), std::string::npos) << log_.lines()[0];
+    EXPECT_EQ(log_.lines()[0].find("cannot remove"), std::string::npos) << log_.lines()[0];
 }
 
 }  // namespace

@@ -174,6 +174,13 @@ const std::vector<RefusalCase>& Cases() {
              f.game().toolEquip->seedStock = 3;
          },
          Plot1, Says("Till the soil with the hoe before sowing")},
+        {"an empty seed bag on tilled soil",
+         [](RefusalFixture& f) {
+             f.Prepare();
+             f.Hold("Turnip Seeds");
+             f.game().toolEquip->seedStock = 0;  // only a damaged save holds one
+         },
+         Plot1, Says("No Turnip Seeds left in the bag")},
         {"sickle on an empty plot", [](RefusalFixture& f) { f.Hold("Sickle"); }, Plot1, Says("Nothing to clear here")},
         {"another tool on a plot", [](RefusalFixture& f) { f.Hold("Axe"); }, Plot1, Says("The Axe is no use on the soil")},
         {"a locked farm block", Nothing, Named("Block C Lock"), Says("Buy this land at the carpenter")},

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 
@@ -157,6 +158,27 @@ TEST_F(SdlPlatformInput, QuittingOrClosingTheWindowEndsTheGame) {
     SDL_PushEvent(&quit);
     Input input;
     EXPECT_FALSE(other.PollInput(input));
+}
+
+// Into full screen and out again on a real X server leaves the window at its own size
+// with the picture letterboxed in it. SDL on X11 went on holding the desktop's size for
+// the window, and the renderer drew the picture unscaled and cut off; the offscreen
+// driver keeps no window system state to go stale, so the probe runs under xvfb-run.
+TEST(SdlPlatform, LeavingFullScreenOnX11LetterboxesInTheWindowsOwnSizeAgain) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run to start an X server with";
+    test::TempFolder folder("full-screen");
+    const std::string out = folder / "probe.out";
+    const std::string command = "xvfb-run -a -s '-screen 0 1280x720x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " +
+                                std::string(FURROW_FULL_SCREEN_PROBE) + " " + FURROW_ASSET_DIR + " " + (folder / "data") +
+                                " >" + out + " 2>/dev/null";
+    std::system(command.c_str());  // its status carries what the leak checker makes of X's own libraries
+    int width = 0, height = 0;
+    double scale = 0;
+    std::ifstream probe(out);
+    ASSERT_TRUE(probe >> width >> height >> scale) << "the probe printed nothing: " << command;
+    EXPECT_EQ(width, 1000);
+    EXPECT_EQ(height, 700);
+    EXPECT_NEAR(scale, 1000.0 / 1280, 1e-4) << "the picture is not letterboxed in the window";
 }
 
 TEST(SdlPlatform, AFontThatCannotBeOpenedIsNamedInTheError) {
