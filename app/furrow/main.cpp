@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <thread>
 
 #include "app/furrow/asset_folder.hpp"
 #include "app/furrow/game_app.hpp"
@@ -46,11 +47,15 @@ void ReportQuitRequest() {
         const double now = platform.Seconds();
         if (!engine.RunFrame(static_cast<float>(now - last))) break;
         last = now;
+        engine.pacer.Drew(now);
         if (options.exitAfterFirstFrame && !quitRequested) {
             platform.RequestQuit();
             ReportQuitRequest();
             quitRequested = true;
+            continue;  // the quit is answered at once
         }
+        // The thread sleeps until the next frame is due, so a lower frame rate costs less.
+        std::this_thread::sleep_for(std::chrono::duration<double>(engine.pacer.WaitFrom(platform.Seconds())));
     }
     LeaveAtOnce();
 }

@@ -17,7 +17,8 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // Reads this frame's input events into `input` (after Input::BeginFrame).
+    // Reads the input events since the last call into `input` (whose edges a game step
+    // has seen and cleared with Input::BeginFrame).
     // Returns false once the player asked to quit.
     virtual bool PollInput(Input& input) = 0;
     // The renderer, or null when this platform draws nothing.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/frame_pacer.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/platform/pointer_tracker.hpp"
 
@@ -42,10 +43,11 @@ public:
     void SetFullScreen(bool on) override;
     bool fullScreen() const override;
 
-    // Hands the frame loop to the browser: `frame` runs once per animation frame with
-    // the seconds since the last one. A web page may not block, so this never returns;
-    // whatever `frame` uses must live on the heap.
-    [[noreturn]] void RunFrames(std::function<void(float seconds)> frame);
+    // Hands the frame loop to the browser: `frame` runs on the animation frames that
+    // `pacer` finds due (all of them at the display's rate, up to its frame rate) with
+    // the seconds since the last one it ran. A web page may not block, so this never
+    // returns; whatever `frame` and `pacer` are must live on the heap.
+    [[noreturn]] void RunFrames(FramePacer& pacer, std::function<void(float seconds)> frame);
 
     // Called from the page's event callbacks.
     void PointerPressed(double cssX, double cssY);
@@ -70,6 +72,7 @@ private:
     std::vector<std::string> keys_;
     float wheel_ = 0;
     std::function<void(float)> frame_;
+    FramePacer* pacer_ = nullptr;
     double lastFrame_ = 0;
 };
 
