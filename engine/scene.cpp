@@ -357,7 +357,10 @@ void Scene::DispatchWorld(const Input& input, Collider* hit) {
     if (hovered_ != hit) {
         if (hovered_) CallOnObject(hovered_->gameObject(), [](Component& c) { c.OnPointerExit(); });
         hovered_ = hit;
-        if (hit) hoveredWatch_ = hit->lifetime().watch();
+        if (hit) {
+            hoveredWatch_ = hit->lifetime().watch();
+            CallOnObject(hit->gameObject(), [](Component& c) { c.OnPointerEnter(); });
+        }
     }
     if (!hit) return;
     GameObject& object = hit->gameObject();

@@ -4,6 +4,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/sprite_renderer.hpp"
+#include "game/farming/farm_drag.hpp"
 #include "game/items/bag_data.hpp"
 #include "game/items/catalogue_lookup.hpp"
 #include "game/items/item.hpp"
@@ -48,9 +49,18 @@ void DirtController::RestoreIfLoadPending() {
     if (!restored && GameManager::Buat()->load) Loading();
 }
 
+void DirtController::OnPointerDown() {
+    if (farmDrag) farmDrag->Begin(*this);
+    Work();
+}
+
+void DirtController::OnPointerEnter() {
+    if (farmDrag && farmDrag->Works(*this)) Work();
+}
+
 // A tap that leaves the plot as it was is answered with the reason, so the player is
 // never left guessing why nothing happened.
-void DirtController::OnPointerDown() {
+void DirtController::Work() {
     RestoreIfLoadPending();
     GameManager& game = *GameManager::Buat();
     const Tools* tool = game.toolEquip;
@@ -59,7 +69,10 @@ void DirtController::OnPointerDown() {
     if (std::tuple(dirtStatus, plantName, dayGrow) != before) return;
     // An empty can has sounded the alert already.
     const bool canEmpty = tool && tool->toolType == "Watering Can" && tool->waterStock == 0;
-    if (const auto why = WhyNothing(tool)) game.Refuse(*why, !canEmpty);
+    const auto why = WhyNothing(tool);
+    if (!why) return;
+    if (farmDrag && farmDrag->active()) farmDrag->Refused(*why, !canEmpty);
+    else game.Refuse(*why, !canEmpty);
 }
 
 void DirtController::Act(const Tools* tool) {

@@ -17,6 +17,7 @@ struct Sprite;
 namespace furrow {
 
 class FarmData;
+class FarmDrag;
 struct Item;
 struct Plant;
 struct Tools;
@@ -27,6 +28,7 @@ struct Tools;
 class DirtController : public engine::Component {
 public:
     FarmData* farmData = nullptr;
+    FarmDrag* farmDrag = nullptr;  // works the plots a finger slides across; none: taps only
     char farmID = 'A';             // 'A'..'E'; any other block neither writes nor reads the mirror
     std::int32_t blockID = 0;      // 0..8 within the block
     std::string plantName = kKosong;
@@ -60,8 +62,10 @@ public:
     void Start() override;
     // Catches a load that finished after this plot started.
     void Update() override;
-    // A tap works the plot with the tool in hand.
+    // A tap works the plot with the tool in hand, and begins a drag across the farm.
     void OnPointerDown() override;
+    // A finger of a drag that slid onto the plot works it as a tap would.
+    void OnPointerEnter() override;
 
     void Hoe();
     void Watering();
@@ -94,6 +98,7 @@ private:
     void ForgetPlantDescription();
     void RestoreIfLoadPending();
     void WithTheSeason();
+    void Work();
     void Act(const Tools* tool);
     // Why a tap with `tool` left the plot as it was, and what to do instead; none when a
     // notice of its own has answered (the bag-full notice of a ripe crop).

@@ -17,6 +17,7 @@ class TileMap;
 namespace furrow {
 
 class FaderController;
+class FarmDrag;
 class GameManager;
 class PlaceController;
 
@@ -43,7 +44,7 @@ private:
     engine::GameObject& Root(const std::string& name, engine::GameObject*& field, bool shown);
 
     void BuildFarm(engine::GameObject& farm);
-    void BuildFarmBlock(engine::GameObject& farm, char letter, engine::Vec2 centre, int opensAt);
+    void BuildFarmBlock(engine::GameObject& farm, FarmDrag& drag, char letter, engine::Vec2 centre, int opensAt);
     void BuildTown(engine::GameObject& town);
     void BuildForest(engine::GameObject& forest);
     void BuildBeach(engine::GameObject& beach);

@@ -11,8 +11,7 @@
 
 namespace furrow_test {
 
-constexpr int kFps = InteractiveGame::kFps;
-constexpr int kLongestTrip = 120 * kFps;  // frames; a trip this long means the game is stuck
+constexpr double kLongestTrip = 120;  // seconds; a trip this long means the game is stuck
 
 // Two ways to play the reel: never touch it after the strike, or hold it while the fish is
 // above the hook's centre and let go while it is below.
@@ -23,11 +22,12 @@ struct Trip {
     double seconds = 0;  // from the strike to the end of the trip
 };
 
-// A new game whose player reads the tutorial for `readingSeconds`, takes the rod from the
-// tool box and walks to the beach.
+// A new game, drawn at `fps`, whose player reads the tutorial for `readingSeconds`, takes
+// the rod from the tool box and walks to the beach.
 class Angler {
 public:
-    Angler(std::uint64_t seed, const std::string& name, double readingSeconds = 0) : game_(seed, name) {
+    Angler(std::uint64_t seed, const std::string& name, double readingSeconds = 0, int fps = InteractiveGame::kFps)
+        : game_(seed, name, fps) {
         if (readingSeconds > 0) Send("seconds " + std::to_string(readingSeconds));
         for (const char* line : {"tap Tutorial Close", "tap Farm House Door", "seconds 1", "tap Tool Box", "tap Storage Slot 2",
                                  "tap Storage Close", "tap Tool Slot 6", "tap House Exit", "seconds 1", "tap Lane To Forest",
@@ -66,8 +66,8 @@ public:
         int frames = 2;  // the strike's press and release
         bool holding = false;
         for (nlohmann::json fishing = Fishing(); fishing["casting"]; fishing = Fishing(), ++frames) {
-            if (frames > kLongestTrip) {
-                ADD_FAILURE() << "a trip lasted over " << kLongestTrip / kFps << " s";
+            if (frames > kLongestTrip * game_.fps()) {
+                ADD_FAILURE() << "a trip lasted over " << kLongestTrip << " s";
                 return trip;
             }
             const bool reel = player == Player::FollowsTheFish &&
@@ -77,7 +77,7 @@ public:
             holding = reel;
         }
         if (holding) Send("release");
-        trip.seconds = static_cast<double>(frames) / kFps;
+        trip.seconds = static_cast<double>(frames) / game_.fps();
         trip.landed = std::find(log_.begin(), log_.end(), "YOU CAUGHT THE FISH!!!") != log_.end();
         return trip;
     }
