@@ -52,6 +52,15 @@ public:
     SceneManager scenes;
     float maxDeltaTime = 0.1f;  // real seconds; a long stall is not replayed in full
     FramePacer pacer;           // how often the platform's loop draws
+    // The player asked for less motion: moves land at once, fades run in a third of
+    // their time, and effects across the whole view (weather) are left out.
+    bool reducedMotion = false;
+    bool vibration = true;  // the player lets the device buzz
+
+    // A short buzz of the device, if the player lets it.
+    void Vibrate(int milliseconds) {
+        if (vibration) platform.Vibrate(milliseconds);
+    }
 
     // The audio device, if any, starts pulling from the mixer; it stops when the engine goes.
     void StartAudio() { platform.StartAudio(mixer); }

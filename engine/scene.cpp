@@ -262,7 +262,7 @@ void Scene::RunUpdates() {
 
 void Scene::StepAnimation(float dt, float unscaledDt) {
     sequences_.Step(dt);
-    tweens_.Step(dt, unscaledDt);
+    tweens_.Step(dt, unscaledDt, engine_.reducedMotion);
     const std::size_t count = animators_.size();
     for (std::size_t i = 0; i < count && i < animators_.size(); ++i) {
         Animator* a = animators_[i];

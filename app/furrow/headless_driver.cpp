@@ -151,7 +151,8 @@ void HeadlessDriver::Launch() {
     app_->engine().log.recording = true;
     app_->engine().mixer.recording = true;
     app_->LoadFirstScene("MainGame");
-    RunFrames(1);
+    // The scene starts in its first game step; above 60 frames a second a frame may hold none.
+    while (app_->engine().time.frameCount == 0) RunFrames(1);
 }
 
 HeadlessDriver::ScriptLine HeadlessDriver::ParseLine(int number, std::string text) {

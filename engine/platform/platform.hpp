@@ -34,6 +34,10 @@ public:
     // window of its own only remembers the choice.
     virtual void SetFullScreen(bool on) = 0;
     virtual bool fullScreen() const = 0;
+    // A short buzz of the device, where it has one to give.
+    virtual void Vibrate(int milliseconds) { (void)milliseconds; }
+    // Whether the machine asks programs for less motion (a browser's prefers-reduced-motion).
+    virtual bool prefersReducedMotion() const { return false; }
     // Takes `work` away from the frame loop (a thread of its own on the desktop) and
     // says so; a platform without one says no, and the caller does the work when it
     // needs it. `work` touches only what it owns.

@@ -28,6 +28,7 @@ public:
     double Seconds() override { return inner_.Seconds(); }
     void SetFullScreen(bool on) override { fullScreen_ = on; }
     bool fullScreen() const override { return fullScreen_; }
+    void Vibrate(int milliseconds) override { inner_.Vibrate(milliseconds); }
 
 private:
     Platform& inner_;

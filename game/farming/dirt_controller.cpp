@@ -176,6 +176,7 @@ void DirtController::Harvest() {
     // The bag holds the catalogue's shared records; the plant only names its produce.
     if (ready && game->bagData->AddItem(const_cast<Item&>(*harvestProduce))) {
         Play(game->harvestSound);
+        game->Buzz();
         game->ItemCollect(harvestProduce->Icon);
         game->OnUiUpdate.Invoke();
         if (reGrow) {

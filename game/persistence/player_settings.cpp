@@ -15,6 +15,9 @@ void ApplySettings(const PlayerSettings& settings, engine::Engine& engine) {
     engine.mixer.SetBusVolume(engine::AudioBus::Music, gain(settings.musicVolume));
     engine.mixer.SetBusVolume(engine::AudioBus::Effects, gain(settings.effectsVolume));
     if (engine.platform.fullScreen() != settings.fullScreen) engine.platform.SetFullScreen(settings.fullScreen);
+    engine.reducedMotion = settings.reducedMotion;
+    engine.pacer.SetFrameRate(settings.frameRate);
+    engine.vibration = settings.vibration;
 }
 
 }  // namespace furrow

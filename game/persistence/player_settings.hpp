@@ -15,18 +15,24 @@ namespace furrow {
 struct PlayerSettings {
     static constexpr std::int32_t kVolumeStep = 10;  // percent per press
     static constexpr std::int32_t kFullVolume = 100;
+    static constexpr std::int32_t kFullFrameRate = 60;
+    static constexpr std::int32_t kBatteryFrameRate = 30;
 
     std::int32_t musicVolume = kFullVolume;    // percent, 0 (mute) to 100 in steps of 10
     std::int32_t effectsVolume = kFullVolume;  // percent, likewise
     bool fullScreen = false;                   // the whole desktop, letterboxed
     bool firstVisitPages = true;               // explain each place on the first visit
     std::vector<std::string> firstVisitsSeen;  // location names whose page has been shown
+    bool reducedMotion = false;                // moves land at once, short fades, no weather across the view
+    std::int32_t frameRate = kFullFrameRate;   // frames drawn a second, 60 or 30; the game steps at 60 either way
+    bool vibration = true;                     // a short buzz on a harvest, a catch, a bite and a refusal
 
     bool Seen(const std::string& location) const;
     bool operator==(const PlayerSettings&) const = default;
 };
 
-// Puts the volumes on the mixer's buses and the window in or out of full screen.
+// Puts the volumes on the mixer's buses, the window in or out of full screen, and the
+// motion, frame rate and vibration into the engine.
 void ApplySettings(const PlayerSettings& settings, engine::Engine& engine);
 
 }  // namespace furrow

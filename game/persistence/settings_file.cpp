@@ -36,6 +36,15 @@ public:
         if (!value->is_boolean()) return Fault(key, "is not true or false");
         out = value->get<bool>();
     }
+    void Choice(const char* key, std::int32_t& out, std::initializer_list<std::int32_t> allowed, const char* what) {
+        const Json* value = Find(key);
+        if (!value) return;
+        if (!value->is_number()) return Fault(key, "is not a number");
+        const double number = value->get<double>();
+        const auto chosen = std::find_if(allowed.begin(), allowed.end(), [number](std::int32_t a) { return a == number; });
+        if (chosen == allowed.end()) return Fault(key, what);
+        out = *chosen;
+    }
     void Names(const char* key, std::vector<std::string>& out) {
         const Json* value = Find(key);
         if (!value) return;
@@ -81,14 +90,17 @@ constexpr const char* kEffects = "effectsVolume";
 constexpr const char* kFullScreen = "fullScreen";
 constexpr const char* kPages = "firstVisitPages";
 constexpr const char* kSeen = "firstVisitsSeen";
+constexpr const char* kReducedMotion = "reducedMotion";
+constexpr const char* kFrameRate = "frameRate";
+constexpr const char* kVibration = "vibration";
 
 }  // namespace
 
-SettingsFile::Parsed SettingsFile::Parse(const std::string& jsonText) {
-    Parsed parsed;
+SettingsFile::Parsed SettingsFile::Parse(const std::string& jsonText, const PlayerSettings& defaults) {
+    Parsed parsed{defaults, ""};
     const Json root = Json::parse(jsonText, nullptr, false);
-    if (root.is_discarded()) return {{}, "not JSON"};
-    if (!root.is_object()) return {{}, "not a JSON object"};
+    if (root.is_discarded()) return {defaults, "not JSON"};
+    if (!root.is_object()) return {defaults, "not a JSON object"};
     LenientReader read(root);
     PlayerSettings& s = parsed.settings;
     read.Volume(kMusic, s.musicVolume);
@@ -96,7 +108,11 @@ SettingsFile::Parsed SettingsFile::Parse(const std::string& jsonText) {
     read.Flag(kFullScreen, s.fullScreen);
     read.Flag(kPages, s.firstVisitPages);
     read.Names(kSeen, s.firstVisitsSeen);
-    read.UnknownKeys({kMusic, kEffects, kFullScreen, kPages, kSeen});
+    read.Flag(kReducedMotion, s.reducedMotion);
+    read.Choice(kFrameRate, s.frameRate, {PlayerSettings::kFullFrameRate, PlayerSettings::kBatteryFrameRate},
+                "is not 60 or 30");
+    read.Flag(kVibration, s.vibration);
+    read.UnknownKeys({kMusic, kEffects, kFullScreen, kPages, kSeen, kReducedMotion, kFrameRate, kVibration});
     parsed.fault = read.fault();
     return parsed;
 }
@@ -106,16 +122,19 @@ std::string SettingsFile::Encode(const PlayerSettings& s) {
                        {kEffects, s.effectsVolume},
                        {kFullScreen, s.fullScreen},
                        {kPages, s.firstVisitPages},
-                       {kSeen, s.firstVisitsSeen}};
+                       {kSeen, s.firstVisitsSeen},
+                       {kReducedMotion, s.reducedMotion},
+                       {kFrameRate, s.frameRate},
+                       {kVibration, s.vibration}};
     return root.dump(2) + "\n";
 }
 
 std::string SettingsFile::Path(engine::FileSystem& files) { return files.DataFolder() + "/" + kFileName; }
 
-PlayerSettings SettingsFile::Load(engine::FileSystem& files, engine::DebugLog& log) {
+PlayerSettings SettingsFile::Load(engine::FileSystem& files, engine::DebugLog& log, const PlayerSettings& defaults) {
     const std::string path = Path(files);
     const auto text = files.Exists(path) ? files.ReadFile(path) : std::nullopt;
-    const Parsed parsed = text ? Parse(*text) : Parsed{{}, "missing"};
+    const Parsed parsed = text ? Parse(*text, defaults) : Parsed{defaults, "missing"};
     if (!parsed.fault.empty()) {
         log.Log("Settings " + path + ": " + parsed.fault + "; written afresh");
         Save(files, log, parsed.settings);

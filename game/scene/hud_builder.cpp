@@ -389,14 +389,14 @@ void HudBuilder::BuildFirstVisitPage(engine::GameObject& canvas) {
 }
 
 // The pause screen, over the rest of the HUD: Resume, the two volumes, full screen, the
-// first-visit pages and the way back to the title. Its button sits between the banner's
-// strip and the ad offer.
+// first-visit pages, the settings for eyes and batteries and the way back to the title.
+// Its button sits between the banner's strip and the ad offer.
 void HudBuilder::BuildPauseScreen(engine::GameObject& canvas) {
     auto& open = kit_.Button("Pause", &canvas, {900, 24, 48, 48}, "", "icon/pause");
     auto& backdrop = kit_.Panel("Pause Screen", &canvas, kFullScreen, {0, 0, 0, 0.55f});
     backdrop.raycastTarget = true;
     backdrop.gameObject().AddComponent<engine::ScenePause>();
-    auto& panel = kit_.Panel("Pause Panel", &backdrop.gameObject(), {390, 76, 500, 548}, {1, 1, 1, 1}, "ui/panel");
+    auto& panel = kit_.Panel("Pause Panel", &backdrop.gameObject(), {390, 33, 500, 654}, {1, 1, 1, 1}, "ui/panel");
     panel.raycastTarget = true;
     engine::GameObject* p = &panel.gameObject();
     auto& menu = canvas.AddComponent<PauseMenu>();
@@ -421,7 +421,11 @@ void HudBuilder::BuildPauseScreen(engine::GameObject& canvas) {
     volumeRow("Effects", 208, menu.effectsText, &PauseMenu::ChangeEffectsVolume);
     menu.fullScreenText = caption(button("Full Screen", {70, 276, 360, 52}, "Full screen", [](PauseMenu& m) { m.ToggleFullScreen(); }));
     menu.pagesText = caption(button("Place Pages", {70, 338, 360, 52}, "Place pages", [](PauseMenu& m) { m.ToggleFirstVisitPages(); }));
-    button("Quit To Title", {70, 400, 360, 52}, "Quit to title", [](PauseMenu& m) { m.QuitToTitle(); });
+    // For eyes and batteries.
+    menu.reducedMotionText = caption(button("Reduced Motion", {70, 400, 360, 52}, "Reduced motion", [](PauseMenu& m) { m.ToggleReducedMotion(); }));
+    menu.frameRateText = caption(button("Frame Rate", {70, 462, 360, 52}, "Frame rate", [](PauseMenu& m) { m.ToggleFrameRate(); }));
+    menu.vibrationText = caption(button("Vibration", {70, 524, 360, 52}, "Vibration", [](PauseMenu& m) { m.ToggleVibration(); }));
+    button("Quit To Title", {70, 586, 360, 52}, "Quit to title", [](PauseMenu& m) { m.QuitToTitle(); });
     open.onClick.AddListener(menu.lifetime(), [&menu] { menu.Open(); });
     backdrop.gameObject().SetActive(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/platform/disk_file_system.hpp"
 #include "engine/platform/platform.hpp"
@@ -31,6 +32,12 @@ public:
     void AdvanceClock(double seconds) { seconds_ += seconds; }
     void SetFullScreen(bool on) override { fullScreen_ = on; }
     bool fullScreen() const override { return fullScreen_; }
+    // Buzzes are kept, for tests to read.
+    void Vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
+    bool prefersReducedMotion() const override { return reducedMotionAsked; }
+
+    std::vector<int> vibrations;      // milliseconds of each buzz asked for
+    bool reducedMotionAsked = false;  // what prefersReducedMotion answers
 
 private:
     DiskFileSystem files_;

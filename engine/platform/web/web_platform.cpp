@@ -157,6 +157,14 @@ bool WebPlatform::fullScreen() const {
     return emscripten_get_fullscreen_status(&state) == EMSCRIPTEN_RESULT_SUCCESS && state.isFullscreen;
 }
 
+void WebPlatform::Vibrate(int milliseconds) {
+    EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, milliseconds);
+}
+
+bool WebPlatform::prefersReducedMotion() const {
+    return EM_ASM_INT({ return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0; }) != 0;
+}
+
 void WebPlatform::RunFrames(FramePacer& pacer, std::function<void(float seconds)> frame) {
     frame_ = std::move(frame);
     pacer_ = &pacer;

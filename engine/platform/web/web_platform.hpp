@@ -42,6 +42,9 @@ public:
     double Seconds() override;
     void SetFullScreen(bool on) override;
     bool fullScreen() const override;
+    // navigator.vibrate where the browser has it; nothing elsewhere.
+    void Vibrate(int milliseconds) override;
+    bool prefersReducedMotion() const override;
 
     // Hands the frame loop to the browser: `frame` runs on the animation frames that
     // `pacer` finds due (all of them at the display's rate, up to its frame rate) with
