@@ -43,12 +43,14 @@ try {
         // WebGL draws in another process, after the frame's code returned; waiting for
         // it to finish counts the drawing in, as the desktop's present does.
         const gl = Module.ctx;
+        Module.furrowUnpaced = true;  // the game's own frame pacing lifted with the display's
         Module.onFurrowFrame = (begin) => {
             gl.finish();
             starts.push(begin);
             spent.push(performance.now() - begin);
             if (starts.length > count) {
                 Module.onFurrowFrame = null;
+                Module.furrowUnpaced = false;
                 done({ intervals: starts.slice(1).map((t, i) => t - starts[i]), spent: spent.slice(1) });
             }
         };

@@ -10,7 +10,7 @@
 namespace furrow {
 
 const char* const kUsage =
-    "usage: furrow [--data-dir DIR] [--seed N] [--dev] [--exit-after-first-frame]\n"
+    "usage: furrow [--data-dir DIR] [--seed N] [--dev] [--exit-after-first-frame] [--measure-seconds S]\n"
     "       furrow --headless [--data-dir DIR] [--seed N] [--fps F] [--tips] --script FILE|-\n"
     "       furrow --headless --interactive [--data-dir DIR] [--seed N] [--fps F] [--tips] --script -\n";
 
@@ -61,6 +61,13 @@ std::optional<LaunchOptions> ParseLaunchOptions(int argc, char** argv, std::stri
             // NaN would reach every timer and infinity would freeze them.
             if (!ParseNumber(v, options.fps) || !std::isfinite(options.fps) || options.fps <= 0) {
                 error = "--fps takes a positive number, not \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
+        } else if (arg == "--measure-seconds") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, options.measureSeconds) || !std::isfinite(options.measureSeconds) ||
+                options.measureSeconds <= 0) {
+                error = "--measure-seconds takes a positive number, not \"" + std::string(v) + "\"";
                 return std::nullopt;
             }
         } else {

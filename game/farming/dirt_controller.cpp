@@ -38,7 +38,14 @@ void DirtController::Start() {
     RestoreIfLoadPending();
 }
 
-void DirtController::Update() { RestoreIfLoadPending(); }
+void DirtController::Update() {
+    RestoreIfLoadPending();
+    if (ripeMark) ripeMark->sprite = Ripe() ? ripeLook : nullptr;
+}
+
+bool DirtController::Ripe() const {
+    return HasPlant() && harvestProduce && dayGrow == harvestAge && seasonType == GameManager::Buat()->season;
+}
 
 // A saved farm must reach the plot before anything can act on it: the first press and
 // a night can both come before OnLoading fires, and either would write the authored
@@ -172,9 +179,8 @@ void DirtController::Planting() {
 
 void DirtController::Harvest() {
     GameManager* game = GameManager::Buat();
-    const bool ready = HasPlant() && harvestProduce && dayGrow == harvestAge && seasonType == game->season;
     // The bag holds the catalogue's shared records; the plant only names its produce.
-    if (ready && game->bagData->AddItem(const_cast<Item&>(*harvestProduce))) {
+    if (Ripe() && game->bagData->AddItem(const_cast<Item&>(*harvestProduce))) {
         Play(game->harvestSound);
         game->Buzz();
         game->ItemCollect(harvestProduce->Icon);

@@ -38,6 +38,9 @@ public:
     const engine::Sprite* flatDirt = nullptr;
     const engine::Sprite* dryDirt = nullptr;
     const engine::Sprite* wetDirt = nullptr;
+    // A mark over a crop ready to harvest, so that ripeness shows by shape as well as by colour.
+    engine::SpriteRenderer* ripeMark = nullptr;
+    const engine::Sprite* ripeLook = nullptr;
 
     // The plant's description, copied from its record when sown or restored.
     const engine::Sprite* seedImage = nullptr;
@@ -60,8 +63,10 @@ public:
     DirtType DirtStatus() const { return dirtStatus; }
 
     void Start() override;
-    // Catches a load that finished after this plot started.
+    // Catches a load that finished after this plot started, and marks a ripe crop.
     void Update() override;
+    // Ready to harvest: grown to its harvest age, in its season.
+    bool Ripe() const;
     // A tap works the plot with the tool in hand, and begins a drag across the farm.
     void OnPointerDown() override;
     // A finger of a drag that slid onto the plot works it as a tap would.

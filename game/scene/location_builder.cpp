@@ -166,6 +166,8 @@ void LocationBuilder::BuildFarmBlock(engine::GameObject& farm, FarmDrag& drag, c
         plot.AddComponent<engine::BoxCollider>();
         auto& plant = kit_.Object(plot.name + " Plant", &plot, {0, 0.25f}).AddComponent<engine::SpriteRenderer>();
         plant.sortingOrder = kPlants;
+        auto& ripe = kit_.Object(plot.name + " Ripe Mark", &plot, {0, 0}).AddComponent<engine::SpriteRenderer>();
+        ripe.sortingOrder = kPlants + 1;
         auto& dirt = plot.AddComponent<DirtController>();
         dirt.farmData = game_.farmData;
         dirt.farmDrag = &drag;
@@ -176,6 +178,8 @@ void LocationBuilder::BuildFarmBlock(engine::GameObject& farm, FarmDrag& drag, c
         dirt.flatDirt = &assets.GetSprite("soil/flat");
         dirt.dryDirt = &assets.GetSprite("soil/dry");
         dirt.wetDirt = &assets.GetSprite("soil/wet");
+        dirt.ripeMark = &ripe;
+        dirt.ripeLook = &assets.GetSprite("mark/ripe");
     }
     // Until the block is bought a fence closes it and catches the taps meant for its plots.
     engine::GameObject& lock = kit_.Object(block + " Lock", &farm, centre);

@@ -179,7 +179,9 @@ void WebPlatform::RunFrames(FramePacer& pacer, std::function<void(float seconds)
 void WebPlatform::RunOneFrame(void* self) {
     WebPlatform& platform = *static_cast<WebPlatform*>(self);
     const double start = platform.Seconds();
-    if (!platform.pacer_->Due(start)) return;
+    // A benchmark of the frame's own cost lifts the pacing with Module.furrowUnpaced.
+    const bool unpaced = EM_ASM_INT({ return Module.furrowUnpaced ? 1 : 0; }) != 0;
+    if (!unpaced && !platform.pacer_->Due(start)) return;
     platform.pacer_->Drew(start);
     platform.frame_(static_cast<float>(start - platform.lastFrame_));
     platform.lastFrame_ = start;
