@@ -295,8 +295,8 @@ software_frame() {
 # Processor time per real second of the farm at the pause screen's two frame rates, 60
 # and 30, with the frame rate each run reached: the desktop game in a window (its own
 # getrusage over the measured seconds, audio thread included), the browser build in
-# headless chromium (the page's main-thread busy time). The game steps at 60 Hz at
-# both rates, so only the drawing halves.
+# headless chromium (every process of the browser, from /proc, and the page's main
+# thread alone). The game steps at 60 Hz at both rates, so only the drawing halves.
 frame_rate_cost() {
     section "Frame rate 30 against 60 (processor time per real second, the farm)"
     local source_dir rate dir line fps cpu
@@ -322,13 +322,17 @@ frame_rate_cost() {
     desktop_ratio=$(ratio_text "${desktop_cpu[30]}" "${desktop_cpu[60]}")
     printf '  %-24s %s\n' "desktop 30/60:" "$desktop_ratio"
     if [[ -f $web_dist/furrow.wasm ]] && node "$source_dir/bench/web_frame_rate.mjs" "$web_dist" >"$work/rate.json" 2>"$work/rate.log"; then
+        local busy
         for rate in 60 30; do
             fps=$(json_number "$work/rate.json" "fps$rate")
-            cpu=$(json_number "$work/rate.json" "busy$rate")
-            printf '  %-24s %.1f frames a second, %.3f s of main-thread time a second\n' "web at $rate:" "$fps" "$cpu"
+            cpu=$(json_number "$work/rate.json" "cpu$rate")
+            busy=$(json_number "$work/rate.json" "busy$rate")
+            printf '  %-24s %.1f frames a second, %.3f s of processor time a second (main thread %.3f s)\n' \
+                "web at $rate:" "$fps" "$cpu" "$busy"
         done
-        web_ratio=$(ratio_text "$(json_number "$work/rate.json" busy30)" "$(json_number "$work/rate.json" busy60)")
-        printf '  %-24s %s\n' "web 30/60:" "$web_ratio"
+        web_ratio=$(ratio_text "$(json_number "$work/rate.json" cpu30)" "$(json_number "$work/rate.json" cpu60)")
+        printf '  %-24s %s (main thread %s)\n' "web 30/60:" "$web_ratio" \
+            "$(ratio_text "$(json_number "$work/rate.json" busy30)" "$(json_number "$work/rate.json" busy60)")"
     else
         fail "bench/web_frame_rate.mjs (make web first)"; show_log "$work/rate.log"
     fi
