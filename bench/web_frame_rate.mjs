@@ -27,8 +27,8 @@ const phone = { viewport: { width: 844, height: 390, deviceScaleFactor: 1, isMob
 // frame-rate row and Resume.
 const start = { x: 640, y: 512 };
 const pause = { x: 924, y: 48 };
-const frameRate = { x: 640, y: 521 };
-const resume = { x: 640, y: 141 };
+const frameRate = { x: 640, y: 471 };
+const resume = { x: 640, y: 128 };
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 // Processor seconds (user and system) of the process `root` and all its descendants.

@@ -396,7 +396,7 @@ void HudBuilder::BuildPauseScreen(engine::GameObject& canvas) {
     auto& backdrop = kit_.Panel("Pause Screen", &canvas, kFullScreen, {0, 0, 0, 0.55f});
     backdrop.raycastTarget = true;
     backdrop.gameObject().AddComponent<engine::ScenePause>();
-    auto& panel = kit_.Panel("Pause Panel", &backdrop.gameObject(), {390, 33, 500, 654}, {1, 1, 1, 1}, "ui/panel");
+    auto& panel = kit_.Panel("Pause Panel", &backdrop.gameObject(), {390, 20, 500, 680}, {1, 1, 1, 1}, "ui/panel");
     panel.raycastTarget = true;
     engine::GameObject* p = &panel.gameObject();
     auto& menu = canvas.AddComponent<PauseMenu>();
@@ -419,13 +419,13 @@ void HudBuilder::BuildPauseScreen(engine::GameObject& canvas) {
     };
     volumeRow("Music", 144, menu.musicText, &PauseMenu::ChangeMusicVolume);
     volumeRow("Effects", 208, menu.effectsText, &PauseMenu::ChangeEffectsVolume);
-    menu.fullScreenText = caption(button("Full Screen", {70, 276, 360, 52}, "Full screen", [](PauseMenu& m) { m.ToggleFullScreen(); }));
-    menu.pagesText = caption(button("Place Pages", {70, 338, 360, 52}, "Place pages", [](PauseMenu& m) { m.ToggleFirstVisitPages(); }));
+    menu.fullScreenText = caption(button("Full Screen", {70, 272, 360, 46}, "Full screen", [](PauseMenu& m) { m.ToggleFullScreen(); }));
+    menu.pagesText = caption(button("Place Pages", {70, 324, 360, 46}, "Place pages", [](PauseMenu& m) { m.ToggleFirstVisitPages(); }));
     // For eyes and batteries.
-    menu.reducedMotionText = caption(button("Reduced Motion", {70, 400, 360, 52}, "Reduced motion", [](PauseMenu& m) { m.ToggleReducedMotion(); }));
-    menu.frameRateText = caption(button("Frame Rate", {70, 462, 360, 52}, "Frame rate", [](PauseMenu& m) { m.ToggleFrameRate(); }));
-    menu.vibrationText = caption(button("Vibration", {70, 524, 360, 52}, "Vibration", [](PauseMenu& m) { m.ToggleVibration(); }));
-    button("Quit To Title", {70, 586, 360, 52}, "Quit to title", [](PauseMenu& m) { m.QuitToTitle(); });
+    menu.reducedMotionText = caption(button("Reduced Motion", {70, 376, 360, 46}, "Reduced motion", [](PauseMenu& m) { m.ToggleReducedMotion(); }));
+    menu.frameRateText = caption(button("Frame Rate", {70, 428, 360, 46}, "Frame rate", [](PauseMenu& m) { m.ToggleFrameRate(); }));
+    menu.vibrationText = caption(button("Vibration", {70, 480, 360, 46}, "Vibration", [](PauseMenu& m) { m.ToggleVibration(); }));
+    button("Quit To Title", {70, 532, 360, 46}, "Quit to title", [](PauseMenu& m) { m.QuitToTitle(); });
     open.onClick.AddListener(menu.lifetime(), [&menu] { menu.Open(); });
     backdrop.gameObject().SetActive(false);
 }
