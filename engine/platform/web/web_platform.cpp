@@ -174,14 +174,16 @@ void WebPlatform::RunFrames(FramePacer& pacer, std::function<void(float seconds)
     throw std::logic_error("the browser returned from its frame loop");
 }
 
+void WebPlatform::ReportStartFailure(const std::string& reason) {
+    EM_ASM({ if (Module.onFurrowStartFailed) Module.onFurrowStartFailed(UTF8ToString($0)); }, reason.c_str());
+}
+
 // The page may watch frames (the loading screen, benchmarks) through Module.onFurrowFrame;
 // an animation frame the pacer skips is no frame of the game's.
 void WebPlatform::RunOneFrame(void* self) {
     WebPlatform& platform = *static_cast<WebPlatform*>(self);
     const double start = platform.Seconds();
-    // A benchmark of the frame's own cost lifts the pacing with Module.furrowUnpaced.
-    const bool unpaced = EM_ASM_INT({ return Module.furrowUnpaced ? 1 : 0; }) != 0;
-    if (!unpaced && !platform.pacer_->Due(start)) return;
+    if (!platform.pacer_->Due(start)) return;
     platform.pacer_->Drew(start);
     platform.frame_(static_cast<float>(start - platform.lastFrame_));
     platform.lastFrame_ = start;
