@@ -262,7 +262,7 @@ void Scene::RunUpdates() {
 
 void Scene::StepAnimation(float dt, float unscaledDt) {
     sequences_.Step(dt);
-    tweens_.Step(dt, unscaledDt);
+    tweens_.Step(dt, unscaledDt, engine_.reducedMotion);
     const std::size_t count = animators_.size();
     for (std::size_t i = 0; i < count && i < animators_.size(); ++i) {
         Animator* a = animators_[i];
@@ -357,7 +357,10 @@ void Scene::DispatchWorld(const Input& input, Collider* hit) {
     if (hovered_ != hit) {
         if (hovered_) CallOnObject(hovered_->gameObject(), [](Component& c) { c.OnPointerExit(); });
         hovered_ = hit;
-        if (hit) hoveredWatch_ = hit->lifetime().watch();
+        if (hit) {
+            hoveredWatch_ = hit->lifetime().watch();
+            CallOnObject(hit->gameObject(), [](Component& c) { c.OnPointerEnter(); });
+        }
     }
     if (!hit) return;
     GameObject& object = hit->gameObject();

@@ -168,7 +168,8 @@ void HeadlessDriver::Launch() {
     app_->engine().log.recording = true;
     app_->engine().mixer.recording = true;
     app_->LoadFirstScene("MainGame");
-    RunFrames(1);
+    // The scene starts in its first game step; above 60 frames a second a frame may hold none.
+    while (app_->engine().time.frameCount == 0) RunFrames(1);
 }
 
 HeadlessDriver::ScriptLine HeadlessDriver::ParseLine(int number, std::string text) {
@@ -360,12 +361,20 @@ engine::Vec2 HeadlessDriver::ScreenPointOf(const std::string& objectName) const 
 
 void HeadlessDriver::PressAt(engine::Vec2 point) {
     platform_->script().SetPointer(true, point);
-    RunFrames(1);
+    RunFramesUntilSeen();
 }
 
 void HeadlessDriver::Release() {
     platform_->script().SetPointer(false, platform_->script().pointer());
-    RunFrames(1);
+    RunFramesUntilSeen();
+}
+
+// A frame, and more while the press or release set is still waiting for a game step:
+// above 60 frames a second some frames hold none.
+void HeadlessDriver::RunFramesUntilSeen() {
+    const engine::Input& input = app_->engine().input;
+    do RunFrames(1);
+    while (!platform_->script().settled() || input.pointerDown || input.pointerUp);
 }
 
 void HeadlessDriver::Expect(const std::string& pointer, const std::string& jsonText) {

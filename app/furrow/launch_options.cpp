@@ -10,7 +10,7 @@
 namespace furrow {
 
 const char* const kUsage =
-    "usage: furrow [--data-dir DIR] [--seed N] [--dev] [--exit-after-first-frame]\n"
+    "usage: furrow [--data-dir DIR] [--seed N] [--dev] [--exit-after-first-frame] [--measure-seconds S]\n"
     "       furrow --help\n"
     "       furrow --headless [--data-dir DIR] [--seed N] [--fps F] [--screen WxH[@DPR]] [--tips] --script FILE|-\n"
     "       furrow --headless --interactive [--data-dir DIR] [--seed N] [--fps F] [--screen WxH[@DPR]] [--tips] --script -\n";
@@ -103,6 +103,13 @@ std::optional<LaunchOptions> ParseLaunchOptions(int argc, char** argv, std::stri
             }
             options.screen = *screen;
             screenGiven = true;
+        } else if (arg == "--measure-seconds") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, options.measureSeconds) || !std::isfinite(options.measureSeconds) ||
+                options.measureSeconds <= 0) {
+                error = "--measure-seconds takes a positive number, not \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option " + std::string(arg);
             return std::nullopt;

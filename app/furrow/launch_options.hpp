@@ -23,6 +23,9 @@ struct LaunchOptions {
     bool interactive = false;  // answer each command from standard input before reading the next
     bool developer = false;
     bool exitAfterFirstFrame = false;
+    // For the benchmark: after three seconds of warm-up, this many seconds of the game in its
+    // window are measured (frames drawn, processor time), printed, and the game quits.
+    float measureSeconds = 0;
     // Headless runs walk through places without the first-visit pages unless asked.
     bool tips = false;
     // Headless runs really draw (so that screenshots work) when a video driver is named

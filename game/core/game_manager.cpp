@@ -159,7 +159,13 @@ void GameManager::StopMusic() {
 
 void GameManager::Refuse(const std::string& notice, bool sound) {
     if (sound) PlaySound(noticeSound);
+    Buzz();
     if (uIController) uIController->ShowMessage(notice, HudNotice::kShownSeconds);
+}
+
+void GameManager::Buzz() {
+    constexpr int kBuzzMilliseconds = 30;
+    engine().Vibrate(kBuzzMilliseconds);
 }
 
 void GameManager::SetTrigger(const char* trigger) {

@@ -4,6 +4,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/sprite_renderer.hpp"
+#include "game/farming/farm_drag.hpp"
 #include "game/items/bag_data.hpp"
 #include "game/items/catalogue_lookup.hpp"
 #include "game/items/item.hpp"
@@ -37,7 +38,14 @@ void DirtController::Start() {
     RestoreIfLoadPending();
 }
 
-void DirtController::Update() { RestoreIfLoadPending(); }
+void DirtController::Update() {
+    RestoreIfLoadPending();
+    if (ripeMark) ripeMark->sprite = Ripe() ? ripeLook : nullptr;
+}
+
+bool DirtController::Ripe() const {
+    return HasPlant() && harvestProduce && dayGrow == harvestAge && seasonType == GameManager::Buat()->season;
+}
 
 // A saved farm must reach the plot before anything can act on it: the first press and
 // a night can both come before OnLoading fires, and either would write the authored
@@ -48,9 +56,18 @@ void DirtController::RestoreIfLoadPending() {
     if (!restored && GameManager::Buat()->load) Loading();
 }
 
+void DirtController::OnPointerDown() {
+    if (farmDrag) farmDrag->Begin(*this);
+    Work();
+}
+
+void DirtController::OnPointerEnter() {
+    if (farmDrag && farmDrag->Works(*this)) Work();
+}
+
 // A tap that leaves the plot as it was is answered with the reason, so the player is
 // never left guessing why nothing happened.
-void DirtController::OnPointerDown() {
+void DirtController::Work() {
     RestoreIfLoadPending();
     GameManager& game = *GameManager::Buat();
     const Tools* tool = game.toolEquip;
@@ -59,7 +76,10 @@ void DirtController::OnPointerDown() {
     if (std::tuple(dirtStatus, plantName, dayGrow) != before) return;
     // An empty can has sounded the alert already.
     const bool canEmpty = tool && tool->toolType == "Watering Can" && tool->waterStock == 0;
-    if (const auto why = WhyNothing(tool)) game.Refuse(*why, !canEmpty);
+    const auto why = WhyNothing(tool);
+    if (!why) return;
+    if (farmDrag && farmDrag->active()) farmDrag->Refused(*why, !canEmpty);
+    else game.Refuse(*why, !canEmpty);
 }
 
 void DirtController::Act(const Tools* tool) {
@@ -167,6 +187,7 @@ void DirtController::Harvest() {
     // The bag holds the catalogue's shared records; the plant only names its produce.
     if (Ripe() && game->bagData->AddItem(const_cast<Item&>(*harvestProduce))) {
         Play(game->harvestSound);
+        game->Buzz();
         game->ItemCollect(harvestProduce->Icon);
         game->OnUiUpdate.Invoke();
         if (reGrow) {

@@ -16,6 +16,9 @@ void ApplySettings(const PlayerSettings& settings, engine::Engine& engine) {
     engine.mixer.SetBusVolume(engine::AudioBus::Effects, gain(settings.effectsVolume));
     engine.textScale = static_cast<float>(settings.textSize) / 100;
     if (engine.platform.fullScreen() != settings.fullScreen) engine.platform.SetFullScreen(settings.fullScreen);
+    engine.reducedMotion = settings.reducedMotion;
+    engine.pacer.SetFrameRate(settings.frameRate);
+    engine.vibration = settings.vibration;
 }
 
 }  // namespace furrow

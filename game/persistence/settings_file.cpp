@@ -31,23 +31,23 @@ public:
         if (snapped != percent) Fault(key, "is not one of 0, 10, ... 100");
         out = snapped;
     }
-    // One of a few whole numbers; anything else keeps the default. A file written before
-    // the setting was known lacks it, and that is no fault.
-    template <class Choices>
-    void Choice(const char* key, std::int32_t& out, const Choices& allowed) {
-        if (!root_.contains(key)) return;
-        const Json* value = Find(key);
-        if (!value->is_number()) return Fault(key, "is not a number");
-        const double number = value->get<double>();
-        const auto match = std::find_if(allowed.begin(), allowed.end(), [number](std::int32_t a) { return a == number; });
-        if (match == allowed.end()) return Fault(key, "is not one of the choices");
-        out = *match;
-    }
     void Flag(const char* key, bool& out) {
         const Json* value = Find(key);
         if (!value) return;
         if (!value->is_boolean()) return Fault(key, "is not true or false");
         out = value->get<bool>();
+    }
+    // One of a few whole numbers; anything else keeps the default. A file written before
+    // the setting was known lacks it, and that is no fault.
+    template <class Choices>
+    void Choice(const char* key, std::int32_t& out, const Choices& allowed, const char* what) {
+        if (!root_.contains(key)) return;
+        const Json* value = Find(key);
+        if (!value->is_number()) return Fault(key, "is not a number");
+        const double number = value->get<double>();
+        const auto chosen = std::find_if(allowed.begin(), allowed.end(), [number](std::int32_t a) { return a == number; });
+        if (chosen == allowed.end()) return Fault(key, what);
+        out = *chosen;
     }
     void Names(const char* key, std::vector<std::string>& out) {
         const Json* value = Find(key);
@@ -98,14 +98,17 @@ constexpr const char* kFullScreen = "fullScreen";
 constexpr const char* kPages = "firstVisitPages";
 constexpr const char* kSeen = "firstVisitsSeen";
 constexpr const char* kTextSize = "textSize";
+constexpr const char* kReducedMotion = "reducedMotion";
+constexpr const char* kFrameRate = "frameRate";
+constexpr const char* kVibration = "vibration";
 
 }  // namespace
 
-SettingsFile::Parsed SettingsFile::Parse(const std::string& jsonText) {
-    Parsed parsed;
+SettingsFile::Parsed SettingsFile::Parse(const std::string& jsonText, const PlayerSettings& defaults) {
+    Parsed parsed{defaults, ""};
     const Json root = Json::parse(jsonText, nullptr, false);
-    if (root.is_discarded()) return {{}, "not JSON"};
-    if (!root.is_object()) return {{}, "not a JSON object"};
+    if (root.is_discarded()) return {defaults, "not JSON"};
+    if (!root.is_object()) return {defaults, "not a JSON object"};
     LenientReader read(root);
     PlayerSettings& s = parsed.settings;
     read.Volume(kMusic, s.musicVolume);
@@ -113,8 +116,11 @@ SettingsFile::Parsed SettingsFile::Parse(const std::string& jsonText) {
     read.Flag(kFullScreen, s.fullScreen);
     read.Flag(kPages, s.firstVisitPages);
     read.Names(kSeen, s.firstVisitsSeen);
-    read.Choice(kTextSize, s.textSize, PlayerSettings::kTextSizes);
-    read.UnknownKeys({kMusic, kEffects, kFullScreen, kPages, kSeen, kTextSize});
+    read.Choice(kTextSize, s.textSize, PlayerSettings::kTextSizes, "is not 100, 125 or 150");
+    read.Flag(kReducedMotion, s.reducedMotion);
+    read.Choice(kFrameRate, s.frameRate, PlayerSettings::kFrameRates, "is not 60 or 30");
+    read.Flag(kVibration, s.vibration);
+    read.UnknownKeys({kMusic, kEffects, kFullScreen, kPages, kSeen, kTextSize, kReducedMotion, kFrameRate, kVibration});
     parsed.fault = read.fault();
     return parsed;
 }
@@ -125,7 +131,10 @@ std::string SettingsFile::Encode(const PlayerSettings& s) {
                        {kFullScreen, s.fullScreen},
                        {kPages, s.firstVisitPages},
                        {kSeen, s.firstVisitsSeen},
-                       {kTextSize, s.textSize}};
+                       {kTextSize, s.textSize},
+                       {kReducedMotion, s.reducedMotion},
+                       {kFrameRate, s.frameRate},
+                       {kVibration, s.vibration}};
     return root.dump(2) + "\n";
 }
 
@@ -133,11 +142,11 @@ std::string SettingsFile::Path(engine::FileSystem& files) { return files.DataFol
 
 // Read as the save is: only a regular file, opened without waiting, and no larger than
 // settings ever are; anything else is as broken as a file that is no JSON.
-PlayerSettings SettingsFile::Load(engine::FileSystem& files, engine::DebugLog& log) {
+PlayerSettings SettingsFile::Load(engine::FileSystem& files, engine::DebugLog& log, const PlayerSettings& defaults) {
     const std::string path = Path(files);
     std::string readError = "missing";
     const auto text = files.Exists(path) ? files.ReadRegularFile(path, readError, kMaxBytes) : std::nullopt;
-    const Parsed parsed = text ? Parse(*text) : Parsed{{}, readError};
+    const Parsed parsed = text ? Parse(*text, defaults) : Parsed{defaults, readError};
     if (!parsed.fault.empty()) {
         // A read error names the file itself.
         const bool named = parsed.fault.find(path) != std::string::npos;

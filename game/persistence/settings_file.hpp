@@ -25,11 +25,13 @@ public:
         PlayerSettings settings;
         std::string fault;  // empty when the text held exactly what was read
     };
-    static Parsed Parse(const std::string& jsonText);
+    // What the file does not say, or says wrongly, is taken from `defaults`.
+    static Parsed Parse(const std::string& jsonText, const PlayerSettings& defaults = {});
     static std::string Encode(const PlayerSettings& settings);
 
     // The settings of this machine; a file that was missing or faulty is rewritten.
-    static PlayerSettings Load(engine::FileSystem& files, engine::DebugLog& log);
+    // `defaults` are this machine's (reduced motion where the browser asks for it).
+    static PlayerSettings Load(engine::FileSystem& files, engine::DebugLog& log, const PlayerSettings& defaults = {});
     // Replaces the file whole; a failure is logged and the game plays on.
     static void Save(engine::FileSystem& files, engine::DebugLog& log, const PlayerSettings& settings);
     static std::string Path(engine::FileSystem& files);

@@ -529,9 +529,9 @@ void HudBuilder::BuildFirstVisitPage(engine::GameObject& canvas) {
 }
 
 // The pause screen, over the rest of the HUD: a title and a list of rows (Resume, the
-// settings, the way back to the title) that flow top to bottom into two columns; the
-// panel takes its size from the rows. A row is a button, or a setting's line between
-// minus and plus.
+// settings, the settings for eyes and batteries, the way back to the title) that flow top
+// to bottom into two columns; the panel takes its size from the rows. A row is a button,
+// or a setting's line between minus and plus.
 void HudBuilder::BuildPauseScreen(engine::GameObject& canvas) {
     engine::Button& open = *pause_;
     auto& backdrop = kit_.Panel("Pause Screen", &canvas, kFullScreen, {0, 0, 0, 0.55f});
@@ -577,6 +577,10 @@ void HudBuilder::BuildPauseScreen(engine::GameObject& canvas) {
     stepper("Text Size", menu.textSizeText, &PauseMenu::ChangeTextSize);
     menu.fullScreenText = &button("Full Screen", "Full screen", [](PauseMenu& m) { m.ToggleFullScreen(); });
     menu.pagesText = &button("Place Pages", "Place pages", [](PauseMenu& m) { m.ToggleFirstVisitPages(); });
+    // For eyes and batteries.
+    menu.reducedMotionText = &button("Reduced Motion", "Reduced motion", [](PauseMenu& m) { m.ToggleReducedMotion(); });
+    menu.frameRateText = &button("Frame Rate", "Frame rate", [](PauseMenu& m) { m.ToggleFrameRate(); });
+    menu.vibrationText = &button("Vibration", "Vibration", [](PauseMenu& m) { m.ToggleVibration(); });
     button("Quit To Title", "Quit to title", [](PauseMenu& m) { m.QuitToTitle(); });
 
     // Two columns, filled top to bottom.

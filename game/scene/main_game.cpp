@@ -133,6 +133,7 @@ private:
         engine::GameObject& rain = kit_.Object("Rain", nullptr, {0, kViewHalfHeight + 0.6f});
         auto& drops = rain.AddComponent<engine::ParticleSystem>();
         drops.sortingOrder = kWeather;
+        drops.screenWide = true;
         drops.emissionArea = {kWorldSize.x + 2, 0.2f};
         drops.velocityMin = {-1.6f, -13};
         drops.velocityMax = {-1.0f, -10};

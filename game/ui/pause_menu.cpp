@@ -73,6 +73,24 @@ void PauseMenu::ToggleFirstVisitPages() {
     Changed();
 }
 
+void PauseMenu::ToggleReducedMotion() {
+    settings->reducedMotion = !settings->reducedMotion;
+    Changed();
+}
+
+void PauseMenu::ToggleFrameRate() {
+    const bool full = settings->frameRate == PlayerSettings::kFullFrameRate;
+    settings->frameRate = full ? PlayerSettings::kBatteryFrameRate : PlayerSettings::kFullFrameRate;
+    Changed();
+}
+
+// The buzz that comes with switching it on lets the player feel what was chosen.
+void PauseMenu::ToggleVibration() {
+    settings->vibration = !settings->vibration;
+    Changed();
+    GameManager::Buat()->Buzz();
+}
+
 void PauseMenu::QuitToTitle() {
     GameManager::Buat()->Saving();
     engine().scenes.LoadScene("MainMenu");
@@ -90,6 +108,9 @@ void PauseMenu::Paint() {
     fullScreenText->text = Switch("Full screen", settings->fullScreen);
     pagesText->text = Switch("Place pages", settings->firstVisitPages);
     textSizeText->text = "Text size: " + std::to_string(settings->textSize) + "%";
+    reducedMotionText->text = Switch("Reduced motion", settings->reducedMotion);
+    frameRateText->text = "Frame rate: " + std::to_string(settings->frameRate);
+    vibrationText->text = Switch("Vibration", settings->vibration);
 }
 
 }  // namespace furrow

@@ -23,6 +23,9 @@ public:
     engine::Label* fullScreenText = nullptr;
     engine::Label* pagesText = nullptr;
     engine::Label* textSizeText = nullptr;
+    engine::Label* reducedMotionText = nullptr;
+    engine::Label* frameRateText = nullptr;
+    engine::Label* vibrationText = nullptr;
     PlayerSettings* settings = nullptr;  // the running game's, owned by the app
 
     // Escape and F11.
@@ -39,6 +42,10 @@ public:
     void ChangeTextSize(int steps);
     void ToggleFullScreen();
     void ToggleFirstVisitPages();
+    // For eyes and batteries: less motion, 30 frames a second instead of 60, no buzzing.
+    void ToggleReducedMotion();
+    void ToggleFrameRate();
+    void ToggleVibration();
     // Saves the game and goes back to the title screen.
     void QuitToTitle();
 

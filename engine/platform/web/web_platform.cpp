@@ -163,8 +163,17 @@ bool WebPlatform::fullScreen() const {
     return emscripten_get_fullscreen_status(&state) == EMSCRIPTEN_RESULT_SUCCESS && state.isFullscreen;
 }
 
-void WebPlatform::RunFrames(std::function<void(float seconds)> frame) {
+void WebPlatform::Vibrate(int milliseconds) {
+    EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, milliseconds);
+}
+
+bool WebPlatform::prefersReducedMotion() const {
+    return EM_ASM_INT({ return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0; }) != 0;
+}
+
+void WebPlatform::RunFrames(FramePacer& pacer, std::function<void(float seconds)> frame) {
     frame_ = std::move(frame);
+    pacer_ = &pacer;
     lastFrame_ = Seconds();
     // 0 frames a second: the browser's own animation frames, which stop while the tab is hidden.
     emscripten_set_main_loop_arg(&WebPlatform::RunOneFrame, this, 0, EM_TRUE);
@@ -175,10 +184,13 @@ void WebPlatform::ReportStartFailure(const std::string& reason) {
     EM_ASM({ if (Module.onFurrowStartFailed) Module.onFurrowStartFailed(UTF8ToString($0)); }, reason.c_str());
 }
 
-// The page may watch frames (the loading screen, benchmarks) through Module.onFurrowFrame.
+// The page may watch frames (the loading screen, benchmarks) through Module.onFurrowFrame;
+// an animation frame the pacer skips is no frame of the game's.
 void WebPlatform::RunOneFrame(void* self) {
     WebPlatform& platform = *static_cast<WebPlatform*>(self);
     const double start = platform.Seconds();
+    if (!platform.pacer_->Due(start)) return;
+    platform.pacer_->Drew(start);
     platform.frame_(static_cast<float>(start - platform.lastFrame_));
     platform.lastFrame_ = start;
     EM_ASM({ if (Module.onFurrowFrame) Module.onFurrowFrame($0, $1); }, start * 1000.0, platform.Seconds() * 1000.0);

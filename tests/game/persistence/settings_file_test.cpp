@@ -24,6 +24,9 @@ PlayerSettings Chosen() {
     s.firstVisitPages = false;
     s.firstVisitsSeen = {"Town", "Chop"};
     s.textSize = 150;
+    s.reducedMotion = true;
+    s.frameRate = 30;
+    s.vibration = false;
     return s;
 }
 
@@ -93,8 +96,21 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": [], "textSize": 125.0})",
                     With([](PlayerSettings& s) { s.textSize = 125; }), ""},
         LenientCase{"a setting this game does not know",
-                    R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": [], "zoom": 2})",
-                    {}, "\"zoom\" is not a setting"}),
+                    R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": [],
+                        "reducedMotion": false, "frameRate": 60, "vibration": true, "zoom": 2})",
+                    {}, "\"zoom\" is not a setting"},
+        LenientCase{"the settings for eyes and batteries, chosen",
+                    R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": [],
+                        "reducedMotion": true, "frameRate": 30, "vibration": false})",
+                    With([](PlayerSettings& s) { s.reducedMotion = true, s.frameRate = 30, s.vibration = false; }), ""},
+        LenientCase{"a frame rate the game does not draw at",
+                    R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": [],
+                        "reducedMotion": true, "frameRate": 45, "vibration": false})",
+                    With([](PlayerSettings& s) { s.reducedMotion = true, s.vibration = false; }), "\"frameRate\" is not 60 or 30"},
+        LenientCase{"a word for the frame rate and for a switch",
+                    R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": [],
+                        "reducedMotion": "yes", "frameRate": "30", "vibration": 0})",
+                    {}, "\"reducedMotion\" is not true or false"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 // A real data folder: the file as the player's machine holds it.
@@ -133,15 +149,27 @@ TEST_F(SettingsLoadTest, AMissingOrBrokenFileGivesTheDefaultsAndIsWrittenAfresh)
     }
 }
 
+// What the file does not say comes from the machine: a browser that asks for less motion
+// starts with it on, until the player chooses.
+TEST(SettingsFileTest, AMissingSettingTakesTheMachinesDefault) {
+    PlayerSettings machine;
+    machine.reducedMotion = true;
+    const std::string older = R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": []})";
+    EXPECT_TRUE(SettingsFile::Parse(older, machine).settings.reducedMotion);
+    EXPECT_FALSE(SettingsFile::Parse(SettingsFile::Encode(PlayerSettings{}), machine).settings.reducedMotion);
+    EXPECT_TRUE(SettingsFile::Parse("not JSON", machine).settings.reducedMotion);
+}
+
 TEST_F(SettingsLoadTest, AGoodFileIsReadAsItStandsAndNotRewritten) {
-    const std::string compact =
-        R"({"musicVolume":30,"effectsVolume":0,"fullScreen":true,"firstVisitPages":false,"firstVisitsSeen":["Town","Chop"],"textSize":150})";
+    const std::string compact = R"({"musicVolume":30,"effectsVolume":0,"fullScreen":true,"firstVisitPages":false,"firstVisitsSeen":["Town","Chop"],)"
+                                R"("textSize":150,"reducedMotion":true,"frameRate":30,"vibration":false})";
     Write(compact);
     EXPECT_EQ(SettingsFile::Load(files_, log_), Chosen());
     EXPECT_EQ(OnDisk(), compact);
 
     // A faulty one keeps what was good in it, and the file is put right.
-    Write(R"({"musicVolume":30,"effectsVolume":"none","fullScreen":true,"firstVisitPages":false,"firstVisitsSeen":["Town","Chop"],"textSize":150})");
+    Write(R"({"musicVolume":30,"effectsVolume":"none","fullScreen":true,"firstVisitPages":false,"firstVisitsSeen":["Town","Chop"],)"
+          R"("textSize":150,"reducedMotion":true,"frameRate":30,"vibration":false})");
     PlayerSettings expected = Chosen();
     expected.effectsVolume = 100;
     EXPECT_EQ(SettingsFile::Load(files_, log_), expected);

@@ -10,6 +10,8 @@
 #include "engine/ui/label.hpp"
 #include "game/ads/ad_script.hpp"
 #include "game/core/day_night_cycle_controller.hpp"
+#include "game/farming/dirt_controller.hpp"
+#include "game/items/bag_data.hpp"
 #include "game/persistence/player_settings.hpp"
 #include "game/persistence/settings_file.hpp"
 #include "tests/support/game_fixture.hpp"
@@ -192,6 +194,53 @@ TEST_F(PauseMenuTest, QuitToTitleSavesAndShowsTheTitle) {
     run.RunSeconds(2);
     ASSERT_EQ(run.scene().name(), "MainGame");
     EXPECT_EQ(run.game().timeMinut, minute) << "the game goes on from the save";
+}
+
+// The settings for eyes and batteries: each row switches its setting, puts it into the
+// engine at once, writes the file, and says on its caption what is chosen.
+TEST_F(PauseMenuTest, MotionFrameRateAndVibrationSwitchAndTakeEffectAtOnce) {
+    Key("Escape");
+    engine::Engine& engine = run.engine();
+    EXPECT_EQ(menu().frameRateText->text, "Frame rate: 60");
+    run.Tap("Reduced Motion");
+    run.Tap("Frame Rate");
+    run.Tap("Vibration");
+    EXPECT_TRUE(engine.reducedMotion);
+    EXPECT_EQ(engine.pacer.frameRate(), 30);
+    EXPECT_FALSE(engine.vibration);
+    EXPECT_EQ(menu().reducedMotionText->text, "Reduced motion: On");
+    EXPECT_EQ(menu().frameRateText->text, "Frame rate: 30");
+    EXPECT_EQ(menu().vibrationText->text, "Vibration: Off");
+    EXPECT_EQ(OnDisk(), settings());
+
+    run.platform().vibrations.clear();
+    run.Tap("Vibration");
+    EXPECT_EQ(run.platform().vibrations.size(), 1u) << "switched on, it buzzes once to be felt";
+    run.Tap("Frame Rate");
+    EXPECT_EQ(engine.pacer.frameRate(), 60);
+}
+
+// The hand feels a refusal and a harvest while vibration is on, and nothing once it is off.
+TEST_F(PauseMenuTest, VibrationBuzzesOnARefusalAndAHarvestOnlyWhileOn) {
+    furrow::GameManager& game = run.game();
+    const auto refuseAndHarvest = [&] {
+        run.platform().vibrations.clear();
+        game.toolEquip = nullptr;
+        run.Tap("Block A Plot 1");  // an empty hand on flat soil: refused
+        auto& plot = *furrow::FindTappable(run.scene(), "Block A Plot 2")->GetComponent<furrow::DirtController>();
+        plot.SetDirtStatus(furrow::DirtType::Dry);
+        game.toolEquip = game.bagData->toolSlot[4];  // the turnip seeds of a new game
+        plot.Planting();
+        plot.dayGrow = plot.harvestAge;
+        game.toolEquip = nullptr;
+        run.Tap("Block A Plot 2");
+        return run.platform().vibrations.size();
+    };
+    EXPECT_EQ(refuseAndHarvest(), 2u);
+    Key("Escape");
+    run.Tap("Vibration");
+    Key("Escape");
+    EXPECT_EQ(refuseAndHarvest(), 0u);
 }
 
 }  // namespace
