@@ -13,7 +13,7 @@ int main() {
         auto* app = new furrow::GameApp(*platform, furrow::GameApp::FreshSeed(), false);
         app->LoadFirstScene("MainMenu");
         app->engine().StartAudio();
-        platform->RunFrames([app](float seconds) { app->engine().RunFrame(seconds); });
+        platform->RunFrames(app->engine().pacer, [app](float seconds) { app->engine().RunFrame(seconds); });
     } catch (const std::exception& e) {
         // A broken asset or a browser without WebGL 2: the page shows what stopped it.
         std::fprintf(stderr, "furrow: %s\n", e.what());

@@ -83,6 +83,7 @@ void FishingMiniGame::Win() {
     Item& caught = *fishReaward[static_cast<std::size_t>(engine().random.Range(0, kRewardChoices))];
     // A full bag loses the fish with the usual notice.
     if (game.bagData->AddItem(caught)) game.OnGathered.Invoke(caught);
+    game.Buzz();
     engine().log.Log("YOU CAUGHT THE FISH!!!");
     game.Saving();
     fishingRodController->Back();

@@ -135,6 +135,7 @@ private:
         engine::GameObject& rain = kit_.Object("Rain", nullptr, {0, kViewHalfHeight + 0.6f});
         auto& drops = rain.AddComponent<engine::ParticleSystem>();
         drops.sortingOrder = kWeather;
+        drops.screenWide = true;
         drops.emissionArea = {kWorldSize.x + 2, 0.2f};
         drops.velocityMin = {-1.6f, -13};
         drops.velocityMax = {-1.0f, -10};
@@ -180,7 +181,6 @@ private:
         SwipeBuilder::BuildHouseStrip(*game_->houseContent);
         AdsBuilder ads(kit_, content_.ads);
         ads.Build();
-        hud.KeepUnderNightScreen(ads.offerIcon());
         ForageBuilder(kit_, *game_, content_.forage).Build();
         ProgressBuilder(kit_, *game_, content_).Build(hud.hud().gameObject(), *hud.hud().infoCanvas);
         if (developerMode_) {

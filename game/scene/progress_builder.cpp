@@ -14,7 +14,9 @@
 #include "game/core/progress_keeper.hpp"
 #include "game/scene/content.hpp"
 #include "game/scene/sign_lettering.hpp"
+#include "game/scene/hud_builder.hpp"
 #include "game/ui/achievement_banner.hpp"
+#include "game/ui/hud_layout.hpp"
 #include "game/ui/order_board.hpp"
 #include "game/ui/orders_panel.hpp"
 #include "game/ui/place_table.hpp"
@@ -57,15 +59,19 @@ ProgressKeeper& ProgressBuilder::BuildKeeper() {
     return keeper;
 }
 
-ProgressBuilder::Page ProgressBuilder::BuildPage(const std::string& name, engine::GameObject& canvas, engine::Rect rect,
+ProgressBuilder::Page ProgressBuilder::BuildPage(const std::string& name, engine::GameObject& canvas, engine::Vec2 size,
                                                  const std::string& title) {
     auto& backdrop = kit_.Panel(name + " Backdrop", &canvas, kFullScreen, {0, 0, 0, 0.35f});
     backdrop.raycastTarget = true;
     backdrop.gameObject().AddComponent<engine::ScenePause>();
-    auto& panel = kit_.Panel(name, &backdrop.gameObject(), rect, {1, 1, 1, 1}, "ui/panel");
+    auto& panel = kit_.Panel(name, &backdrop.gameObject(), {0, 0, size.x, size.y}, {1, 1, 1, 1}, "ui/panel");
+    panel.anchor = {0.5f, 0.5f};  // in the middle of any screen
     panel.raycastTarget = true;
-    kit_.Label(name + " Title", &panel.gameObject(), {0, 16, rect.w, 44}, title, 30, engine::TextAlign::Center, kInk);
-    auto& close = kit_.Button(name + " Close", &panel.gameObject(), {rect.w - 64, 12, 48, 48}, "", "icon/close");
+    kit_.Label(name + " Title", &panel.gameObject(), {0, 16, size.x, 44}, title, 30, engine::TextAlign::Center, kInk);
+    const float side = HudLayout::kSlot;
+    auto& close = kit_.Button(name + " Close", &panel.gameObject(), {-HudLayout::kPad, HudLayout::kPad, side, side}, "",
+                              "icon/close");
+    close.anchor = {1, 0};
     backdrop.gameObject().SetActive(false);
     return {&backdrop.gameObject(), &panel.gameObject(), &close};
 }
@@ -75,7 +81,7 @@ ProgressBuilder::Page ProgressBuilder::BuildPage(const std::string& name, engine
 
 // Three rows, one a request: what is asked for, what it pays, and the button to hand it over.
 OrdersPanel& ProgressBuilder::BuildOrdersPage(engine::GameObject& canvas, ProgressKeeper& keeper) {
-    const Page page = BuildPage("Orders", canvas, {290, 100, 700, 470}, "Orders");
+    const Page page = BuildPage("Orders", canvas, {700, 470}, "Orders");
     auto& panel = canvas.AddComponent<OrdersPanel>();
     panel.keeper = &keeper;
     panel.page = page.root;
@@ -90,7 +96,7 @@ OrdersPanel& ProgressBuilder::BuildOrdersPage(engine::GameObject& canvas, Progre
         row.request->shrinkToFit = true;
         row.reward = &kit_.Label(name + " Reward", row.root, {64, 50, 320, 40}, "", 20, engine::TextAlign::Left, kInk);
         row.reward->shrinkToFit = true;
-        row.give = &kit_.Button(name + " Give", row.root, {392, 18, 124, 60}, "Give");
+        row.give = &kit_.Button(name + " Give", row.root, {392, 16, 124, HudLayout::kSlot}, "Give");
         row.giveCaption = &CaptionOf(*row.give);
         row.give->onClick.AddListener(panel.lifetime(), [&panel, i] { panel.Give(i); });
     }
@@ -112,7 +118,7 @@ void ProgressBuilder::BuildBoard(OrdersPanel& panel) {
 // The farm's record: the figures on the left, the crops by kind under them, and every
 // achievement on the right; the page keeps below the ad banner's strip.
 void ProgressBuilder::BuildStatisticsPage(engine::GameObject& canvas, engine::Panel& infoPage, ProgressKeeper& keeper) {
-    const Page page = BuildPage("Farm Record", canvas, {190, 80, 900, 540}, "Farm record");
+    const Page page = BuildPage("Farm Record", canvas, {900, 540}, "Farm record");
     auto& record = canvas.AddComponent<StatisticsPage>();
     record.keeper = &keeper;
     record.page = page.root;
@@ -123,13 +129,19 @@ void ProgressBuilder::BuildStatisticsPage(engine::GameObject& canvas, engine::Pa
     record.achievementsText = &Body(kit_.Label("Farm Record Achievements", page.panel, {440, 76, 340, 384}, "", 18,
                                                engine::TextAlign::Left, kInk));
     page.close->onClick.AddListener(record.lifetime(), [&record] { record.Close(); });
-    auto& open = kit_.Button("Farm Record Open", &infoPage.gameObject(), {864, 16, 160, 56}, "Record");
+    // In the room the information page keeps at its right end.
+    const float side = HudLayout::kSlot;
+    auto& open = kit_.Button("Farm Record Open", &infoPage.gameObject(),
+                             {-HudLayout::kPad - 8, 0, HudBuilder::kRecordRoom - 2 * HudLayout::kPad - 8, side}, "Record");
+    open.anchor = {1, 0.5f};
     open.onClick.AddListener(record.lifetime(), [&record] { record.Open(); });
 }
 
-// Under the ad banner's strip along the top, between the clock and the money.
+// Under the top row (and the ad banner's strip in it), in the middle.
 void ProgressBuilder::BuildBanner(engine::GameObject& canvas, ProgressKeeper& keeper) {
-    auto& banner = kit_.Button("Achievement Banner", &canvas, {440, 90, 400, 64}, "", "ui/banner");
+    auto& banner = kit_.Button("Achievement Banner", &canvas, {0, HudLayout::kTopRow + HudLayout::kMargin, 400, HudLayout::kSlot},
+                               "", "ui/banner");
+    banner.anchor = {0.5f, 0};
     auto& shows = canvas.AddComponent<AchievementBanner>();
     shows.keeper = &keeper;
     shows.banner = &banner.gameObject();

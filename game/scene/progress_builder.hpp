@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/rect.hpp"
+#include "engine/vec2.hpp"
 #include "game/scene/scene_kit.hpp"
 
 namespace engine {
@@ -34,13 +34,13 @@ private:
     void BuildStatisticsPage(engine::GameObject& canvas, engine::Panel& infoPage, ProgressKeeper& keeper);
     void BuildBanner(engine::GameObject& canvas, ProgressKeeper& keeper);
     // A page that stops the game's time while it shows: a dim backdrop taking every tap,
-    // a panel on it with its title, and a close button that calls `close`.
+    // a panel of `size` UI units in the middle of it with its title, and a close button.
     struct Page {
         engine::GameObject* root;
         engine::GameObject* panel;
         engine::Button* close;
     };
-    Page BuildPage(const std::string& name, engine::GameObject& canvas, engine::Rect rect, const std::string& title);
+    Page BuildPage(const std::string& name, engine::GameObject& canvas, engine::Vec2 size, const std::string& title);
 
     SceneKit& kit_;
     GameManager& game_;
