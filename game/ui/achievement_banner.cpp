@@ -13,16 +13,16 @@ void AchievementBanner::Start() {
 }
 
 void AchievementBanner::Update() {
-    if (banner->activeSelf()) {
-        left_ -= engine().time.unscaledDeltaTime;
-        if (left_ <= 0) banner->SetActive(false);
-        return;
+    const bool held = scene().paused();
+    if (!showing_ && !waiting_.empty()) {
+        text->text = "Achievement: " + waiting_.front();
+        waiting_.pop_front();
+        left_ = shownSeconds;
+        showing_ = true;
     }
-    if (waiting_.empty()) return;
-    text->text = "Achievement: " + waiting_.front();
-    waiting_.pop_front();
-    left_ = shownSeconds;
-    banner->SetActive(true);
+    if (showing_ && !held) left_ -= engine().time.unscaledDeltaTime;
+    if (showing_ && left_ <= 0) showing_ = false;
+    banner->SetActive(showing_ && !held);
 }
 
 void AchievementBanner::Dismiss() { left_ = 0; }

@@ -14,7 +14,8 @@ namespace furrow {
 class ProgressKeeper;
 
 // A short banner at the top of the screen for each achievement earned, one after another.
-// It counts real seconds, so it leaves even while a page has stopped the game's time;
+// It waits while a page, a shop or a storage panel is open (they hold the game's time),
+// so it never stands over their buttons, and shows once the player is back in the world;
 // a tap sends it away sooner.
 class AchievementBanner : public engine::Component {
 public:
@@ -25,14 +26,16 @@ public:
 
     // Listens to the keeper for achievements earned.
     void Start() override;
-    // Shows the next banner when one is due, and hides the one shown when its time is up.
+    // Shows the next banner when one is due, and hides the one shown when its time is up
+    // or a panel opens over the world.
     void Update() override;
     // The banner was tapped.
     void Dismiss();
 
 private:
     std::deque<std::string> waiting_;  // earned and not yet shown, oldest first
-    float left_ = 0;                    // real seconds the banner shown stays
+    bool showing_ = false;              // a banner is under way, shown or held behind a panel
+    float left_ = 0;                    // real seconds it stays once shown
 };
 
 }  // namespace furrow

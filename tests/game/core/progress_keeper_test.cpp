@@ -167,9 +167,13 @@ TEST(OrdersBoardTest, ARequestIsHandedOverFromTheBagAndKeptOverARelaunch) {
     EXPECT_EQ(keeper.progress.statistics.moneyEarned, 210);
     f.Tap("Order 1 Give");
     EXPECT_EQ(f.game().money, money + 210) << "a request is paid once";
+    const auto* banner = f.scene().FindObjectOfType<furrow::AchievementBanner>();
+    EXPECT_FALSE(banner->banner->activeSelf()) << "the banner waits while the page is open";
     f.Tap("Orders Close");
     EXPECT_FALSE(f.scene().paused());
     f.RunFrame();
+    EXPECT_TRUE(banner->banner->activeSelf());
+    EXPECT_EQ(banner->text->text, "Achievement: Good neighbour");
 
     f.Restart();
     furrow::ProgressKeeper& again = Keeper(f);
