@@ -81,7 +81,7 @@ ProgressBuilder::Page ProgressBuilder::BuildPage(const std::string& name, engine
 
 // Three rows, one a request: what is asked for, what it pays, and the button to hand it over.
 OrdersPanel& ProgressBuilder::BuildOrdersPage(engine::GameObject& canvas, ProgressKeeper& keeper) {
-    const Page page = BuildPage("Orders", canvas, {700, 470}, "Orders");
+    const Page page = BuildPage("Orders", canvas, {700, 440}, "Orders");
     auto& panel = canvas.AddComponent<OrdersPanel>();
     panel.keeper = &keeper;
     panel.page = page.root;
@@ -115,32 +115,41 @@ void ProgressBuilder::BuildBoard(OrdersPanel& panel) {
     SignLettering(kit_).Board("Orders Board Name", board, {0, kBoardNameHeight}, "Orders", kBoardLayer + 1);
 }
 
-// The farm's record: the figures on the left, the crops by kind under them, and every
-// achievement on the right; the page keeps below the ad banner's strip.
+// The farm's record, the size of the tutorial's page so that it fits every screen: the
+// figures beside the crops by kind, or the achievements in two columns, and the button
+// that turns between them on the frame's top left.
 void ProgressBuilder::BuildStatisticsPage(engine::GameObject& canvas, engine::Panel& infoPage, ProgressKeeper& keeper) {
-    const Page page = BuildPage("Farm Record", canvas, {900, 540}, "Farm record");
+    const Page page = BuildPage("Farm Record", canvas, {800, 440}, "Farm record");
     auto& record = canvas.AddComponent<StatisticsPage>();
     record.keeper = &keeper;
     record.page = page.root;
-    record.statisticsText = &Body(kit_.Label("Farm Record Figures", page.panel, {120, 76, 300, 180}, "", 20,
+    record.figuresView = &kit_.Object("Farm Record Figures View", page.panel);
+    record.statisticsText = &Body(kit_.Label("Farm Record Figures", record.figuresView, {104, 64, 272, 300}, "", 20,
                                              engine::TextAlign::Left, kInk));
-    record.cropsText = &Body(kit_.Label("Farm Record Crops", page.panel, {120, 262, 300, 196}, "", 18,
+    record.cropsText = &Body(kit_.Label("Farm Record Crops", record.figuresView, {392, 64, 280, 300}, "", 18,
                                         engine::TextAlign::Left, kInk));
-    record.achievementsText = &Body(kit_.Label("Farm Record Achievements", page.panel, {440, 76, 340, 384}, "", 18,
-                                               engine::TextAlign::Left, kInk));
+    record.achievementsView = &kit_.Object("Farm Record Achievements View", page.panel);
+    for (std::size_t i = 0; i < record.achievementColumns.size(); ++i)
+        record.achievementColumns[i] =
+            &Body(kit_.Label("Farm Record Achievements " + std::to_string(i + 1), record.achievementsView,
+                             {104 + 288 * static_cast<float>(i), 64, 280, 300}, "", 18, engine::TextAlign::Left, kInk));
+    const float side = HudLayout::kSlot;
+    auto& other = kit_.Button("Farm Record Switch", page.panel, {HudLayout::kPad, HudLayout::kPad, 220, side}, "Achievements");
+    record.switchCaption = &CaptionOf(other);
+    record.switchCaption->shrinkToFit = true;
+    other.onClick.AddListener(record.lifetime(), [&record] { record.Switch(); });
     page.close->onClick.AddListener(record.lifetime(), [&record] { record.Close(); });
     // In the room the information page keeps at its right end.
-    const float side = HudLayout::kSlot;
     auto& open = kit_.Button("Farm Record Open", &infoPage.gameObject(),
                              {-HudLayout::kPad - 8, 0, HudBuilder::kRecordRoom - 2 * HudLayout::kPad - 8, side}, "Record");
     open.anchor = {1, 0.5f};
     open.onClick.AddListener(record.lifetime(), [&record] { record.Open(); });
 }
 
-// Under the top row (and the ad banner's strip in it), in the middle.
+// In the middle under the top row and the clock (and the ad banner's strip between them).
 void ProgressBuilder::BuildBanner(engine::GameObject& canvas, ProgressKeeper& keeper) {
-    auto& banner = kit_.Button("Achievement Banner", &canvas, {0, HudLayout::kTopRow + HudLayout::kMargin, 400, HudLayout::kSlot},
-                               "", "ui/banner");
+    const float belowClock = HudLayout::kMargin + HudLayout::kClockHeight + HudLayout::kMargin;
+    auto& banner = kit_.Button("Achievement Banner", &canvas, {0, belowClock, 400, HudLayout::kSlot}, "", "ui/banner");
     banner.anchor = {0.5f, 0};
     auto& shows = canvas.AddComponent<AchievementBanner>();
     shows.keeper = &keeper;

@@ -1,5 +1,7 @@
 #include "game/ui/statistics_page.hpp"
 
+#include <algorithm>
+
 #include "engine/game_object.hpp"
 #include "engine/ui/label.hpp"
 #include "game/core/progress_keeper.hpp"
@@ -8,13 +10,22 @@
 namespace furrow {
 
 void StatisticsPage::Open() {
-    statisticsText->text = StatisticsLines();
-    cropsText->text = CropLines();
-    achievementsText->text = AchievementLines();
     page->SetActive(true);
+    Show(true);
 }
 
 void StatisticsPage::Close() { page->SetActive(false); }
+
+void StatisticsPage::Switch() { Show(!figuresView->activeSelf()); }
+
+void StatisticsPage::Show(bool figures) {
+    statisticsText->text = StatisticsLines();
+    cropsText->text = CropLines();
+    for (std::size_t i = 0; i < achievementColumns.size(); ++i) achievementColumns[i]->text = AchievementLines(i);
+    figuresView->SetActive(figures);
+    achievementsView->SetActive(!figures);
+    switchCaption->text = figures ? "Achievements" : "Figures";
+}
 
 std::string StatisticsPage::StatisticsLines() const {
     const FarmStatistics& s = keeper->progress.statistics;
@@ -34,9 +45,14 @@ std::string StatisticsPage::CropLines() const {
 }
 
 // Earned ones say so; the others show how far the player has come.
-std::string StatisticsPage::AchievementLines() const {
+std::string StatisticsPage::AchievementLines(std::size_t column) const {
+    const auto& all = keeper->achievements;
+    const std::size_t half = (all.size() + 1) / 2;
+    const std::size_t first = column == 0 ? 0 : half;
+    const std::size_t last = column == 0 ? std::min(half, all.size()) : all.size();
     std::string lines;
-    for (const Achievement& a : keeper->achievements) {
+    for (std::size_t i = first; i < last; ++i) {
+        const Achievement& a = all[i];
         const std::string state = keeper->Earned(a.name) ? "earned"
                                                          : std::to_string(std::min(keeper->Measure(a.measure), a.atLeast)) +
                                                                "/" + std::to_string(a.atLeast);

@@ -253,8 +253,15 @@ TEST(AchievementsTest, EachIsEarnedOnceWithABannerAndTheStatisticsCount) {
     EXPECT_TRUE(f.scene().paused());
     EXPECT_NE(record->statisticsText->text.find("Money earned: 1500 G"), std::string::npos) << record->statisticsText->text;
     EXPECT_EQ(record->cropsText->text, "Crops by kind: Pea 1, Turnip 11");
-    EXPECT_NE(record->achievementsText->text.find("First harvest - earned"), std::string::npos);
-    EXPECT_NE(record->achievementsText->text.find("Green thumb - 12/100"), std::string::npos);
+    EXPECT_TRUE(record->figuresView->activeSelf());
+    EXPECT_FALSE(record->achievementsView->activeSelf());
+    f.Tap("Farm Record Switch");
+    EXPECT_TRUE(record->achievementsView->activeSelf());
+    EXPECT_EQ(record->switchCaption->text, "Figures");
+    const std::string achievements = record->achievementColumns[0]->text + "\n" + record->achievementColumns[1]->text;
+    EXPECT_NE(achievements.find("First harvest - earned"), std::string::npos) << achievements;
+    EXPECT_NE(achievements.find("Green thumb - 12/100"), std::string::npos) << achievements;
+    EXPECT_NE(achievements.find("A whole season - 1/30"), std::string::npos) << "every achievement is listed";
 
     f.Restart();
     EXPECT_EQ(Keeper(f).progress.statistics.crops.at("Turnip"), 11);

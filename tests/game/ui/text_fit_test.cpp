@@ -161,27 +161,30 @@ TEST(TextFitTest, TheOrdersTheBannerAndTheFarmRecordAtTheirWidest) {
     GameFixture fixture;
     furrow::ProgressKeeper& keeper = *fixture.scene().FindObjectOfType<furrow::ProgressKeeper>();
     const auto& panel = *fixture.scene().FindObjectOfType<furrow::OrdersPanel>();
-    TextFitCheck check(fixture.scene());
-    for (const auto& season : keeper.orderValues.seasonItems)
-        for (const furrow::Item* item : season) {
-            const std::string count = std::to_string(keeper.orderValues.maxCount);
-            check.Add(*panel.rows[0].request, count + " " + item->name + " (you have " + count + ")");
-            check.Add(*panel.rows[0].reward, "Pays 2147483647 G");
-            check.Add("Message", "Bring " + count + " " + item->name + " in your bag for this order");
-        }
-    check.Add("Message", "This order is filled; new ones come tomorrow");
-    for (const furrow::Achievement& a : keeper.achievements) check.Add("Achievement Banner Text", "Achievement: " + a.name);
-
+    const auto& record = *fixture.scene().FindObjectOfType<furrow::StatisticsPage>();
     furrow::FarmStatistics& s = keeper.progress.statistics;
     s.fish = s.ore = s.moneyEarned = s.daysPlayed = s.ordersFilled = s.deepestFloor = 2147483647;
     for (const auto& season : keeper.orderValues.seasonItems)
         for (const furrow::Item* item : season)
             if (item->itemType == "Crop") s.crops[item->name] = 99999;
-    const auto& record = *fixture.scene().FindObjectOfType<furrow::StatisticsPage>();
-    check.Add(*record.statisticsText, record.StatisticsLines());
-    check.Add(*record.cropsText, record.CropLines());
-    check.Add(*record.achievementsText, record.AchievementLines());
-    EXPECT_EQ(check.Misfits(), Misfits{});
+    AtEveryTextSize(fixture, [&] {
+        TextFitCheck check(fixture.scene());
+        const std::string count = std::to_string(keeper.orderValues.maxCount);
+        for (const auto& season : keeper.orderValues.seasonItems)
+            for (const furrow::Item* item : season) {
+                check.Add(*panel.rows[0].request, count + " " + item->name + " (you have " + count + ")");
+                check.Add("Message", "Bring " + count + " " + item->name + " in your bag for this order");
+            }
+        check.Add(*panel.rows[0].reward, "Pays 2147483647 G");
+        check.Add("Message", "This order is filled; new ones come tomorrow");
+        for (const furrow::Achievement& a : keeper.achievements) check.Add("Achievement Banner Text", "Achievement: " + a.name);
+        check.Add(*record.statisticsText, record.StatisticsLines());
+        check.Add(*record.cropsText, record.CropLines());
+        for (std::size_t i = 0; i < record.achievementColumns.size(); ++i)
+            check.Add(*record.achievementColumns[i], record.AchievementLines(i));
+        check.Add(*record.switchCaption, "Achievements");
+        EXPECT_EQ(check.Misfits(), Misfits{});
+    });
 }
 
 }  // namespace
