@@ -2,10 +2,12 @@
 
 #include <stdexcept>
 #include <type_traits>
+#include <unordered_set>
 
 #include "game/persistence/save_record_layout.hpp"
 #include "nrbf/class_view.hpp"
 #include "nrbf/document.hpp"
+#include "nrbf/limits.hpp"
 #include "nrbf/raw_bytes.hpp"
 #include "nrbf/record_reader.hpp"
 #include "nrbf/record_writer.hpp"
@@ -68,6 +70,13 @@ template <class V>
 std::size_t Entries(const V& value) {
     if constexpr (requires { value.size(); }) return value.size();
     else return 0;
+}
+
+std::string Named(const SaveMember& member) { return std::string("member \"") + member.name + "\""; }
+
+std::string TooFewEntries(const SaveMember& member, std::size_t entries) {
+    return Named(member) + " has " + std::to_string(entries) + " entries, fewer than the " +
+           std::to_string(member.minEntries) + " a save holds";
 }
 
 // ---- The one pass over our own layout ----
@@ -133,14 +142,69 @@ std::string ReadMember(const nrbf::ClassView& root, const SaveMember& member, st
     }
     auto value = Read<T>(root, *at);
     if (!value) return value.error().message;
-    if (Entries(*value) < member.minEntries)
-        return std::string("member \"") + member.name + "\" has " + std::to_string(Entries(*value)) +
-               " entries, fewer than the " + std::to_string(member.minEntries) + " a save holds";
+    if (Entries(*value) < member.minEntries) return TooFewEntries(member, Entries(*value));
     Store(record.*field, *value);
     return {};
 }
 
+// ---- What the reader would refuse ----
+
+// Goes through a record's values as the writer writes them, counting the objects the
+// file will hold (the root, each array, each distinct string) against the reader's
+// limits, the very ones DecodeSaveRecord reads under.
+class ReadableCheck {
+public:
+    std::string Member(const SaveMember& member, const OptionalString& text) {
+        return Text(member, text, "a string");
+    }
+    template <class T>
+    std::string Member(const SaveMember& member, const std::vector<T>& entries) {
+        if (entries.size() > limits_.maxArrayLength)
+            return Named(member) + ": " + std::to_string(entries.size()) + " entries, more than the " +
+                   std::to_string(limits_.maxArrayLength) + " a save's reader takes";
+        if (entries.size() < member.minEntries) return TooFewEntries(member, entries.size());
+        std::string fault = Object(member);
+        if constexpr (std::is_same_v<T, OptionalString>) {
+            for (std::size_t i = 0; i < entries.size() && fault.empty(); ++i)
+                fault = Text(member, entries[i], "entry " + std::to_string(i));
+        }
+        return fault;
+    }
+    template <class T>
+    std::string Member(const SaveMember&, const T&) {
+        return {};  // a number or a flag, which any value of its kind is
+    }
+
+private:
+    std::string Text(const SaveMember& member, const OptionalString& text, const std::string& what) {
+        if (!text) return {};
+        if (text->size() > limits_.maxStringBytes)
+            return Named(member) + ": " + what + " of " + std::to_string(text->size()) + " bytes, more than the " +
+                   std::to_string(limits_.maxStringBytes) + " a save's reader takes";
+        return strings_.insert(*text).second ? Object(member) : std::string();
+    }
+    std::string Object(const SaveMember& member) {
+        if (++objects_ <= limits_.maxObjects) return {};
+        return Named(member) + " brings the save to more than the " + std::to_string(limits_.maxObjects) +
+               " objects (strings and lists) a save's reader takes";
+    }
+
+    const nrbf::Limits limits_;
+    std::unordered_set<std::string_view> strings_;  // written once each, referred to after
+    std::size_t objects_ = 1;                       // the root
+};
+
 }  // namespace
+
+std::string SaveRecordUnreadable(const SaveData& record) {
+    ReadableCheck check;
+    for (const SaveMember& member : SaveRecordLayout()) {
+        if (!Present(member, record)) continue;
+        std::string fault = std::visit([&](auto field) { return check.Member(member, record.*field); }, member.field);
+        if (!fault.empty()) return fault;
+    }
+    return {};
+}
 
 std::string EncodeSaveRecord(const SaveData& record) {
     const auto& layout = SaveRecordLayout();

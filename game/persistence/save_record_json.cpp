@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "game/persistence/save_record_codec.hpp"
 #include "game/persistence/save_record_layout.hpp"
 
 namespace furrow {
@@ -52,7 +53,9 @@ void FromJson(const nlohmann::json& j, const char* member, std::int32_t& out) {
 }
 void FromJson(const nlohmann::json& j, const char* member, float& out) {
     if (j.is_number()) {
-        out = j.get<float>();
+        // A number beyond a float's range would become an infinity that nobody wrote.
+        out = static_cast<float>(j.get<double>());
+        if (std::isinf(out)) Fail(member, j.dump() + " is beyond the range of a float");
     } else if (j == kNaN) {
         out = std::numeric_limits<float>::quiet_NaN();
     } else if (j == kInfinity) {
@@ -107,6 +110,7 @@ SaveData SaveRecordFromJson(const nlohmann::json& json) {
         for (const SaveMember& member : SaveRecordLayout()) known = known || key == member.name;
         if (!known) throw std::runtime_error("\"" + key + "\" is not a save member");
     }
+    if (std::string fault = SaveRecordUnreadable(record); !fault.empty()) throw std::runtime_error(fault);
     return record;
 }
 
