@@ -171,6 +171,13 @@ std::string StreamWriter::Finish() {
 
 template <class Where>
 void StreamWriter::CheckedText(std::string_view text, const Where& where) {
+    // A save's names are short ASCII: their one-byte length and the text go out in one step.
+    if (text.size() < 0x80 && IsAscii(text)) {
+        char* at = Room(1 + text.size());
+        at[0] = static_cast<char>(text.size());
+        CopyBytes(at + 1, text.data(), text.size());
+        return;
+    }
     if (!IsAscii(text) && !IsValidUtf8(text)) Fail(where() + " is not valid UTF-8");
     if (text.size() > kMaxCount) Fail(where() + " is longer than the format can count");
     auto length = static_cast<std::uint32_t>(text.size());

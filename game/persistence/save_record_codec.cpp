@@ -60,7 +60,7 @@ void Store(T& field, const V& value) {
         else field.reset();
     } else if constexpr (requires { value[0]; }) {
         field.resize(value.size());
-        for (std::size_t i = 0; i < value.size(); ++i) field[i] = value[i];
+        value.CopyTo(field);
     } else {
         field = value;
     }
