@@ -25,12 +25,6 @@ void Write(nrbf::RecordWriter& out, const std::vector<bool>& v) { out.BooleanArr
 void Write(nrbf::RecordWriter& out, const std::vector<std::int32_t>& v) { out.Int32Array(v); }
 void Write(nrbf::RecordWriter& out, const std::vector<OptionalString>& v) { out.StringArray(v); }
 
-// An optional member is left out of the file when the record has no value for it.
-bool Present(const SaveMember& member, const SaveData& record) {
-    const auto* text = std::get_if<OptionalString SaveData::*>(&member.field);
-    return !(member.optional && text && !(record.**text));
-}
-
 // The general assignment, out of line so that Assign stays small in the reading loops.
 [[gnu::noinline]] void Replace(OptionalString& field, std::string_view text) {
     if (field) field->assign(text);
@@ -95,18 +89,19 @@ auto Read(const nrbf::RecordReader& in, std::size_t at) {
 
 // Copies every member in file order; false when an array is shorter than what loading
 // copies (the reader of any layout says so).
-bool ReadInOrder(const nrbf::RecordReader& in, bool withMarker, SaveData& record) {
-    std::size_t at = 0;  // the member's place in the file
+bool ReadInOrder(const nrbf::RecordReader& in, SavePresence present, SaveData& record) {
+    std::size_t at = 0;           // the member's place in the file
+    std::size_t optionalBit = 0;  // the next optional member's bit of `present`
     for (const SaveMember& member : SaveRecordLayout()) {
         const bool stored = std::visit([&](auto field) {
             auto& target = record.*field;
-            if (member.optional && !withMarker) {
+            if (member.optional && !(present >> optionalBit++ & 1)) {
                 target = {};
                 return true;
             }
-            const auto value = Read<std::remove_cvref_t<decltype(target)>>(in, at++);
+            const auto value = Read<SavedKind<std::remove_cvref_t<decltype(target)>>>(in, at++);
             if (Entries(value) < member.minEntries) return false;
-            Store(target, value);
+            Store(ValueToFill(target), value);
             return true;
         }, member.field);
         if (!stored) return false;
@@ -140,10 +135,10 @@ std::string ReadMember(const nrbf::ClassView& root, const SaveMember& member, st
         record.*field = T{};
         return {};
     }
-    auto value = Read<T>(root, *at);
+    auto value = Read<SavedKind<T>>(root, *at);
     if (!value) return value.error().message;
     if (Entries(*value) < member.minEntries) return TooFewEntries(member, Entries(*value));
-    Store(record.*field, *value);
+    Store(ValueToFill(record.*field), *value);
     return {};
 }
 
@@ -199,8 +194,9 @@ private:
 std::string SaveRecordUnreadable(const SaveData& record) {
     ReadableCheck check;
     for (const SaveMember& member : SaveRecordLayout()) {
-        if (!Present(member, record)) continue;
-        std::string fault = std::visit([&](auto field) { return check.Member(member, record.*field); }, member.field);
+        if (!member.Present(record)) continue;
+        std::string fault =
+            std::visit([&](auto field) { return check.Member(member, ValueOf(record.*field)); }, member.field);
         if (!fault.empty()) return fault;
     }
     return {};
@@ -209,9 +205,9 @@ std::string SaveRecordUnreadable(const SaveData& record) {
 std::string EncodeSaveRecord(const SaveData& record) {
     const auto& layout = SaveRecordLayout();
     // A save is about 3 KB; the writer's in-place room of 4 KB takes it.
-    nrbf::RecordWriter out(SaveClassLayout(record.amPM.has_value()), kSaveLibraryName, 4096);
+    nrbf::RecordWriter out(SaveClassLayout(PresenceOf(record)), kSaveLibraryName, 4096);
     for (const SaveMember& member : layout) {
-        if (Present(member, record)) std::visit([&](auto field) { Write(out, record.*field); }, member.field);
+        if (member.Present(record)) std::visit([&](auto field) { Write(out, ValueOf(record.*field)); }, member.field);
     }
     nrbf::Result<std::string> bytes = out.Finish();
     // Every member is written as its declared kind, so only text that is not UTF-8 fails.
@@ -220,9 +216,8 @@ std::string EncodeSaveRecord(const SaveData& record) {
 }
 
 bool DecodeSaveRecordInOnePass(std::string_view bytes, SaveData& into) {
-    static const nrbf::ClassLayout* const layouts[] = {&SaveClassLayout(true), &SaveClassLayout(false)};
-    const nrbf::RecordReader in(bytes, layouts);
-    return in.read() && ReadInOrder(in, in.LayoutIndex() == 0, into);
+    const nrbf::RecordReader in(bytes, SaveClassLayouts());
+    return in.read() && ReadInOrder(in, SaveLayoutPresence(in.LayoutIndex()), into);
 }
 
 std::string DecodeSaveRecordAnyLayout(std::string_view bytes, SaveData& into) {

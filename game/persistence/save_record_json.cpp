@@ -85,11 +85,8 @@ void FromJson(const nlohmann::json& j, const char* member, std::vector<T>& out) 
 nlohmann::ordered_json SaveRecordToJson(const SaveData& record) {
     nlohmann::ordered_json ordered;
     for (const SaveMember& member : SaveRecordLayout()) {
-        std::visit([&](auto field) {
-            if constexpr (std::is_same_v<decltype(field), OptionalString SaveData::*>)
-                if (member.optional && !(record.*field)) return;
-            ordered[member.name] = ToJson(record.*field);
-        }, member.field);
+        if (member.Present(record))
+            std::visit([&](auto field) { ordered[member.name] = ToJson(ValueOf(record.*field)); }, member.field);
     }
     return ordered;
 }
@@ -102,7 +99,8 @@ SaveData SaveRecordFromJson(const nlohmann::json& json) {
             if (member.optional) continue;
             Fail(member.name, "missing");
         }
-        std::visit([&](auto field) { FromJson(json.at(member.name), member.name, record.*field); }, member.field);
+        std::visit([&](auto field) { FromJson(json.at(member.name), member.name, ValueToFill(record.*field)); },
+                   member.field);
     }
     for (const auto& [key, value] : json.items()) {
         (void)value;

@@ -13,6 +13,7 @@
 
 #include "engine/platform/disk_file_system.hpp"
 #include "game/persistence/save_record_json.hpp"
+#include "game/persistence/save_record_layout.hpp"
 #include "nrbf/limits.hpp"
 #include "nrbf/nrbf.hpp"
 
@@ -85,6 +86,50 @@ TEST(SaveRecordCodecTest, FilesWithoutTheMarkerStillLoad) {
     const auto read = furrow::DecodeSaveRecord(*nrbf::Encode(root, "Assembly-CSharp"));
     ASSERT_TRUE(read.record) << read.error;
     EXPECT_FALSE(read.record->amPM);
+}
+
+// Gives an optional member a value of its kind: a string for a string, else its kind's
+// default, held.
+template <class T>
+void GiveValue(T& field) {
+    if constexpr (std::is_same_v<T, std::optional<std::string>>) field = "x";
+    else furrow::ValueToFill(field);
+}
+
+// Every optional member, whatever its kind, may be there or not, alone or with the
+// others: the file's class carries exactly the members present, both readers give the
+// record back with the same members present, and JSON leaves out the absent ones.
+TEST(SaveRecordCodecTest, EachOptionalMemberIsWrittenExactlyWhenTheRecordHoldsIt) {
+    std::vector<const furrow::SaveMember*> optional;
+    for (const furrow::SaveMember& member : furrow::SaveRecordLayout())
+        if (member.optional) optional.push_back(&member);
+    ASSERT_FALSE(optional.empty());
+    ASSERT_EQ(furrow::SaveClassLayouts().size(), std::size_t{1} << optional.size());
+    for (furrow::SavePresence present = 0; present < (furrow::SavePresence{1} << optional.size()); ++present) {
+        SCOPED_TRACE("optional members present: " + std::to_string(present));
+        SaveData record = NewGameRecord();
+        for (std::size_t bit = 0; bit < optional.size(); ++bit) {
+            std::visit([&](auto field) {
+                record.*field = {};
+                if (present >> bit & 1) GiveValue(record.*field);
+            }, optional[bit]->field);
+        }
+        EXPECT_EQ(furrow::PresenceOf(record), present);
+        const std::string bytes = furrow::EncodeSaveRecord(record);
+        nrbf::ClassInstance root = AsGraph(record);
+        for (std::size_t bit = 0; bit < optional.size(); ++bit)
+            EXPECT_EQ(MemberNamed(root, optional[bit]->name) != nullptr,
+                      bool(present >> bit & 1)) << optional[bit]->name;
+        const nlohmann::ordered_json json = furrow::SaveRecordToJson(record);
+        for (std::size_t bit = 0; bit < optional.size(); ++bit)
+            EXPECT_EQ(json.contains(optional[bit]->name), bool(present >> bit & 1)) << optional[bit]->name;
+        SaveData fast, general;
+        ASSERT_TRUE(furrow::DecodeSaveRecordInOnePass(bytes, fast));
+        ASSERT_EQ(furrow::DecodeSaveRecordAnyLayout(bytes, general), "");
+        EXPECT_EQ(furrow::SaveRecordToJson(fast), json);
+        EXPECT_EQ(furrow::SaveRecordToJson(general), json);
+        EXPECT_EQ(furrow::SaveRecordToJson(furrow::SaveRecordFromJson(json)), json);
+    }
 }
 
 struct BadRecord {
