@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -128,6 +129,9 @@ struct SaveMember {
         : name(name), field(field), live(live.reach), onHub(live.onHub), newGame(live.newGame), minEntries(minEntries),
           optional(optional), rule(rule), ifNull(ifNull) {
         static_assert(kFieldFits<Record, LiveKind>, "a member is saved from a live value of its own kind");
+        // Every other member is written from its value, so only an optional one may lack it.
+        if (kHeldOptionally<Record> && !optional)
+            throw std::logic_error(std::string("save member \"") + name + "\" is a std::optional but its row is not optional");
     }
 
     // Loading puts the member back into the game (and the state report shows the hub's).
