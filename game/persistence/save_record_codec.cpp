@@ -184,7 +184,7 @@ private:
                " objects (strings and lists) a save's reader takes";
     }
 
-    const nrbf::Limits limits_;
+    const nrbf::Limits limits_{};
     std::unordered_set<std::string_view> strings_;  // written once each, referred to after
     std::size_t objects_ = 1;                       // the root
 };
