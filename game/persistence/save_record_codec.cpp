@@ -39,8 +39,9 @@ void Write(nrbf::RecordWriter& out, const std::vector<OptionalString>& v) { out.
 
 // Fills a field from what a reader gives: the value itself, or the view of an array.
 // The field's own storage is reused, so that a record read again allocates nothing.
+// Inline in the reading loops, where a call per member costs as much as a short list.
 template <class T, class V>
-void Store(T& field, const V& value) {
+[[gnu::always_inline]] inline void Store(T& field, const V& value) {
     if constexpr (std::is_same_v<T, std::vector<OptionalString>>) {
         field.resize(value.size());
         auto entry = field.begin();
@@ -93,7 +94,7 @@ bool ReadInOrder(const nrbf::RecordReader& in, SavePresence present, SaveData& r
     std::size_t at = 0;           // the member's place in the file
     std::size_t optionalBit = 0;  // the next optional member's bit of `present`
     for (const SaveMember& member : SaveRecordLayout()) {
-        const bool stored = std::visit([&](auto field) {
+        const bool stored = member.VisitField([&](auto field) {
             auto& target = record.*field;
             if (member.optional && !(present >> optionalBit++ & 1)) {
                 target = {};
@@ -103,7 +104,7 @@ bool ReadInOrder(const nrbf::RecordReader& in, SavePresence present, SaveData& r
             if (Entries(value) < member.minEntries) return false;
             Store(ValueToFill(target), value);
             return true;
-        }, member.field);
+        });
         if (!stored) return false;
     }
     return true;
@@ -207,7 +208,7 @@ std::string EncodeSaveRecord(const SaveData& record) {
     // A save is about 3 KB; the writer's in-place room of 4 KB takes it.
     nrbf::RecordWriter out(SaveClassLayout(PresenceOf(record)), kSaveLibraryName, 4096);
     for (const SaveMember& member : layout) {
-        if (member.Present(record)) std::visit([&](auto field) { Write(out, ValueOf(record.*field)); }, member.field);
+        if (member.Present(record)) member.VisitField([&](auto field) { Write(out, ValueOf(record.*field)); });
     }
     nrbf::Result<std::string> bytes = out.Finish();
     // Every member is written as its declared kind, so only text that is not UTF-8 fails.

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -136,9 +137,20 @@ struct SaveMember {
 
     // Loading puts the member back into the game (and the state report shows the hub's).
     bool Restored() const { return rule != SaveRule::WrittenOnly; }
+    // Calls f with the field's member pointer, as std::visit does, through a chain of
+    // tests the compiler turns into one inlined switch: std::visit of this many kinds
+    // calls through a table, once per member on the codec's paths.
+    template <class F, std::size_t Kind = 0>
+    decltype(auto) VisitField(F&& f) const {
+        if constexpr (Kind + 1 < std::variant_size_v<Field>) {
+            if (field.index() != Kind) return VisitField<F, Kind + 1>(std::forward<F>(f));
+        }
+        return f(*std::get_if<Kind>(&field));
+    }
+
     // Whether `record` has the member: every member but an optional one without a value.
     bool Present(const SaveData& record) const {
-        return !optional || std::visit([&](auto at) { return HoldsValue(record.*at); }, field);
+        return !optional || VisitField([&](auto at) { return HoldsValue(record.*at); });
     }
 };
 
