@@ -165,6 +165,10 @@ void WebPlatform::RunFrames(std::function<void(float seconds)> frame) {
     throw std::logic_error("the browser returned from its frame loop");
 }
 
+void WebPlatform::ReportStartFailure(const std::string& reason) {
+    EM_ASM({ if (Module.onFurrowStartFailed) Module.onFurrowStartFailed(UTF8ToString($0)); }, reason.c_str());
+}
+
 // The page may watch frames (the loading screen, benchmarks) through Module.onFurrowFrame.
 void WebPlatform::RunOneFrame(void* self) {
     WebPlatform& platform = *static_cast<WebPlatform*>(self);

@@ -47,6 +47,10 @@ public:
     // whatever `frame` uses must live on the heap.
     [[noreturn]] void RunFrames(std::function<void(float seconds)> frame);
 
+    // Tells the page the game could not start, and why. The page lives on after main
+    // returns, so without this its loading screen would wait for ever.
+    static void ReportStartFailure(const std::string& reason);
+
     // Called from the page's event callbacks.
     void PointerPressed(double cssX, double cssY);
     void PointerMoved(double cssX, double cssY);
