@@ -16,6 +16,11 @@ public:
         pointer_ = position;
     }
     void MovePointer(Vec2 position) { pointer_ = position; }
+    // The held pointer ends without a release, as a touch the system takes away.
+    void CancelPointer() {
+        held_ = false;
+        cancelled_ = wasHeld_;
+    }
     void PressKey(const std::string& key) { keys_.push_back(key); }
     void TurnWheel(float notches) { wheel_ += notches; }
     Vec2 pointer() const { return pointer_; }
@@ -24,7 +29,9 @@ public:
     void Apply(Input& input) {
         input.pointerPosition = pointer_;
         input.pointerDown = held_ && !wasHeld_;
-        input.pointerUp = !held_ && wasHeld_;
+        input.pointerUp = !held_ && wasHeld_ && !cancelled_;
+        input.pointerCancelled = !held_ && wasHeld_ && cancelled_;
+        cancelled_ = false;
         input.pointerHeld = held_;
         wasHeld_ = held_;
         input.keysDown.insert(input.keysDown.end(), keys_.begin(), keys_.end());
@@ -37,6 +44,7 @@ private:
     Vec2 pointer_;
     bool held_ = false;
     bool wasHeld_ = false;
+    bool cancelled_ = false;  // the release to come is a cancel
     std::vector<std::string> keys_;
     float wheel_ = 0;
 };

@@ -16,6 +16,7 @@ public:
 
     void SetPointer(bool held, Vec2 position) { script_.SetPointer(held, position); }
     void MovePointer(Vec2 position) { script_.MovePointer(position); }
+    void CancelPointer() { script_.CancelPointer(); }
     void PressKey(const std::string& key) { script_.PressKey(key); }
     void TurnWheel(float notches) { script_.TurnWheel(notches); }
     void RequestQuit() { quit_ = true; }

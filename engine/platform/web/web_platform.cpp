@@ -40,7 +40,8 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* userData) {
         const double x = touch.targetX, y = touch.targetY;
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART) platform.TouchStarted(touch.identifier, x, y);
         else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) platform.TouchMoved(touch.identifier, x, y);
-        else platform.TouchEnded(touch.identifier, x, y);
+        else if (type == EMSCRIPTEN_EVENT_TOUCHEND) platform.TouchEnded(touch.identifier, x, y);
+        else platform.TouchCancelled(touch.identifier);
     }
     return EM_TRUE;
 }
@@ -122,6 +123,14 @@ void WebPlatform::TouchEnded(long finger, double cssX, double cssY) {
     if (primaryFinger_ != finger) return;
     primaryFinger_.reset();
     PointerReleased(cssX, cssY);
+}
+
+// The browser took the touch (an edge swipe, the notification shade, a palm): the press
+// ends, but it was no tap.
+void WebPlatform::TouchCancelled(long finger) {
+    if (primaryFinger_ != finger) return;
+    primaryFinger_.reset();
+    pointer_.Cancel();
 }
 
 void WebPlatform::KeyPressed(std::string name) { keys_.push_back(std::move(name)); }

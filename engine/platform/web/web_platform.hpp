@@ -54,6 +54,7 @@ public:
     void TouchStarted(long finger, double cssX, double cssY);
     void TouchMoved(long finger, double cssX, double cssY);
     void TouchEnded(long finger, double cssX, double cssY);
+    void TouchCancelled(long finger);
     void Wheel(float notches) { wheel_ += notches; }
     void KeyPressed(std::string name);
 
