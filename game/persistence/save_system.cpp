@@ -12,7 +12,7 @@
 namespace furrow {
 namespace {
 
-// "20261223-074512": when the unreadable copy was set aside, sortable and file-safe.
+// "20261223-074512": when a copy was set aside, sortable and file-safe.
 std::string Timestamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
@@ -48,6 +48,30 @@ bool SaveSystem::WriteRecord(engine::Engine& engine, const SaveData& record, std
     return true;
 }
 
+void SaveSystem::SaveNow() {
+    GameManager* game = GameManager::Buat();
+    if (!game) return;
+    game->Saving();
+    if (auto* writer = game->GetComponent<SaveFileWriter>()) writer->Flush();
+}
+
+bool SaveSystem::Import(engine::Engine& engine, const std::string& bytes, std::string& error) {
+    SaveReadResult read = DecodeSaveRecord(bytes);
+    if (!read.record) {
+        error = read.error;
+        return false;
+    }
+    SaveNow();  // what is set aside is the game as it stands, not its last save
+    engine::FileSystem& files = engine.platform.files();
+    const std::string path = SavePath(files);
+    if (files.Exists(path) && !files.Rename(path, AsideName(files, path, "before-import"), error)) return false;
+    if (!files.WriteFileAtomic(path, bytes, error)) return false;
+    // The running game must not write over the import before the next launch plays it.
+    if (GameManager* game = GameManager::Buat()) game->saving = false;
+    engine.log.Log("Save imported");
+    return true;
+}
+
 std::optional<SaveData> SaveSystem::LoadGame() {
     GameManager& game = *GameManager::Buat();
     engine::Engine& engine = game.engine();
@@ -71,9 +95,7 @@ std::optional<SaveData> SaveSystem::LoadGame() {
 
 void SaveSystem::SetAside(engine::Engine& engine, const std::string& path, const std::string& why) {
     engine::FileSystem& files = engine.platform.files();
-    const std::string base = path + ".unreadable-" + Timestamp();
-    std::string kept = base;
-    for (int n = 2; files.Exists(kept); ++n) kept = base + "-" + std::to_string(n);
+    const std::string kept = AsideName(files, path, "unreadable");
     GameManager& game = *GameManager::Buat();
     std::string error;
     std::string message;
@@ -87,6 +109,13 @@ void SaveSystem::SetAside(engine::Engine& engine, const std::string& path, const
         message = "Your save at " + path + " could not be read, and the game will not save over it.";
     }
     game.OnSaveMessage.Invoke(message);
+}
+
+std::string SaveSystem::AsideName(engine::FileSystem& files, const std::string& path, const char* reason) {
+    const std::string base = path + "." + reason + "-" + Timestamp();
+    std::string name = base;
+    for (int n = 2; files.Exists(name); ++n) name = base + "-" + std::to_string(n);
+    return name;
 }
 
 }  // namespace furrow

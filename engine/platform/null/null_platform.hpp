@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/platform/disk_file_system.hpp"
+#include "engine/platform/null/null_file_system.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/platform/pointer_script.hpp"
 
@@ -27,14 +27,14 @@ public:
     Renderer* renderer() override { return nullptr; }
     void StartAudio(Mixer&) override {}
     void StopAudio() override {}
-    FileSystem& files() override { return files_; }
+    NullFileSystem& files() override { return files_; }
     double Seconds() override { return seconds_; }
     void AdvanceClock(double seconds) { seconds_ += seconds; }
     void SetFullScreen(bool on) override { fullScreen_ = on; }
     bool fullScreen() const override { return fullScreen_; }
 
 private:
-    DiskFileSystem files_;
+    NullFileSystem files_;
     PointerScript script_;
     bool quit_ = false;
     double seconds_ = 0;
