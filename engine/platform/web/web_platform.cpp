@@ -15,6 +15,8 @@ namespace engine {
 namespace {
 
 constexpr const char* kAssetFont = "fonts/DejaVuSans.ttf";
+// Where the page leaves a file the player brings in, for the game to read.
+constexpr const char* kTakenFile = "/tmp/furrow-taken-save";
 
 WebPlatform& PlatformOf(void* userData) { return *static_cast<WebPlatform*>(userData); }
 
@@ -77,6 +79,13 @@ std::string FontBytes(FileSystem& files) {
 
 }  // namespace
 
+// The page's way into the game: the functions the page script calls, with the platform
+// it was handed.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void furrow_web_save_now(void* platform) { PlatformOf(platform).SaveNow(); }
+EMSCRIPTEN_KEEPALIVE const char* furrow_web_take_save(void* platform) { return PlatformOf(platform).TakeSave(kTakenFile); }
+}
+
 WebPlatform::WebPlatform(const Options& options)
     : files_(std::make_unique<WebFileSystem>(options.assetFolder, options.dataFolder)),
       audio_(std::make_unique<WebAudioOutput>()),
@@ -102,6 +111,37 @@ void WebPlatform::ListenToPage() {
     emscripten_set_touchcancel_callback(canvas, this, EM_TRUE, OnTouch);
     emscripten_set_wheel_callback(canvas, this, EM_TRUE, OnWheel);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
+    // A phone may kill a hidden tab without another word, so the game is saved as it
+    // goes out of sight or away, clock and all.
+    EM_ASM(
+        {
+            var platform = $0;
+            var takenFile = UTF8ToString($1);
+            Module.furrowSaveNow = function() { Module._furrow_web_save_now(platform); };
+            Module.furrowTakeSave = function(bytes) {
+                FS.writeFile(takenFile, bytes);
+                var answer = UTF8ToString(Module._furrow_web_take_save(platform));
+                FS.unlink(takenFile);
+                return answer;
+            };
+            document.addEventListener('visibilitychange', function() {
+                if (document.visibilityState == 'hidden') Module.furrowSaveNow();
+            });
+            window.addEventListener('pagehide', function() { Module.furrowSaveNow(); });
+        },
+        this, kTakenFile);
+}
+
+void WebPlatform::SaveNow() {
+    if (requests_.saveNow) requests_.saveNow();
+}
+
+const char* WebPlatform::TakeSave(const char* path) {
+    const auto bytes = files_->ReadFile(path);
+    if (!bytes) takeSaveAnswer_ = "the file could not be read";
+    else if (!requests_.takeSave) takeSaveAnswer_ = "the game cannot take a save now";
+    else takeSaveAnswer_ = requests_.takeSave(*bytes);
+    return takeSaveAnswer_.c_str();
 }
 
 void WebPlatform::PointerPressed(double cssX, double cssY) { pointer_.Press(renderer_->ToLogical(CssPoint(cssX, cssY))); }
@@ -154,11 +194,11 @@ FileSystem& WebPlatform::files() { return *files_; }
 
 double WebPlatform::Seconds() { return emscripten_get_now() / 1000.0; }
 
-// A page may enter full screen only from a player's gesture: the request waits for the
-// next touch or click, which the tap that asked for it is followed by.
+// The whole page goes full screen, as the page's own menu does, so its covers and menu
+// stay in sight. A page may do so only just after a player's touch or click, which the
+// tap on the pause screen's button was; the page's answer comes a moment later.
 void WebPlatform::SetFullScreen(bool on) {
-    if (on) emscripten_request_fullscreen(canvas_.c_str(), true);
-    else emscripten_exit_fullscreen();
+    EM_ASM({ if (Module.furrowFullScreen) Module.furrowFullScreen(!!$0); }, on);
 }
 
 bool WebPlatform::fullScreen() const {
@@ -175,9 +215,15 @@ void WebPlatform::RunFrames(std::function<void(float seconds)> frame) {
 }
 
 // The page may watch frames (the loading screen, benchmarks) through Module.onFurrowFrame.
+// While the page holds the game behind a cover (the phone held upright, another tab
+// playing), no frame runs and its clock stands still, as in a hidden tab.
 void WebPlatform::RunOneFrame(void* self) {
     WebPlatform& platform = *static_cast<WebPlatform*>(self);
     const double start = platform.Seconds();
+    if (EM_ASM_INT({ return Module.furrowHeld ? 1 : 0; })) {
+        platform.lastFrame_ = start;
+        return;
+    }
     platform.frame_(static_cast<float>(start - platform.lastFrame_));
     platform.lastFrame_ = start;
     EM_ASM({ if (Module.onFurrowFrame) Module.onFurrowFrame($0, $1); }, start * 1000.0, platform.Seconds() * 1000.0);

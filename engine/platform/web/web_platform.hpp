@@ -27,6 +27,14 @@ public:
         std::string canvas = "#canvas";
     };
 
+    // What the page may ask of the program that runs on this platform.
+    struct PageRequests {
+        // The page is being hidden or closed, or handed to another tab: save now.
+        std::function<void()> saveNow;
+        // A file the player brought in as their save: empty when it was taken, else why not.
+        std::function<std::string(const std::string& bytes)> takeSave;
+    };
+
     // Throws std::runtime_error when there is no WebGL 2 or the font is missing.
     explicit WebPlatform(const Options& options);
     ~WebPlatform() override;
@@ -46,6 +54,7 @@ public:
     // the seconds since the last one. A web page may not block, so this never returns;
     // whatever `frame` uses must live on the heap.
     [[noreturn]] void RunFrames(std::function<void(float seconds)> frame);
+    void AnswerPage(PageRequests requests) { requests_ = std::move(requests); }
 
     // Called from the page's event callbacks.
     void PointerPressed(double cssX, double cssY);
@@ -57,6 +66,9 @@ public:
     void TouchCancelled(long finger);
     void Wheel(float notches) { wheel_ += notches; }
     void KeyPressed(std::string name);
+    void SaveNow();
+    // The bytes the page left in `path` for takeSave; the answer lives until the next call.
+    const char* TakeSave(const char* path);
 
 private:
     static void RunOneFrame(void* self);
@@ -72,6 +84,8 @@ private:
     float wheel_ = 0;
     std::function<void(float)> frame_;
     double lastFrame_ = 0;
+    PageRequests requests_;
+    std::string takeSaveAnswer_;
 };
 
 }  // namespace engine
