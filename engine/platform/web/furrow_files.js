@@ -13,6 +13,7 @@
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
     var folder = Module.furrowDataFolder || '/data';
+    Module.furrowFolder = folder;
     FS.mkdir(folder);
     FS.mount(IDBFS, {}, folder);
     furrowKeepSaveUnlessReplaced(folder + '/save.sav');
@@ -39,15 +40,52 @@ Module.furrowPersistAgain = false;
 Module.furrowPersisted = 0;
 var furrowStoredWaiters = [];
 var furrowAskedToPersist = false;
+var furrowWritingAtOnce = false;  // the files written now go to the store in one transaction
 
 Module.furrowPersist = function () {
-    if (Module.furrowStoreUnread || Module.furrowStoreClosed) return;
+    if (Module.furrowStoreUnread || Module.furrowStoreClosed || furrowWritingAtOnce) return;
     // The browser may clear a site's storage when space runs low, unless asked not to.
     if (!furrowAskedToPersist && navigator.storage && navigator.storage.persist) {
         furrowAskedToPersist = true;
         navigator.storage.persist().catch(function () {});
     }
     furrowSync();
+};
+
+// The page is going away: a write that waits for the store's listing would not get there,
+// so `save` writes the folder and every file of it goes into one transaction begun at
+// once, entries as the store keeps them, so that a later write finds them unchanged.
+Module.furrowStoreAtOnce = function (save) {
+    var db = IDBFS.dbs[Module.furrowFolder];
+    if (Module.furrowStoreUnread || Module.furrowStoreClosed || !db) {
+        save();
+        return;
+    }
+    furrowWritingAtOnce = true;
+    try {
+        save();
+    } finally {
+        furrowWritingAtOnce = false;
+    }
+    try {
+        var transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+        var store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+        FS.readdir(Module.furrowFolder).forEach(function (name) {
+            var path = Module.furrowFolder + '/' + name;
+            var stat = FS.stat(path);
+            if (!FS.isFile(stat.mode)) return;
+            store.put({timestamp: stat.mtime, mode: stat.mode, contents: FS.readFile(path)}, path);
+        });
+        transaction.oncomplete = function () {
+            Module.furrowPersisted++;
+            furrowStoreFailed('');
+        };
+        transaction.onabort = function () { furrowStoreFailed(furrowStoreRefused(transaction.error)); };
+        // Committed now rather than when the page's task ends, which an unload may not wait for.
+        if (transaction.commit) transaction.commit();
+    } catch (error) {
+        furrowStoreFailed(furrowStoreRefused(error));
+    }
 };
 
 // Calls `done` once every write asked for so far is in the store (or failed).
@@ -66,9 +104,7 @@ function furrowSync() {
         Module.furrowPersisting = false;
         if (error) {
             console.warn('furrow: cannot store the files: ' + error);
-            furrowStoreFailed(error.name === 'QuotaExceededError'
-                ? 'the browser has no room left for it (' + furrowWhy(error) + ')'
-                : 'the browser\'s storage refused it (' + furrowWhy(error) + ')');
+            furrowStoreFailed(furrowStoreRefused(error));
         } else {
             Module.furrowPersisted++;
             furrowStoreFailed('');
@@ -86,6 +122,12 @@ function furrowStoreFailed(fault) {
     if (fault === Module.furrowStoreFault) return;
     Module.furrowStoreFault = fault;
     Module.furrowStoreChanges++;
+}
+
+function furrowStoreRefused(error) {
+    return error && error.name === 'QuotaExceededError'
+        ? 'the browser has no room left for it (' + furrowWhy(error) + ')'
+        : 'the browser\'s storage refused it (' + furrowWhy(error) + ')';
 }
 
 function furrowWhy(error) {

@@ -124,10 +124,11 @@ void WebPlatform::ListenToPage() {
                 FS.unlink(takenFile);
                 return answer;
             };
+            var saveAtOnce = function() { Module.furrowStoreAtOnce(Module.furrowSaveNow); };
             document.addEventListener('visibilitychange', function() {
-                if (document.visibilityState == 'hidden') Module.furrowSaveNow();
+                if (document.visibilityState == 'hidden') saveAtOnce();
             });
-            window.addEventListener('pagehide', function() { Module.furrowSaveNow(); });
+            window.addEventListener('pagehide', saveAtOnce);
         },
         this, kTakenFile);
 }
