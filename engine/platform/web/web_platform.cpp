@@ -45,7 +45,8 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* userData) {
         else if (type == EMSCRIPTEN_EVENT_TOUCHEND) platform.TouchEnded(touch.identifier, x, y);
         else platform.TouchCancelled(touch.identifier);
     }
-    return EM_TRUE;
+    // A cancel cannot be prevented: the browser has taken the touch already.
+    return type == EMSCRIPTEN_EVENT_TOUCHCANCEL ? EM_FALSE : EM_TRUE;
 }
 
 // A notch is about 100 pixels, 3 lines or a page, whichever the browser counts in.
