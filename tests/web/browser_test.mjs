@@ -11,17 +11,8 @@ import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
 import { serveFolder } from '../../scripts/web_server.mjs';
-import { launchChromium, PhoneLandscape, tapLogical, waitForFirstFrame, watchForFaults, canvasPicture } from './page_driver.mjs';
-
-// Logical screen points (1280x720) of what the player taps, as the scenes place them.
-const at = {
-    start: { x: 640, y: 512 },
-    tutorialNext: { x: 880, y: 482 },
-    tutorialClose: { x: 640, y: 482 },
-    hoeSlot: { x: 144, y: 672 },     // the bag's first tool slot
-    plot: { x: 424, y: 360 },        // block A, plot 1
-    grass: { x: 900, y: 200 },       // nothing to tap there
-};
+import { at, canvasPicture, distance, launchChromium, PhoneLandscape, sleep, tapLogical, waitForFirstFrame, waitForStored,
+         watchForFaults } from './page_driver.mjs';
 
 const [dist, screenshotPath] = process.argv.slice(2);
 if (!dist) {
@@ -83,6 +74,8 @@ try {
     // A save that cannot be read is set aside, as on the desktop, and kept in IndexedDB.
     await page.evaluate(() => { FS.writeFile('/data/save.sav', 'not a save at all'); Module.furrowPersist(); });
     await waitForStored(page);
+    // The running game saves as its page goes; this one must leave the broken file be.
+    await page.evaluate(() => { Module.furrowStoreClosed = true; });
     await page.reload();
     await waitForFirstFrame(page, faults);
     await tapLogical(page, at.start);
@@ -105,11 +98,3 @@ try {
     await rm(profile, { recursive: true, force: true });
 }
 process.exit(failed ? 1 : 0);
-
-// Until the page has handed every change to IndexedDB.
-async function waitForStored(page) {
-    await page.waitForFunction(() => Module.furrowPersisted > 0 && !Module.furrowPersisting && !Module.furrowPersistAgain,
-                               { timeout: 10000 });
-}
-function distance(a, b) { return Math.hypot(...a.map((v, i) => v - b[i])); }
-function sleep(ms) { return new Promise((done) => setTimeout(done, ms)); }
