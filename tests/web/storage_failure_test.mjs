@@ -1,7 +1,8 @@
 // When the browser's storage fails, the farm in it is kept and the player is told:
 // a visit whose first read of IndexedDB fails writes nothing at all (its empty folder
-// once replaced the stored farm with a new game), and a write refused mid-play (a full
-// disk) shows the save-failure notice, and the recovery notice once writes work again.
+// once replaced the stored farm with a new game), a write refused mid-play (a full disk)
+// shows the save-failure notice, and the recovery notice once writes work again, and no
+// write removes the stored save unless it stores what took its place.
 // Usage: node tests/web/storage_failure_test.mjs DIST_DIR SAVE_TOOL [SCREENSHOT_DIR]
 import assert from 'node:assert/strict';
 import { writeFile } from 'node:fs/promises';
@@ -76,5 +77,11 @@ await runBrowserTest('storage failure test', dist, async ({ browser, url }) => {
     if (shots) await writeFile(join(shots, 'saving-again.png'), await page.screenshot({ type: 'png' }));
     await waitForStored(page);
     assert.equal(await tilledPlots(saveTool, await storedSave(page)), 3, 'the farm is stored again, the new plot with it');
+
+    // A folder that lost save.sav in any way but a replacement or a set-aside copy does not
+    // take the stored one with it.
+    await page.evaluate(() => { FS.unlink('/data/save.sav'); Module.furrowPersist(); });
+    await waitForStored(page);
+    assert.equal(await tilledPlots(saveTool, await storedSave(page)), 3, 'the stored save outlived the folder\'s loss');
     faults.check();
 });
