@@ -30,10 +30,11 @@ include_directories(SYSTEM "${FURROW_WEB_INCLUDE}")
 # The JSON library under the name the desktop's find_package gives it.
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 
-# The web backend, the page's program and the page.
+# The web backend with the WebGL drawing it is built on, the page's program and the page.
 function(furrow_add_web_page)
-    file(GLOB_RECURSE ENGINE_WEB_SOURCES CONFIGURE_DEPENDS engine/platform/web/*.cpp)
-    add_library(furrow_engine_web STATIC ${ENGINE_WEB_SOURCES})
+    furrow_backend_sources(web ENGINE_WEB_SOURCES)
+    furrow_backend_sources(gl ENGINE_GL_SOURCES)
+    add_library(furrow_engine_web STATIC ${ENGINE_WEB_SOURCES} ${ENGINE_GL_SOURCES})
     furrow_target_options(furrow_engine_web)
     target_link_libraries(furrow_engine_web PUBLIC furrow_engine)
 

@@ -33,7 +33,7 @@ void GameApp::LoadAssets() {
     if (!text) throw std::runtime_error("content.json: cannot be read from the assets folder");
     content_ = std::make_unique<Content>(LoadContent(*text, "content.json", &engine_.assets));
     pages_.tutorial = LoadTutorialPages(files, &engine_.assets);
-    pages_.firstVisits = LoadFirstVisitPages(files, &engine_.assets);
+    pages_.firstVisits = LoadFirstVisitPages(files, &engine_.assets, content_->FirstVisitPlaces());
 }
 
 void GameApp::RegisterScenes() {

@@ -32,23 +32,17 @@
 #include "game/persistence/player_settings.hpp"
 #include "game/ui/first_visit_script.hpp"
 #include "game/ui/pause_menu.hpp"
+#include "game/ui/place_table.hpp"
 #include "game/ui/tutorial_script.hpp"
 #include "game/ui/ui_controller.hpp"
 
 namespace furrow {
 namespace {
 
-// The location is whichever content root is shown; interiors first, since the farm
-// may stay visible behind nothing else.
+// The location is whichever place's contents are shown.
 std::string CurrentLocation(const GameManager& game) {
-    const std::vector<std::pair<const char*, engine::GameObject*>> roots = {
-        {"House", game.houseContent}, {"Chop", game.chopContent},     {"Barn", game.barnContent},
-        {"Cave", game.caveContent},   {"Beach", game.beachContent},   {"Forest", game.forestContent},
-        {"Town", game.townContent},   {"Farm", game.farmContent},
-    };
-    for (const auto& [name, root] : roots)
-        if (root && root->activeInHierarchy()) return name;
-    return "";
+    const Place* shown = game.places ? game.places->Shown() : nullptr;
+    return shown ? shown->name : "";
 }
 
 template <class Record>

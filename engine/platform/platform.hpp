@@ -10,9 +10,11 @@ namespace engine {
 class Mixer;
 struct Input;
 
-// What the engine needs from the machine. The SDL backend talks to a real window,
-// audio device and files; the null backend draws and plays nothing for tests and the
-// headless driver.
+// What the engine needs from the machine, from one of three backends: the SDL backend
+// (engine/platform/sdl) talks to a real window, audio device and files; the web backend
+// (engine/platform/web) to the browser's page, its touches and keys, Web Audio and
+// IndexedDB, drawing through WebGL with engine/platform/gl; the null backend
+// (engine/platform/null) draws and plays nothing for tests and the headless driver.
 class Platform {
 public:
     virtual ~Platform() = default;

@@ -27,6 +27,7 @@ class BagData;
 class DayNightCycleController;
 class FarmData;
 class LivestockData;
+class PlaceTable;
 class ShelfData;
 class ShippingBoxData;
 class StorageSaveData;
@@ -125,6 +126,7 @@ public:
     engine::GameObject* chopContent = nullptr;  // root of the chicken coop interior
     engine::GameObject* barnContent = nullptr;  // root of the barn interior
     engine::GameObject* shedContent = nullptr;  // root of the shed; hidden when returning to the farm
+    PlaceTable* places = nullptr;  // every location by name, with its root and what arriving there does
     bool load = false;  // a save was restored and OnLoading has not fired yet
 
     static engine::InstanceRef<GameManager> buat;

@@ -13,6 +13,7 @@
 #include "game/scene/location_builder.hpp"
 #include "game/scene/scene_kit.hpp"
 #include "game/ui/place_controller.hpp"
+#include "game/ui/place_table.hpp"
 
 namespace furrow {
 namespace {
@@ -52,6 +53,13 @@ void CaveBuilder::Build() {
         BuildBlock(cave, controller, id, kFirstBlock + offset);
     }
     BuildFloorSign(cave, controller);
+    // Arriving from the forest lays out a floor for the number the cave held and calls it floor 1.
+    game_.places->Find("Cave")->arrived = [] {
+        if (CaveController* arrivedIn = CaveController::Buat()) {
+            arrivedIn->Generate();
+            arrivedIn->floor = 1;
+        }
+    };
     PlaceController& exit = locations_.Place("Cave Exit", cave, {-11, -3.2f}, "cave/exit", "Transfer", "Forest", {1, 1.5f});
     exit.gameObject().transform.localScale = {kPlaceScale, kPlaceScale};
     PlaceController& entrance =

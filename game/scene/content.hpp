@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "game/core/content_entry.hpp"
 #include "game/items/catalogue.hpp"
 #include "game/scene/ads_values.hpp"
 #include "game/scene/cave_values.hpp"
@@ -8,20 +11,27 @@
 #include "game/scene/livestock_tuning.hpp"
 #include "game/scene/new_game_values.hpp"
 #include "game/shop/shop_stock.hpp"
+#include "game/ui/place.hpp"
 
 namespace furrow {
 
 // Everything assets/content.json holds: the catalogue records, the new game's values,
-// what the shops sell, the tuning of the barn and coop and of the activities, and the ads.
+// the places of the world and the shops that stand in them, the tuning of the barn and
+// coop and of the activities, and the ads.
 struct Content {
     Catalogue catalogue;
     NewGameValues newGame;
-    ShopLists shops;
+    std::vector<Place> places;
+    std::vector<ShopStock> shops;
     LivestockTuning livestock;
     CaveValues cave;
     FishingValues fishing;
     AdsValues ads;
     ForageValues forage;
+
+    // The names of `places`, in order, and of those with a first-visit page.
+    TextList PlaceNames() const;
+    TextList FirstVisitPlaces() const;
 };
 
 }  // namespace furrow

@@ -14,14 +14,28 @@ Content LoadContent(const std::string& jsonText, const std::string& fileName, co
     Content content;
     ReadCatalogue(file, fileName, sprites, content.catalogue);
     content.newGame = ReadNewGame(file.Child("newGame"), content.catalogue);
-    content.shops = ReadShops(file.Child("shops"), content.catalogue);
+    content.places = ReadPlaces(file, fileName);
+    content.shops = ReadShops(file, fileName, content.catalogue, content.PlaceNames());
     content.livestock = ReadLivestockTuning(file.Child("livestock"));
     content.cave = ReadCave(file.Child("cave"), fileName, content.catalogue);
     content.fishing = ReadFishing(file.Child("fishing"), content.catalogue);
     content.ads = ReadAds(file.Child("ads"), content.catalogue);
-    content.forage = ReadForage(file.Child("forage"), fileName, sprites, content.catalogue);
+    content.forage = ReadForage(file.Child("forage"), fileName, sprites, content.catalogue, content.PlaceNames());
     file.Done();
     return content;
+}
+
+TextList Content::PlaceNames() const {
+    TextList names;
+    for (const Place& place : places) names.push_back(place.name);
+    return names;
+}
+
+TextList Content::FirstVisitPlaces() const {
+    TextList names;
+    for (const Place& place : places)
+        if (place.firstVisit) names.push_back(place.name);
+    return names;
 }
 
 }  // namespace furrow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/core/content_entry.hpp"
 #include "game/scene/content.hpp"
@@ -18,12 +19,16 @@ class SpriteBook;
 // produce and seed bags name their plant.
 void ReadCatalogue(ContentEntry& root, const std::string& file, const SpriteBook& sprites, Catalogue& catalogue);
 NewGameValues ReadNewGame(ContentEntry entry, const Catalogue& catalogue);
-ShopLists ReadShops(ContentEntry entry, const Catalogue& catalogue);
+// "places" of the file's root: every location of the world.
+std::vector<Place> ReadPlaces(ContentEntry& root, const std::string& file);
+// "shops" of the file's root: each stands in one of `places`.
+std::vector<ShopStock> ReadShops(ContentEntry& root, const std::string& file, const Catalogue& catalogue,
+                                 const TextList& places);
 LivestockTuning ReadLivestockTuning(ContentEntry entry);
 CaveValues ReadCave(ContentEntry entry, const std::string& file, const Catalogue& catalogue);
 FishingValues ReadFishing(ContentEntry entry, const Catalogue& catalogue);
 AdsValues ReadAds(ContentEntry entry, const Catalogue& catalogue);
 ForageValues ReadForage(ContentEntry entry, const std::string& file, const SpriteBook& sprites,
-                        const Catalogue& catalogue);
+                        const Catalogue& catalogue, const TextList& places);
 
 }  // namespace furrow

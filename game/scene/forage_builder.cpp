@@ -10,6 +10,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/season_changer.hpp"
 #include "game/items/item.hpp"
+#include "game/ui/place_table.hpp"
 
 namespace furrow {
 namespace {
@@ -41,10 +42,7 @@ void ForageBuilder::Build() {
 }
 
 engine::GameObject& ForageBuilder::Root(const std::string& location) const {
-    if (location == "Forest") return *game_.forestContent;
-    if (location == "Beach") return *game_.beachContent;
-    if (location == "Chop") return *game_.chopContent;
-    return *game_.farmContent;
+    return *game_.places->Find(location)->root;
 }
 
 void ForageBuilder::Wild(const ForageSpotValues& spot, std::size_t ordinal) {

@@ -10,7 +10,6 @@ namespace furrow {
 namespace {
 
 // Wild plants by list and season, their pictures, and the spots.
-const TextList kForageLocations{"Farm", "Forest", "Beach", "Chop"};
 const TextList kForageKinds{"wild", "tree", "nest"};
 
 float Coordinate(ContentEntry& entry, const std::string& key) {
@@ -56,11 +55,12 @@ void ReadForageLists(ContentEntry& forage, const std::string& file, const Catalo
     });
 }
 
-void ReadForageSpots(ContentEntry& forage, const std::string& file, const Catalogue& catalogue, ForageValues& values) {
+void ReadForageSpots(ContentEntry& forage, const std::string& file, const Catalogue& catalogue, const TextList& places,
+                     ForageValues& values) {
     RecordList(forage, file, "spots").ForEach([&](ContentEntry& entry, const std::string& name) {
         ForageSpotValues spot;
         spot.name = name;
-        spot.location = entry.Word("location", kForageLocations);
+        spot.location = entry.Word("location", places);
         spot.kind = entry.Word("kind", kForageKinds);
         spot.position = {Coordinate(entry, "x"), Coordinate(entry, "y")};
         if (spot.kind == "wild") {
@@ -78,12 +78,13 @@ void ReadForageSpots(ContentEntry& forage, const std::string& file, const Catalo
 
 }  // namespace
 
-ForageValues ReadForage(ContentEntry entry, const std::string& file, const SpriteBook& sprites, const Catalogue& catalogue) {
+ForageValues ReadForage(ContentEntry entry, const std::string& file, const SpriteBook& sprites, const Catalogue& catalogue,
+                        const TextList& places) {
     ForageValues values;
     // Lists name plants that need pictures, and spots name lists: read in that order.
     ReadForageLooks(entry, file, sprites, catalogue, values);
     ReadForageLists(entry, file, catalogue, values);
-    ReadForageSpots(entry, file, catalogue, values);
+    ReadForageSpots(entry, file, catalogue, places, values);
     entry.Done();
     return values;
 }

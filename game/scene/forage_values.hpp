@@ -16,7 +16,7 @@ struct Item;
 // wild plant per season, taken from its forage list; a tree and a nest give one item.
 struct ForageSpotValues {
     std::string name;
-    std::string location;  // "Farm", "Forest", "Beach" or "Chop"
+    std::string location;  // the place it grows in ("Farm", "Chop")
     std::string kind;      // "wild", "tree" or "nest"
     engine::Vec2 position;
     std::string list;      // wild: the forage list it draws from

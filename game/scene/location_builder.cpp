@@ -1,11 +1,14 @@
 #include "game/scene/location_builder.hpp"
 
+#include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/box_collider.hpp"
 #include "engine/engine.hpp"
 #include "engine/sprite_renderer.hpp"
 #include "engine/tile_map.hpp"
+#include "game/core/content_entry.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/ground_tint.hpp"
 #include "game/core/house_controller.hpp"
@@ -16,6 +19,7 @@
 #include "game/ui/content_controller.hpp"
 #include "game/ui/fader_controller.hpp"
 #include "game/ui/place_controller.hpp"
+#include "game/ui/place_table.hpp"
 #include "game/ui/tap_notice.hpp"
 
 namespace furrow {
@@ -36,35 +40,60 @@ engine::TileMap& UnderTheSky(engine::TileMap& ground) {
 
 }  // namespace
 
-LocationBuilder::LocationBuilder(SceneKit& kit, GameManager& game, FaderController& fader, engine::Animator& hudAnimator)
-    : kit_(kit), game_(game), fader_(fader), hudAnimator_(hudAnimator) {}
+LocationBuilder::LocationBuilder(SceneKit& kit, GameManager& game, FaderController& fader, engine::Animator& hudAnimator,
+                                 const std::vector<ShopStock>& shops)
+    : kit_(kit), game_(game), fader_(fader), hudAnimator_(hudAnimator), shops_(shops) {}
 
-// Only the farm's root starts active: the game opens on the farm, and the fader shows
-// the other locations as the player walks into them. A component under a root that has
-// never been active has not started and listens to nothing, so the farm must be awake
-// at load for its plots to restore themselves on the first press (OnLoading), and what
-// must keep up with the days while its location is hidden (forage regrowth, the
-// animals' nights) keeps its logic on the always-active "Forage" and "Livestock"
-// objects outside the roots.
+// Only the first place's root, the farm's, starts active: the game opens on the farm,
+// and the fader shows the other locations as the player walks into them. A component
+// under a root that has never been active has not started and listens to nothing, so
+// the farm must be awake at load for its plots to restore themselves on the first press
+// (OnLoading), and what must keep up with the days while its location is hidden (forage
+// regrowth, the animals' nights) keeps its logic on the always-active "Forage" and
+// "Livestock" objects outside the roots.
 void LocationBuilder::Build() {
-    BuildFarm(Root("Farm", game_.farmContent, true));
-    BuildTown(Root("Town", game_.townContent, false));
-    BuildForest(Root("Forest", game_.forestContent, false));
-    BuildBeach(Root("Beach", game_.beachContent, false));
-    Root("Cave", game_.caveContent, false);
-    BuildHouse(Root("House", game_.houseContent, false));
-    BuildCoop(Root("Chop", game_.chopContent, false));
-    BuildBarn(Root("Barn", game_.barnContent, false));
-    Root("Shed", game_.shedContent, false);
+    BuildFarm(Root("Farm", &game_.farmContent));
+    BuildTown(Root("Town", &game_.townContent));
+    BuildForest(Root("Forest", &game_.forestContent));
+    BuildBeach(Root("Beach", &game_.beachContent));
+    Root("Cave", &game_.caveContent);  // its floors come with the cave (CaveBuilder)
+    BuildHouse(Root("House", &game_.houseContent));
+    BuildCoop(Root("Chop", &game_.chopContent));
+    BuildBarn(Root("Barn", &game_.barnContent));
+    Root("Shed", &game_.shedContent);
+    CheckAllBuilt();
 }
 
 engine::GameObject& LocationBuilder::ShopPlace(const std::string& names) const { return *shopPlaces_.at(names); }
 
-engine::GameObject& LocationBuilder::Root(const std::string& name, engine::GameObject*& field, bool shown) {
+engine::GameObject& LocationBuilder::Root(const std::string& name, engine::GameObject** field) {
+    furrow::Place* place = game_.places->Find(name);
+    if (!place)
+        throw std::runtime_error("place " + Quote(name) + ": laid out in the world, but the content lists no such place");
     engine::GameObject& root = kit_.Object(name);
-    root.SetActive(shown);
-    field = &root;
+    root.SetActive(place == &game_.places->places.front());
+    place->root = &root;
+    if (field) *field = &root;
     return root;
+}
+
+void LocationBuilder::ShopFront(engine::GameObject& root, const std::string& shop, float x, const std::string& building,
+                                const std::string& buildingSprite, const std::string& signSprite) {
+    auto stock = std::find_if(shops_.begin(), shops_.end(), [&](const ShopStock& s) { return s.name == shop; });
+    if (stock == shops_.end() || stock->location != root.name)
+        throw std::runtime_error("shop " + Quote(shop) + ": its door is in " + Quote(root.name) +
+                                 ", but the content places no such shop there");
+    kit_.Sprite(building, &root, {x, 2.5f}, buildingSprite, kBuildings);
+    kit_.Sprite(shop + " Sign", &root, {x, kSignHeight}, signSprite, kBuildings + 1);
+    shopPlaces_[shop] = &Place(shop + " Door", root, {x, 0.3f}, "prop/door_mat", "Fungsi", shop, {1.4f, 1}).gameObject();
+}
+
+void LocationBuilder::CheckAllBuilt() const {
+    for (const furrow::Place& place : game_.places->places)
+        if (!place.root) throw std::runtime_error("place " + Quote(place.name) + ": the world lays out no such place");
+    for (const ShopStock& shop : shops_)
+        if (!shopPlaces_.contains(shop.name))
+            throw std::runtime_error("shop " + Quote(shop.name) + ": " + Quote(shop.location) + " lays out no door for it");
 }
 
 engine::TileMap& LocationBuilder::Ground(const std::string& name, engine::GameObject& root, int columns, int rows,
@@ -190,16 +219,11 @@ void LocationBuilder::BuildFarmBlock(engine::GameObject& farm, char letter, engi
 void LocationBuilder::BuildTown(engine::GameObject& town) {
     engine::TileMap& road = UnderTheSky(Ground("Town Road", town, kWorldColumns, 2, "tile/stone_path", kFloorDetail));
     road.gameObject().transform.localPosition = {0, -1};
-    // Each shop opens from its own door; the shop builder puts its purchase panel there.
-    kit_.Sprite("General Store", &town, {-7, 2.5f}, "building/general_store", kBuildings);
-    kit_.Sprite("Poultry Shop", &town, {0, 2.5f}, "building/poultry_shop", kBuildings);
-    kit_.Sprite("Carpenter", &town, {7, 2.5f}, "building/carpenter", kBuildings);
-    // Each name on a board standing on its roof, over the door, so a shop is found by its sign.
-    kit_.Sprite("General Store Sign", &town, {-7, kSignHeight}, "sign/general_store", kBuildings + 1);
-    kit_.Sprite("Poultry Sign", &town, {0, kSignHeight}, "sign/poultry", kBuildings + 1);
-    kit_.Sprite("Carpenter Sign", &town, {7, kSignHeight}, "sign/carpenter", kBuildings + 1);
-    for (const auto& [name, x] : {std::pair{"General Store", -7.0f}, {"Poultry", 0.0f}, {"Carpenter", 7.0f}})
-        shopPlaces_[name] = &Place(std::string(name) + " Door", town, {x, 0.3f}, "prop/door_mat", "Fungsi", name, {1.4f, 1}).gameObject();
+    // Each shop opens from its own door, its name on a board standing on its roof; the shop
+    // builder puts its purchase panel on the door.
+    ShopFront(town, "General Store", -7, "General Store", "building/general_store", "sign/general_store");
+    ShopFront(town, "Poultry", 0, "Poultry Shop", "building/poultry_shop", "sign/poultry");
+    ShopFront(town, "Carpenter", 7, "Carpenter", "building/carpenter", "sign/carpenter");
     Place("Road Home", town, {-12.6f, -1}, "prop/signpost", "Transfer", "Farm");
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/vec2.hpp"
 #include "game/scene/scene_kit.hpp"
+#include "game/shop/shop_stock.hpp"
 
 namespace engine {
 class Animator;
@@ -25,10 +26,12 @@ class PlaceController;
 // the bed) and, on the farm, the five blocks of nine plots with their locks.
 class LocationBuilder {
 public:
-    LocationBuilder(SceneKit& kit, GameManager& game, FaderController& fader, engine::Animator& hudAnimator);
+    LocationBuilder(SceneKit& kit, GameManager& game, FaderController& fader, engine::Animator& hudAnimator,
+                    const std::vector<ShopStock>& shops);
 
+    // Lays out every place of the hub's place table, each with the shops that stand in it.
     void Build();
-    // The place that opens the shop of this name ("General Store", "Poultry", "Carpenter").
+    // The door that opens the shop of this name ("General Store", "Poultry", "Carpenter").
     engine::GameObject& ShopPlace(const std::string& names) const;
 
     // Shared with the builders of single locations (the cave).
@@ -40,7 +43,14 @@ public:
                            engine::Vec2 size = {1, 1});
 
 private:
-    engine::GameObject& Root(const std::string& name, engine::GameObject*& field, bool shown);
+    // The root of the place `name`, given to its place in the table and to the hub's
+    // `field` where the hub has one; the first place of the table starts shown.
+    engine::GameObject& Root(const std::string& name, engine::GameObject** field = nullptr);
+    // A shop's front: its building, the sign on its roof and the door mat that opens it.
+    void ShopFront(engine::GameObject& root, const std::string& shop, float x, const std::string& building,
+                   const std::string& buildingSprite, const std::string& signSprite);
+    // Every place and every shop of the content has been laid out.
+    void CheckAllBuilt() const;
 
     void BuildFarm(engine::GameObject& farm);
     void BuildFarmBlock(engine::GameObject& farm, char letter, engine::Vec2 centre, int opensAt);
@@ -69,6 +79,7 @@ private:
     GameManager& game_;
     FaderController& fader_;
     engine::Animator& hudAnimator_;
+    const std::vector<ShopStock>& shops_;
     std::map<std::string, engine::GameObject*> shopPlaces_;
 };
 

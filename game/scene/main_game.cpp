@@ -37,6 +37,7 @@
 #include "game/scene/scene_kit.hpp"
 #include "game/scene/shop_builder.hpp"
 #include "game/scene/swipe_builder.hpp"
+#include "game/ui/place_table.hpp"
 #include "game/ui/tutorial_pages.hpp"
 
 namespace furrow {
@@ -102,6 +103,8 @@ private:
         game_->farmData = &object.AddComponent<FarmData>();
         game_->livestockData = &object.AddComponent<LivestockData>();
         game_->bagData = &object.AddComponent<BagData>();
+        game_->places = &object.AddComponent<PlaceTable>();
+        game_->places->places = content_.places;
         object.AddComponent<SaveFileWriter>();
         engine::GameObject& storage = kit_.Object("Storage");
         game_->storageData = &storage.AddComponent<StorageSaveData>();
@@ -117,7 +120,6 @@ private:
         SoundBank::Wire(*game_, kit_.assets());
     }
 
-    // The ground under every outdoor place; the hub tints it for the weather and indoors.
     // The ground under every outdoor place; the hub tints it for the weather and indoors.
     void BuildBackground() {
         auto& ground = kit_.Object("Background").AddComponent<engine::TileMap>();
@@ -165,12 +167,11 @@ private:
     void BuildWorld() {
         HudBuilder hud(kit_, *game_, pages_, settings_, content_.cave.descentWait);
         hud.Build();
-        LocationBuilder locations(kit_, *game_, hud.fader(), hud.animator());
+        LocationBuilder locations(kit_, *game_, hud.fader(), hud.animator(), content_.shops);
         locations.Build();
         ShopBuilder shops(kit_, hud.hud(), content_.catalogue);
         shops.BuildPurchaseArea();
-        for (const ShopStock& stock : content_.shops.Stocks())
-            shops.BuildShop(stock, locations.ShopPlace(stock.place));
+        for (const ShopStock& stock : content_.shops) shops.BuildShop(stock, locations.ShopPlace(stock.name));
         LivestockBuilder(kit_, *game_, content_).Build();
         CaveBuilder(kit_, *game_, locations, content_.cave, content_.catalogue).Build();
         FishingBuilder(kit_).BuildRod(*game_, content_.fishing);

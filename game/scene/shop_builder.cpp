@@ -41,21 +41,6 @@ const char* GoodsSprite(ShopGoods goods) {
     }
 }
 
-const char* GoodsName(ShopGoods goods) {
-    switch (goods) {
-        case ShopGoods::Cow: return "Cow";
-        case ShopGoods::Chicken: return "Chicken";
-        case ShopGoods::Foder: return "Foder";
-        case ShopGoods::Grass: return "Grass";
-        case ShopGoods::Milker: return "Milker";
-        case ShopGoods::Brush: return "Brush";
-        case ShopGoods::HouseUpgrade: return "House Upgrade";
-        case ShopGoods::BagUpgrade: return "Bag Upgrade";
-        case ShopGoods::FarmUpgrade: return "Farm Upgrade";
-        default: return "";
-    }
-}
-
 }  // namespace
 
 ShopBuilder::ShopBuilder(SceneKit& kit, UIController& hud, const Catalogue& catalogue)
@@ -109,12 +94,12 @@ void ShopBuilder::BuildShop(const ShopStock& stock, engine::GameObject& place) {
     WirePanel(shop);
     auto items = [&](const std::vector<std::string>& names) {
         std::vector<Item*> list;
-        for (const std::string& name : names) list.push_back(&Named(catalogue_.FindItem(name), stock.place, name));
+        for (const std::string& name : names) list.push_back(&Named(catalogue_.FindItem(name), stock.name, name));
         return list;
     };
     auto seeds = [&](const std::vector<std::string>& names) {
         std::vector<Tools*> list;
-        for (const std::string& name : names) list.push_back(&Named(catalogue_.FindTool(name), stock.place, name));
+        for (const std::string& name : names) list.push_back(&Named(catalogue_.FindTool(name), stock.name, name));
         return list;
     };
     shop.itemList = items(stock.items);
@@ -122,8 +107,8 @@ void ShopBuilder::BuildShop(const ShopStock& stock, engine::GameObject& place) {
     shop.summerToolList = seeds(stock.summerSeeds);
     shop.fallToolList = seeds(stock.fallSeeds);
     shop.toolList = shop.springToolList;
-    shop.milker = &Named(catalogue_.FindTool("Milker"), stock.place, "Milker");
-    shop.brush = &Named(catalogue_.FindTool("Brush"), stock.place, "Brush");
+    shop.milker = &Named(catalogue_.FindTool("Milker"), stock.name, "Milker");
+    shop.brush = &Named(catalogue_.FindTool("Brush"), stock.name, "Brush");
     for (const ShopRow& row : stock.rows) BuildRow(stock, row, shop);
 }
 
@@ -168,16 +153,16 @@ void ShopBuilder::BuildRow(const ShopStock& stock, const ShopRow& authored, Shop
     row.houseSprite = picture(ShopGoods::HouseUpgrade);
     row.bagSprite = picture(ShopGoods::BagUpgrade);
     row.farmSprite = picture(ShopGoods::FarmUpgrade);
-    if (!authored.require1.empty()) row.itemRequire1 = &Named(catalogue_.FindItem(authored.require1), stock.place, authored.require1);
-    if (!authored.require2.empty()) row.itemRequire2 = &Named(catalogue_.FindItem(authored.require2), stock.place, authored.require2);
+    if (!authored.require1.empty()) row.itemRequire1 = &Named(catalogue_.FindItem(authored.require1), stock.name, authored.require1);
+    if (!authored.require2.empty()) row.itemRequire2 = &Named(catalogue_.FindItem(authored.require2), stock.name, authored.require2);
     button.onClick.AddListener(row.lifetime(), [&row] { row.onButtonClick(); });
 }
 
 // Stable readable names for the driver and the tests: "General Store Seed 3", "Poultry Cow".
 std::string ShopBuilder::RowName(const ShopStock& stock, const ShopRow& row) {
-    if (row.goods != ShopGoods::Listed) return stock.place + " " + GoodsName(row.goods);
+    if (row.goods != ShopGoods::Listed) return stock.name + " " + GoodsName(row.goods);
     const char* kind = row.itemType == ItemType::Tools ? " Seed " : " Item ";
-    return stock.place + kind + std::to_string(row.slot + 1);
+    return stock.name + kind + std::to_string(row.slot + 1);
 }
 
 }  // namespace furrow

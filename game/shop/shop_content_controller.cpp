@@ -32,12 +32,17 @@ void ShopContentController::Update() {
     if (shopType == ShopType::GeneralStore) FollowSeason(game->season);
 }
 
+// There is a seed row for every entry of the longest season's list. A shorter season
+// fills its last rows with empty entries, and winter, when no seeds grow, all of them:
+// an empty entry hides its row and shortens the list.
 void ShopContentController::FollowSeason(const std::string& season) {
+    const std::size_t seedRows = std::max({springToolList.size(), summerToolList.size(), fallToolList.size()});
     if (season == "Spring") toolList = springToolList;
     else if (season == "Summer") toolList = summerToolList;
     else if (season == "Autumn") toolList = fallToolList;
-    // No seeds grow in winter: empty entries hide every seed row.
-    else if (season == "Winter") toolList.assign(kWinterSeedRows, nullptr);
+    else if (season == "Winter") toolList.clear();
+    else return;
+    toolList.resize(seedRows, nullptr);
 }
 
 void ShopContentController::ClearSelection() {

@@ -29,7 +29,6 @@ class ShopContentController : public engine::Component {
 public:
     static constexpr float kRowHeight = 115.6144f;  // one listing row, in list units
     static constexpr std::int32_t kMaxStack = 99;   // largest quantity of countable goods
-    static constexpr std::size_t kWinterSeedRows = 6;
 
     engine::ScrollList* contentRectTransform = nullptr;  // the list holding this shop's rows
     float fullContentHeight = 0;  // the list with every row of this shop shown; set at each opening
@@ -53,7 +52,7 @@ public:
     std::string upgrade;    // "House Upgrade", "Bag Upgrade" or "Farm Upgrade"
 
     std::vector<Item*> itemList;   // indexed by row slot
-    std::vector<Tools*> toolList;  // indexed by row slot; the season's seeds in the general store
+    std::vector<Tools*> toolList;  // indexed by row slot; the season's seeds in the general store, one a seed row
     std::vector<Tools*> springToolList;
     std::vector<Tools*> summerToolList;
     std::vector<Tools*> fallToolList;

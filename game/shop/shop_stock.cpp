@@ -1,5 +1,6 @@
 #include "game/shop/shop_stock.hpp"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -27,67 +28,64 @@ ShopRow Listed(ItemType type, std::int32_t slot) {
     return row;
 }
 
+// The milker's and the brush's names and prices come from the catalogue when the rows
+// are built. A new farm has two blocks, so the first block bought is the 2000 one.
+ShopRow FixedRow(ShopGoods goods, std::int32_t houseLumber, std::int32_t houseStone) {
+    switch (goods) {
+        case ShopGoods::Cow: return Goods(ItemType::Livestock, goods, "Cow", PriceLabel(kCowPrice));
+        case ShopGoods::Chicken: return Goods(ItemType::Livestock, goods, "Chicken", PriceLabel(kChickenPrice));
+        case ShopGoods::Foder: return Goods(ItemType::Livestock, goods, "Foder", PriceLabel(kFeedPrice));
+        case ShopGoods::Grass: return Goods(ItemType::Livestock, goods, "Grass", PriceLabel(kFeedPrice));
+        case ShopGoods::Milker:
+        case ShopGoods::Brush: return Goods(ItemType::Livestock, goods, "", "");
+        case ShopGoods::HouseUpgrade: {
+            ShopRow house = Goods(ItemType::Upgrade, goods, "House Lvl 2", PriceLabel(kHousePrice));
+            house.require1 = "Lumber";
+            house.sumRequire1 = houseLumber;
+            house.require2 = "Stone";
+            house.sumRequire2 = houseStone;
+            return house;
+        }
+        case ShopGoods::BagUpgrade:
+            return Goods(ItemType::Upgrade, goods, "Bag Lvl 2", std::to_string(BagUpgradePrice(1)) + "G");
+        case ShopGoods::FarmUpgrade:
+            return Goods(ItemType::Upgrade, goods, "Farm Block", PriceLabel(FarmUpgradePrice(2)));
+        case ShopGoods::Listed: break;
+    }
+    return {};
+}
+
 }  // namespace
+
+const char* GoodsName(ShopGoods goods) {
+    switch (goods) {
+        case ShopGoods::Cow: return "Cow";
+        case ShopGoods::Chicken: return "Chicken";
+        case ShopGoods::Foder: return "Foder";
+        case ShopGoods::Grass: return "Grass";
+        case ShopGoods::Milker: return "Milker";
+        case ShopGoods::Brush: return "Brush";
+        case ShopGoods::HouseUpgrade: return "House Upgrade";
+        case ShopGoods::BagUpgrade: return "Bag Upgrade";
+        case ShopGoods::FarmUpgrade: return "Farm Upgrade";
+        case ShopGoods::Listed: break;
+    }
+    return "";
+}
+
+void ShopStock::ListRows() {
+    rows.clear();
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(items.size()); ++i) rows.push_back(Listed(ItemType::Items, i));
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(SeedRows()); ++i) rows.push_back(Listed(ItemType::Tools, i));
+    for (ShopGoods fixed : goods) rows.push_back(FixedRow(fixed, houseLumber, houseStone));
+}
+
+std::size_t ShopStock::SeedRows() const {
+    return std::max({springSeeds.size(), summerSeeds.size(), fallSeeds.size()});
+}
 
 float ShopStock::ContentHeight() const {
     return static_cast<float>(rows.size()) * ShopContentController::kRowHeight;
-}
-
-ShopStock ShopStock::GeneralStore(std::vector<std::string> items, std::vector<std::string> springSeeds,
-                                  std::vector<std::string> summerSeeds, std::vector<std::string> fallSeeds) {
-    ShopStock stock;
-    stock.shopType = ShopType::GeneralStore;
-    stock.place = "General Store";
-    stock.items = std::move(items);
-    stock.springSeeds = std::move(springSeeds);
-    stock.summerSeeds = std::move(summerSeeds);
-    stock.fallSeeds = std::move(fallSeeds);
-    for (std::int32_t i = 0; i < static_cast<std::int32_t>(stock.items.size()); ++i)
-        stock.rows.push_back(Listed(ItemType::Items, i));
-    for (std::int32_t i = 0; i < static_cast<std::int32_t>(stock.springSeeds.size()); ++i)
-        stock.rows.push_back(Listed(ItemType::Tools, i));
-    stock.rows.push_back(Goods(ItemType::Upgrade, ShopGoods::BagUpgrade, "Bag Lvl 2", std::to_string(BagUpgradePrice(1)) + "G"));
-    return stock;
-}
-
-// The milker's and the brush's names and prices come from the catalogue when the rows
-// are built.
-ShopStock ShopStock::Poultry() {
-    ShopStock stock;
-    stock.shopType = ShopType::Livestocks;
-    stock.place = "Poultry";
-    stock.rows = {
-        Goods(ItemType::Livestock, ShopGoods::Cow, "Cow", PriceLabel(kCowPrice)),
-        Goods(ItemType::Livestock, ShopGoods::Chicken, "Chicken", PriceLabel(kChickenPrice)),
-        Goods(ItemType::Livestock, ShopGoods::Foder, "Foder", PriceLabel(kFeedPrice)),
-        Goods(ItemType::Livestock, ShopGoods::Grass, "Grass", PriceLabel(kFeedPrice)),
-        Goods(ItemType::Livestock, ShopGoods::Milker, "", ""),
-        Goods(ItemType::Livestock, ShopGoods::Brush, "", ""),
-    };
-    return stock;
-}
-
-ShopStock ShopStock::Carpenter(std::vector<std::string> items, std::int32_t houseLumber, std::int32_t houseStone) {
-    ShopStock stock;
-    stock.shopType = ShopType::Carpenter;
-    stock.place = "Carpenter";
-    stock.items = std::move(items);
-    for (std::int32_t i = 0; i < static_cast<std::int32_t>(stock.items.size()); ++i)
-        stock.rows.push_back(Listed(ItemType::Items, i));
-    ShopRow house = Goods(ItemType::Upgrade, ShopGoods::HouseUpgrade, "House Lvl 2", PriceLabel(kHousePrice));
-    house.require1 = "Lumber";
-    house.sumRequire1 = houseLumber;
-    house.require2 = "Stone";
-    house.sumRequire2 = houseStone;
-    stock.rows.push_back(house);
-    // A new farm has two blocks, so the first block bought is the 2000 one.
-    stock.rows.push_back(Goods(ItemType::Upgrade, ShopGoods::FarmUpgrade, "Farm Block", PriceLabel(FarmUpgradePrice(2))));
-    return stock;
-}
-
-std::vector<ShopStock> ShopLists::Stocks() const {
-    return {ShopStock::GeneralStore(generalStoreItems, springSeeds, summerSeeds, fallSeeds), ShopStock::Poultry(),
-            ShopStock::Carpenter(carpenterItems, houseLumber, houseStone)};
 }
 
 void ConfigureRow(const ShopRow& row, ShopButtonController& button) {

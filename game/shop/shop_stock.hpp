@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@ class ShopButtonController;
 
 // What a Livestock or Upgrade row sells; `Listed` rows sell their shop list's entry.
 enum class ShopGoods { Listed, Cow, Chicken, Foder, Grass, Milker, Brush, HouseUpgrade, BagUpgrade, FarmUpgrade };
+
+// The goods by the name the content file gives them ("Cow", "House Upgrade"); a row's
+// object is named after its goods too.
+const char* GoodsName(ShopGoods goods);
 
 // One listing row as the scene authors it. List rows rewrite their labels at every
 // opening; the others keep `name` and `price` until a purchase changes them.
@@ -29,39 +34,28 @@ struct ShopRow {
     std::int32_t sumRequire2 = 0;
 };
 
-// One shop as the scene builds it: its place, the catalogue names of its lists and its rows.
+// One shop as the content file describes it and the scene builds it: its name (which is
+// its door's function and its panel's title), the place it stands in, the catalogue names
+// of its lists, its fixed goods, and its rows.
 struct ShopStock {
+    std::string name;
+    std::string location;
     ShopType shopType = ShopType::GeneralStore;
-    std::string place;  // the place that opens it
     std::vector<std::string> items;
     std::vector<std::string> springSeeds;
     std::vector<std::string> summerSeeds;
     std::vector<std::string> fallSeeds;
-    std::vector<ShopRow> rows;
-
-    // The list height with every row shown; the opening place sets it.
-    float ContentHeight() const;
-
-    // The general store: a row per item, a row per seed of a season, the bag upgrade.
-    static ShopStock GeneralStore(std::vector<std::string> items, std::vector<std::string> springSeeds,
-                                  std::vector<std::string> summerSeeds, std::vector<std::string> fallSeeds);
-    // The poultry shop: cow, chicken, fodder, grass, milker and brush.
-    static ShopStock Poultry();
-    // The carpenter: a row per item, the house upgrade for its lumber and stone, the farm upgrade.
-    static ShopStock Carpenter(std::vector<std::string> items, std::int32_t houseLumber, std::int32_t houseStone);
-};
-
-// What the content file says the shops sell.
-struct ShopLists {
-    std::vector<std::string> generalStoreItems;
-    std::vector<std::string> springSeeds;
-    std::vector<std::string> summerSeeds;
-    std::vector<std::string> fallSeeds;
-    std::vector<std::string> carpenterItems;
+    std::vector<ShopGoods> goods;
+    // What the house upgrade asks for on the shelf.
     std::int32_t houseLumber = 0;
     std::int32_t houseStone = 0;
+    std::vector<ShopRow> rows;
 
-    std::vector<ShopStock> Stocks() const;
+    // A row per item, a row per seed of the longest season, then a row per fixed goods.
+    void ListRows();
+    std::size_t SeedRows() const;
+    // The list height with every row shown; the opening place sets it.
+    float ContentHeight() const;
 };
 
 // Gives a listing row its kind, slot, flag and authored labels and amounts. The scene

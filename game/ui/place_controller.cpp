@@ -1,18 +1,15 @@
 #include "game/ui/place_controller.hpp"
 
 #include <algorithm>
-#include <initializer_list>
 #include <vector>
 
 #include "engine/animator.hpp"
 #include "engine/audio/sound_player.hpp"
-#include "engine/color.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/scene.hpp"
 #include "engine/sprite_renderer.hpp"
 #include "engine/ui/scroll_list.hpp"
-#include "game/activities/cave_controller.hpp"
 #include "game/activities/fishing_rod_controller.hpp"
 #include "game/core/bgm_controller.hpp"
 #include "game/core/game_manager.hpp"
@@ -20,6 +17,7 @@
 #include "game/items/tools.hpp"
 #include "game/shop/shop_content_controller.hpp"
 #include "game/ui/fader_controller.hpp"
+#include "game/ui/place_table.hpp"
 #include "game/ui/ui_controller.hpp"
 
 namespace furrow {
@@ -28,10 +26,6 @@ namespace {
 // Storage places open with the door sound at half volume; interiors with a soft one.
 constexpr float kStorageDoorVolume = 0.5f;
 constexpr float kInteriorDoorVolume = 0.08f;
-
-void Hide(std::initializer_list<engine::GameObject*> contents) {
-    for (engine::GameObject* content : contents) content->SetActive(false);
-}
 
 }  // namespace
 
@@ -64,7 +58,7 @@ void PlaceController::Function() {
     if (names == "Tools Box") OpenStorage("Tool Box");
     else if (names == "Shipping Box") OpenStorage("Shipping Box");
     else if (names == "Shelf") OpenStorage("Shelf");
-    else if (names == "General Store" || names == "Carpenter" || names == "Poultry") OpenShop();
+    else if (GetComponent<ShopContentController>()) OpenShop();
     else if (names == "Pool") FillCanInHand();
     else if (names == "Bed") GoToBed();
     else if (names == "Fishing") FishWithRodInHand();
@@ -127,58 +121,27 @@ void PlaceController::GoToBed() {
     uIAnimator->SetTrigger("NextDay");
 }
 
+// A name that no place bears, or a place that no way leads into, changes nothing.
 void PlaceController::Faded(const std::string& x) {
-    GameManager& game = *GameManager::Buat();
-    if (x == "Farm") {
-        Hide({game.houseContent, game.townContent, game.forestContent, game.chopContent, game.barnContent,
-              game.shedContent});
-        game.farmContent->SetActive(true);
-        game.indoor = false;
-        game.bgController->color = game.bgColor;  // at once, not on the next frame
-    } else if (x == "Town") {
-        Hide({game.farmContent});
-        game.townContent->SetActive(true);
-    } else if (x == "Forest") {
-        Hide({game.farmContent, game.caveContent, game.beachContent});
-        game.forestContent->SetActive(true);
-    } else if (x == "Beach") {
-        Hide({game.forestContent});
-        game.beachContent->SetActive(true);
-    } else if (x == "Cave") {
-        EnterCave();
-    } else if (x == "House") {
-        EnterInterior(game.houseContent);
-    } else if (x == "Chop") {
-        EnterInterior(game.chopContent);
-    } else if (x == "Barn") {
-        EnterInterior(game.barnContent);
-    }
+    PlaceTable& table = *GameManager::Buat()->places;
+    Place* place = table.Find(x);
+    if (place && !place->from.empty()) Arrive(table, *place);
 }
 
-// Arriving from the forest lays out a floor for the number the cave held and calls it
-// floor 1. A fade that ends in the cave while it is shown is a descent's, whose block lays
-// out the next floor itself; and once the first place has let the player in, the places
-// after it find the cave shown, so one arrival lays out one floor.
-void PlaceController::EnterCave() {
+// Every place hears the fade; the first one to apply it finds the destination still
+// hidden, so one arrival sounds a room's door once and does the place's own arrival
+// once (the cave lays out one floor). A fade that ends where the player already is (a
+// descent down the cave) is no arrival.
+void PlaceController::Arrive(PlaceTable& table, Place& place) {
     GameManager& game = *GameManager::Buat();
-    const bool arriving = !game.caveContent->activeSelf();
-    Hide({game.forestContent});
-    game.caveContent->SetActive(true);
-    CaveController* cave = CaveController::Buat();
-    if (!arriving || !cave) return;
-    cave->Generate();
-    cave->floor = 1;
-}
-
-// Every place hears the fade; the first one to apply it finds the room still hidden
-// and sounds the door, so one entry plays it once.
-void PlaceController::EnterInterior(engine::GameObject* content) {
-    GameManager& game = *GameManager::Buat();
-    if (!content->activeSelf()) PlayDoor(kInteriorDoorVolume);
-    Hide({game.farmContent});
-    content->SetActive(true);
-    game.indoor = true;
-    game.bgColor = engine::Color::FromHSV(0.6f, 0.5f, 0.7f);
+    const bool arriving = !place.root->activeSelf();
+    if (arriving && place.indoor) PlayDoor(kInteriorDoorVolume);
+    for (const std::string& neighbour : place.from) table.Find(neighbour)->root->SetActive(false);
+    place.root->SetActive(true);
+    game.indoor = place.indoor;
+    if (place.indoor) game.bgColor = place.tint;
+    else if (game.bgController) game.bgController->color = game.bgColor;  // out of a room: at once, not next frame
+    if (arriving && place.arrived) place.arrived();
 }
 
 // A one-shot keeps the volume it started with, so the door plays at its own level and

@@ -7,19 +7,20 @@
 
 namespace engine {
 class Animator;
-class GameObject;
-}  // namespace engine
+}
 
 namespace furrow {
 
 class FaderController;
 class FishingRodController;
 class GameManager;
+class PlaceTable;
 class UIController;
+struct Place;
 
 // A tappable place: a "Transfer" place leads through a fade to the location `names`; a
-// "Fungsi" place does the function `names` on the spot (a storage panel, a shop, the
-// pond, the bed). Every started place also applies each location change, so the world shows
+// "Fungsi" place does the function `names` on the spot (a storage panel, the pond, the
+// bed, or the shop whose panel sits on the place's object). Every started place also applies each location change, so the world shows
 // exactly one location whichever place led there.
 class PlaceController : public engine::Component {
 public:
@@ -51,10 +52,9 @@ private:
     void OpenStorage(const char* storageType);
     void OpenShop();
     void GoToBed();
-    void EnterCave();
+    void Arrive(PlaceTable& table, Place& place);
     void FishWithRodInHand();
     void FillCanInHand();
-    void EnterInterior(engine::GameObject* content);
     void PlayDoor(float volume);
 };
 

@@ -1,7 +1,5 @@
 #include "game/ui/tutorial_pages.hpp"
 
-#include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/assets.hpp"
@@ -64,18 +62,18 @@ std::vector<TutorialPage> ParseTutorialPages(const std::string& jsonText, const 
 }
 
 std::map<std::string, TutorialPage> ParseFirstVisitPages(const std::string& jsonText, const std::string& fileName,
-                                                         const engine::Assets* assets) {
+                                                         const engine::Assets* assets,
+                                                         const std::vector<std::string>& places) {
     const Json root = ParseRoot(jsonText, fileName);
-    const Json& places = PagesOf(root, fileName);
-    if (!places.is_object()) throw ContentError(fileName + ": field \"pages\": must be an object of pages by place");
+    const Json& byPlace = PagesOf(root, fileName);
+    if (!byPlace.is_object()) throw ContentError(fileName + ": field \"pages\": must be an object of pages by place");
     std::map<std::string, TutorialPage> pages;
-    for (const auto& [place, entry] : places.items()) {
+    for (const auto& [place, entry] : byPlace.items()) {
         const std::string where = "pages." + place;
-        if (std::find(kFirstVisitPlaces.begin(), kFirstVisitPlaces.end(), place) == kFirstVisitPlaces.end())
-            throw ContentError(fileName + ": " + where + ": not a place with a first visit");
+        if (!Contains(places, place)) throw ContentError(fileName + ": " + where + ": not a place with a first visit");
         pages.emplace(place, ReadPage(entry, fileName, where, assets, true));
     }
-    for (const char* place : kFirstVisitPlaces)
+    for (const std::string& place : places)
         if (!pages.contains(place)) throw ContentError(fileName + ": pages." + place + ": missing");
     return pages;
 }
@@ -96,8 +94,9 @@ std::vector<TutorialPage> LoadTutorialPages(engine::FileSystem& files, const eng
 }
 
 std::map<std::string, TutorialPage> LoadFirstVisitPages(engine::FileSystem& files, const engine::Assets* assets,
+                                                        const std::vector<std::string>& places,
                                                         const std::string& fileName) {
-    return ParseFirstVisitPages(ReadPagesFile(files, fileName), fileName, assets);
+    return ParseFirstVisitPages(ReadPagesFile(files, fileName), fileName, assets, places);
 }
 
 }  // namespace furrow

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,16 +38,16 @@ std::vector<TutorialPage> ParseTutorialPages(const std::string& jsonText, const 
 std::vector<TutorialPage> LoadTutorialPages(engine::FileSystem& files, const engine::Assets* assets,
                                             const std::string& fileName = "tutorial.json");
 
-// The places explained on the player's first visit, by the names their fades carry.
-inline constexpr std::array<const char*, 6> kFirstVisitPlaces{"Town", "Forest", "Beach", "Cave", "Chop", "Barn"};
-
 // Parses the first-visit file: {"pages": {"Town": {"title": "...", "picture": "...",
-// "text": "..."}, ...}} with exactly one page for each of kFirstVisitPlaces, each checked
-// as a tutorial page is. Throws ContentError naming the file, the place and the field.
+// "text": "..."}, ...}} with exactly one page for each of `places` (the names their fades
+// carry), each checked as a tutorial page is. Throws ContentError naming the file, the
+// place and the field.
 std::map<std::string, TutorialPage> ParseFirstVisitPages(const std::string& jsonText, const std::string& fileName,
-                                                         const engine::Assets* assets);
+                                                         const engine::Assets* assets,
+                                                         const std::vector<std::string>& places);
 
 std::map<std::string, TutorialPage> LoadFirstVisitPages(engine::FileSystem& files, const engine::Assets* assets,
+                                                        const std::vector<std::string>& places,
                                                         const std::string& fileName = "first_visits.json");
 
 }  // namespace furrow

@@ -103,7 +103,7 @@ WebRenderer::WebRenderer(const Options& options)
 
     const std::uint32_t white = 0xFFFFFFFFu;
     white_.emplace(1, 1, &white, false);
-    text_ = std::make_unique<WebTextCache>(font_, options.textCacheSize);
+    text_ = std::make_unique<GlTextCache>(font_, options.textCacheSize);
     FitCanvas();
     UseCanvas();
 }

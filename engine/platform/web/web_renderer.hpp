@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "engine/platform/art_layer.hpp"
+#include "engine/platform/gl/font_rasterizer.hpp"
+#include "engine/platform/gl/gl_target.hpp"
+#include "engine/platform/gl/gl_text_cache.hpp"
+#include "engine/platform/gl/gl_texture.hpp"
 #include "engine/platform/letterbox.hpp"
 #include "engine/platform/renderer.hpp"
-#include "engine/platform/web/font_rasterizer.hpp"
-#include "engine/platform/web/gl_target.hpp"
-#include "engine/platform/web/gl_texture.hpp"
-#include "engine/platform/web/web_text_cache.hpp"
 #include "engine/vec2.hpp"
 
 namespace engine {
@@ -83,7 +83,7 @@ private:
     std::vector<GlTexture> textures_;  // TextureId n is textures_[n - 1]; 0 is no texture
     std::optional<GlTexture> white_;   // one white pixel, tinted for filled rectangles
     FontRasterizer font_;
-    std::unique_ptr<WebTextCache> text_;
+    std::unique_ptr<GlTextCache> text_;
     std::vector<Vertex> batch_;
     GLuint batchTexture_ = 0;
     std::optional<Rect> clip_;

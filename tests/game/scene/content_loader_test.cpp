@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -303,13 +304,31 @@ Json ValidBase() {
             {"cowProduce", "Milk"},
             {"chickenProduce", "Egg"}}},
           {"farm", {{"A", block}, {"B", block}, {"C", block}, {"D", block}, {"E", block}}}}},
+        {"places",
+         {{{"name", "Farm"}, {"displayName", "Farm"}, {"from", {"Town", "House"}}},
+          {{"name", "Town"}, {"displayName", "Town"}, {"from", {"Farm"}}, {"firstVisit", true}},
+          {{"name", "House"},
+           {"displayName", "House"},
+           {"from", {"Farm"}},
+           {"indoor", true},
+           {"tint", {{"hue", 0.6}, {"saturation", 0.5}, {"value", 0.7}}}}}},
         {"shops",
-         {{"generalStore",
-           {{"items", {"Egg", "Milk"}},
-            {"springSeeds", Json(std::vector<std::string>(6, "Turnip Seeds"))},
-            {"summerSeeds", Json(std::vector<std::string>(6, "Turnip Seeds"))},
-            {"fallSeeds", Json(std::vector<std::string>(6, "Turnip Seeds"))}}},
-          {"carpenter", {{"items", {"Lumber", "Stone"}}, {"houseLumber", 50}, {"houseStone", 30}}}}},
+         {{{"name", "General Store"},
+           {"type", "GeneralStore"},
+           {"place", "Town"},
+           {"items", {"Egg", "Milk"}},
+           {"springSeeds", Json(std::vector<std::string>(6, "Turnip Seeds"))},
+           {"summerSeeds", Json(std::vector<std::string>(6, "Turnip Seeds"))},
+           {"fallSeeds", Json(std::vector<std::string>(6, "Turnip Seeds"))},
+           {"goods", {"Bag Upgrade"}}},
+          {{"name", "Poultry"}, {"type", "Livestocks"}, {"place", "Town"}, {"goods", {"Cow", "Milker"}}},
+          {{"name", "Carpenter"},
+           {"type", "Carpenter"},
+           {"place", "Town"},
+           {"items", {"Lumber", "Stone"}},
+           {"goods", {"House Upgrade", "Farm Upgrade"}},
+           {"houseLumber", 50},
+           {"houseStone", 30}}}},
         {"livestock", {{"startTimeBtwSpawns", 0.4}}},
         {"cave", ValidCave()},
         {"fishing",
@@ -337,6 +356,19 @@ std::string LoadError(const Json& file, const engine::Assets* assets = nullptr) 
     return {};
 }
 
+// A season may list more seeds than another: the longest list sets the seed rows.
+TEST(ContentLoader, ASeasonMaySellMoreSeedsThanTheOthers) {
+    Json file = ValidBase();
+    file["shops"][0]["springSeeds"].push_back("Turnip Seeds");
+    file["shops"][0]["fallSeeds"].erase(0);
+    const Content content = LoadContent(file.dump(), "content.json", nullptr);
+    const furrow::ShopStock& store = content.shops[0];
+    EXPECT_EQ(store.springSeeds.size(), 7u);
+    EXPECT_EQ(store.fallSeeds.size(), 5u);
+    EXPECT_EQ(store.SeedRows(), 7u);
+    EXPECT_EQ(store.rows.size(), 2u + 7u + 1u);
+}
+
 TEST(ContentLoader, ValidBaseLoadsEveryValueIntoPlace) {
     const Content content = LoadContent(ValidBase().dump(), "content.json", nullptr);
     const furrow::Catalogue& catalogue = content.catalogue;
@@ -358,10 +390,22 @@ TEST(ContentLoader, ValidBaseLoadsEveryValueIntoPlace) {
     EXPECT_EQ(game.farm[4].dirtStat[8], "Wet");
     EXPECT_EQ(game.farm[4].dayGrow[0], 2);
 
-    const std::vector<furrow::ShopStock> shops = content.shops.Stocks();
+    ASSERT_EQ(content.places.size(), 3u);
+    const furrow::Place& house = content.places[2];
+    EXPECT_EQ(house.from, (std::vector<std::string>{"Farm"}));
+    EXPECT_TRUE(house.indoor);
+    const engine::Color tint = engine::Color::FromHSV(0.6f, 0.5f, 0.7f);
+    EXPECT_EQ(std::tie(house.tint.r, house.tint.g, house.tint.b), std::tie(tint.r, tint.g, tint.b));
+    EXPECT_FALSE(content.places[0].indoor);
+    EXPECT_EQ(content.FirstVisitPlaces(), (std::vector<std::string>{"Town"}));
+
+    const std::vector<furrow::ShopStock>& shops = content.shops;
     ASSERT_EQ(shops.size(), 3u);
+    EXPECT_EQ(shops[0].location, "Town");
     EXPECT_EQ(shops[0].items, (std::vector<std::string>{"Egg", "Milk"}));
     EXPECT_EQ(shops[0].rows.size(), 2u + 6u + 1u);  // the items, the season's seeds, the bag upgrade
+    EXPECT_EQ(shops[1].shopType, furrow::ShopType::Livestocks);
+    EXPECT_EQ(shops[1].goods, (std::vector<furrow::ShopGoods>{furrow::ShopGoods::Cow, furrow::ShopGoods::Milker}));
     EXPECT_EQ(shops[2].rows[2].sumRequire1, 50);
     EXPECT_EQ(shops[2].rows[2].sumRequire2, 30);
     const furrow::FishingValues& fishing = content.fishing;
@@ -460,17 +504,41 @@ const BadCase kBadCases[] = {
      R"(plants[0] "Turnip Seeds": field "youthGrow": must be above spourtGrow (2))"},
     {"harvest before the last look", [](Json& f) { f["plants"][0]["harvestAge"] = 2; },
      R"(field "harvestAge": must be at or above youthGrow (3))"},
+    // places
+    {"place reached from nowhere known", [](Json& f) { f["places"][1]["from"][0] = "Moon"; },
+     R"(places[1] "Town": field "from"[0]: must be one of "Farm", "Town", "House", not "Moon")"},
+    {"place reached from itself", [](Json& f) { f["places"][1]["from"][0] = "Town"; },
+     R"(places[1] "Town": field "from"[0]: a place is not reached from itself)"},
+    {"two places of one name", [](Json& f) { f["places"].push_back(f["places"][1]); },
+     R"(places[3] "Town": field "name": the name is already taken by places[1] "Town")"},
+    {"room without a tint", [](Json& f) { f["places"][2].erase("tint"); }, R"(places[2] "House": field "tint": missing)"},
+    {"tint on the open air", [](Json& f) { f["places"][1]["tint"] = f["places"][2]["tint"]; },
+     R"(places[1] "Town": field "tint": unknown field)"},
+    {"tint past the wheel", [](Json& f) { f["places"][2]["tint"]["hue"] = 1.5; },
+     R"(places[2] "House".tint: field "hue": must be from 0 to 1)"},
+    {"place with no name to show", [](Json& f) { f["places"][0]["displayName"] = ""; },
+     R"(places[0] "Farm": field "displayName": must be a non-empty string)"},
     // shops
-    {"seed row selling a crop", [](Json& f) { f["shops"]["generalStore"]["summerSeeds"][2] = "Turnip"; },
-     R"(shops.generalStore: field "summerSeeds"[2]: "Turnip" names no seed bag)"},
-    {"season with a seed short", [](Json& f) { f["shops"]["generalStore"]["fallSeeds"].erase(0); },
-     R"(shops.generalStore: field "fallSeeds": must list 6 entries, not 5)"},
-    {"shop selling nothing", [](Json& f) { f["shops"]["carpenter"]["items"] = Json::array(); },
-     R"(shops.carpenter: field "items": must list at least one entry)"},
-    {"shop selling an empty slot", [](Json& f) { f["shops"]["generalStore"]["items"][1] = "Kosong"; },
-     R"(shops.generalStore: field "items"[1]: "Kosong" names no item)"},
-    {"house upgrade asking negative stone", [](Json& f) { f["shops"]["carpenter"]["houseStone"] = -1; },
-     R"(shops.carpenter: field "houseStone": must be at least 0, not -1)"},
+    {"shop in no place", [](Json& f) { f["shops"][1]["place"] = "Harbour"; },
+     R"(shops[1] "Poultry": field "place": must be one of "Farm", "Town", "House", not "Harbour")"},
+    {"shop of no kind", [](Json& f) { f["shops"][1]["type"] = "Blacksmith"; },
+     R"(shops[1] "Poultry": field "type": must be one of "GeneralStore", "Livestocks", "Carpenter", not "Blacksmith")"},
+    {"goods the kind does not sell", [](Json& f) { f["shops"][1]["goods"][1] = "Bag Upgrade"; },
+     R"(shops[1] "Poultry": field "goods"[1]: must be one of "Cow", "Chicken", "Foder", "Grass", "Milker", "Brush", not "Bag Upgrade")"},
+    {"goods listed twice", [](Json& f) { f["shops"][1]["goods"][1] = "Cow"; },
+     R"(shops[1] "Poultry": field "goods"[1]: "Cow" is listed twice)"},
+    {"a list the kind does not show", [](Json& f) { f["shops"][1]["items"] = {"Egg"}; },
+     R"(shops[1] "Poultry": field "items": unknown field)"},
+    {"seed row selling a crop", [](Json& f) { f["shops"][0]["summerSeeds"][2] = "Turnip"; },
+     R"(shops[0] "General Store": field "summerSeeds"[2]: "Turnip" names no seed bag)"},
+    {"season that is no list", [](Json& f) { f["shops"][0]["fallSeeds"] = "Turnip Seeds"; },
+     R"(shops[0] "General Store": field "fallSeeds": expected a list)"},
+    {"shop selling nothing", [](Json& f) { f["shops"][2]["items"] = Json::array(); },
+     R"(shops[2] "Carpenter": field "items": must list at least one entry)"},
+    {"shop selling an empty slot", [](Json& f) { f["shops"][0]["items"][1] = "Kosong"; },
+     R"(shops[0] "General Store": field "items"[1]: "Kosong" names no item)"},
+    {"house upgrade asking negative stone", [](Json& f) { f["shops"][2]["houseStone"] = -1; },
+     R"(shops[2] "Carpenter": field "houseStone": must be at least 0, not -1)"},
     // mirror lists
     {"short tool box", [](Json& f) { Storage(f)["toolsBoxName"].erase(0); },
      R"(newGame.storage: field "toolsBoxName": must list 15 entries, not 14)"},

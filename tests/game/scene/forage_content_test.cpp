@@ -71,7 +71,7 @@ TEST(ForageContent, FaultsNameTheEntryAndTheField) {
     const Case cases[] = {
         {wild + "/list", "nowhere", wildEntry + R"(: field "list": "nowhere" names no forage list)"},
         {wild + "/kind", "bush", wildEntry + R"(: field "kind": must be one of "wild", "tree", "nest")"},
-        {wild + "/location", "Cave", wildEntry + R"(: field "location": must be one of "Farm", "Forest", "Beach", "Chop")"},
+        {wild + "/location", "Moon", wildEntry + R"(: field "location": must be one of "Farm", "Town", "Forest", "Beach")"},
         {wild + "/x", "left", wildEntry + R"(: field "x": expected a number)"},
         {wild + "/item", "Lumber", wildEntry + R"(: field "item": unknown field)"},
         {wild + "/timeGrow", -1, wildEntry + R"(: field "timeGrow": must be at least 0)"},

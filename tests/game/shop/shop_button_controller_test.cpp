@@ -87,6 +87,37 @@ TEST_F(ShopListingTest, VisibilityAndHeightFollowTheShopAndTheGameState) {
     }
 }
 
+// A season may sell more seeds than the others: the seed rows follow the longest list,
+// a shorter season hides its last rows and shortens the list as an empty entry does,
+// and winter hides them all.
+TEST_F(ShopListingTest, TheLongestSeasonSetsTheSeedRows) {
+    general.stock.springSeeds.push_back("Garlic Seeds");
+    general.stock.ListRows();
+    Reset();
+    const struct {
+        const char* season;
+        const char* seedRows;
+        float height;
+    } cases[] = {
+        {"Spring", "+++++++", 13 * kRow},
+        {"Summer", "++++++-", 12 * kRow},
+        {"Autumn", "++++++-", 12 * kRow},
+        {"Winter", "-------", 6 * kRow},
+        {"Spring", "+++++++", 13 * kRow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.season);
+        game->season = c.season;
+        Open(general);
+        std::string shown;
+        for (std::size_t i = 5; i < 12; ++i) shown += Shown(*general.rows[i]) ? '+' : '-';
+        EXPECT_EQ(shown, c.seedRows);
+        EXPECT_TRUE(Shown(Row(general, ShopGoods::BagUpgrade)));
+        EXPECT_NEAR(Height(general), c.height, 1e-3f);
+    }
+    EXPECT_EQ(general.rows[11]->nameText->text, "Garlic Seeds");
+}
+
 TEST_F(ShopListingTest, ListRowsShowTheirEntryAndTheBagRowItsNextLevel) {
     Open(general);
     EXPECT_EQ(general.rows[1]->nameText->text, "Milk");

@@ -105,19 +105,42 @@ public:
     StorageSaveData* mirrors = nullptr;
     ItemToolDataBase* catalogue = nullptr;
     engine::Animator* hud = nullptr;
-    Shop general{ShopStock::GeneralStore({"Egg", "Milk", "Mushroom", "Chestnut", "Wild Berry"},
-                                         {"Turnip Seeds", "Potato Seeds", "Radish Seeds", "Cauliflower Seeds",
-                                          "Strawberry Seeds", "Pea Seeds"},
-                                         {"Tomato Seeds", "Corn Seeds", "Melon Seeds", "Onion Seeds", "Chili Seeds",
-                                          "Blueberry Seeds"},
-                                         {"Pumpkin Seeds", "Carrot Seeds", "Sweet Potato Seeds", "Cabbage Seeds",
-                                          "Eggplant Seeds", "Grape Seeds"}),
+    Shop general{Stock("General Store", ShopType::GeneralStore, {"Egg", "Milk", "Mushroom", "Chestnut", "Wild Berry"},
+                       {ShopGoods::BagUpgrade},
+                       {{"Turnip Seeds", "Potato Seeds", "Radish Seeds", "Cauliflower Seeds", "Strawberry Seeds", "Pea Seeds"},
+                        {"Tomato Seeds", "Corn Seeds", "Melon Seeds", "Onion Seeds", "Chili Seeds", "Blueberry Seeds"},
+                        {"Pumpkin Seeds", "Carrot Seeds", "Sweet Potato Seeds", "Cabbage Seeds", "Eggplant Seeds",
+                         "Grape Seeds"}}),
                  nullptr,
                  {}};
-    Shop poultry{ShopStock::Poultry(), nullptr, {}};
-    Shop carpenter{ShopStock::Carpenter({"Lumber", "Stone"}, 50, 30), nullptr, {}};
+    Shop poultry{Stock("Poultry", ShopType::Livestocks, {},
+                       {ShopGoods::Cow, ShopGoods::Chicken, ShopGoods::Foder, ShopGoods::Grass, ShopGoods::Milker,
+                        ShopGoods::Brush}),
+                 nullptr,
+                 {}};
+    Shop carpenter{Stock("Carpenter", ShopType::Carpenter, {"Lumber", "Stone"}, {ShopGoods::HouseUpgrade, ShopGoods::FarmUpgrade}),
+                   nullptr,
+                   {}};
 
 private:
+    // A shop as the content file would stock it: the house asks for 50 lumber and 30 stone.
+    static ShopStock Stock(const std::string& name, ShopType type, std::vector<std::string> items,
+                           std::vector<ShopGoods> goods, std::vector<std::vector<std::string>> seeds = {{}, {}, {}}) {
+        ShopStock stock;
+        stock.name = name;
+        stock.location = "Town";
+        stock.shopType = type;
+        stock.items = std::move(items);
+        stock.springSeeds = seeds[0];
+        stock.summerSeeds = seeds[1];
+        stock.fallSeeds = seeds[2];
+        stock.goods = std::move(goods);
+        stock.houseLumber = 50;
+        stock.houseStone = 30;
+        stock.ListRows();
+        return stock;
+    }
+
     template <class R>
     static R* Find(const std::vector<R*>& list, const std::string& name) {
         for (R* r : list)
@@ -168,7 +191,7 @@ private:
     }
 
     void BuildShop(engine::Scene& scene, Shop& shop) {
-        engine::GameObject& place = scene.CreateObject(shop.stock.place);
+        engine::GameObject& place = scene.CreateObject(shop.stock.name);
         ShopContentController& panel = place.AddComponent<ShopContentController>();
         shop.panel = &panel;
         panel.shopType = shop.stock.shopType;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,11 +11,14 @@
 #include "engine/animator.hpp"
 #include "engine/audio/sound_player.hpp"
 #include "engine/box_collider.hpp"
+#include "engine/platform/disk_file_system.hpp"
 #include "engine/sprite_renderer.hpp"
 #include "game/core/bgm_controller.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/ui/fader_controller.hpp"
+#include "game/scene/content_loader.hpp"
 #include "game/ui/place_controller.hpp"
+#include "game/ui/place_table.hpp"
 #include "game/ui/ui_controller.hpp"
 #include "tests/support/engine_fixture.hpp"
 #include "tests/support/recorded_output.hpp"
@@ -44,6 +48,8 @@ protected:
             game->doorSound = Clip("door", 0.5f);
             game->bgController = &scene.CreateObject("Background").AddComponent<engine::SpriteRenderer>();
             for (engine::GameObject** root : Roots()) *root = &scene.CreateObject("content");
+            game->places = &hub.AddComponent<PlaceTable>();
+            game->places->places = GamePlaces();
 
             engine::GameObject& hud = scene.CreateObject("HUD");
             hudAnimator = &hud.AddComponent<engine::Animator>();
@@ -75,6 +81,18 @@ protected:
         });
         RunFrame();  // start steps
         output.Drain();
+    }
+
+    // The places of the content file, each given its root among the hub's.
+    std::vector<Place> GamePlaces() {
+        engine::DiskFileSystem files(FURROW_ASSET_DIR, ::testing::TempDir());
+        std::vector<Place> places = LoadContent(*files.ReadAsset("content.json"), "content.json", nullptr).places;
+        const std::map<std::string, engine::GameObject*> roots{
+            {"House", game->houseContent}, {"Farm", game->farmContent}, {"Town", game->townContent},
+            {"Forest", game->forestContent}, {"Beach", game->beachContent}, {"Cave", game->caveContent},
+            {"Chop", game->chopContent}, {"Barn", game->barnContent}, {"Shed", game->shedContent}};
+        for (Place& place : places) place.root = roots.at(place.name);
+        return places;
     }
 
     std::vector<engine::GameObject**> Roots() {

@@ -12,6 +12,9 @@ namespace {
 
 using furrow_test::EngineTest;
 
+// The places that the shipped content explains on a first visit.
+const std::vector<std::string> kPlaces{"Town", "Forest", "Beach", "Cave", "Chop", "Barn"};
+
 // The shipped pages load against the shipped art, each with a picture and a line.
 TEST_F(EngineTest, TheShippedTutorialPagesAllHaveArtAndText) {
     engine::LoadPixelArtFolder(platform.files(), "sprites/index.txt", nullptr, engine.assets);
@@ -80,9 +83,12 @@ TEST_F(EngineTest, AMissingPagesFileIsAClearError) {
 // a line short enough for the page.
 TEST_F(EngineTest, TheShippedFirstVisitPagesCoverEveryPlace) {
     engine::LoadPixelArtFolder(platform.files(), "sprites/index.txt", nullptr, engine.assets);
-    const auto pages = LoadFirstVisitPages(platform.files(), &engine.assets);
-    ASSERT_EQ(pages.size(), kFirstVisitPlaces.size());
-    for (const char* place : kFirstVisitPlaces) {
+    const std::vector<std::string> places =
+        LoadContent(*platform.files().ReadAsset("content.json"), "content.json", nullptr).FirstVisitPlaces();
+    EXPECT_EQ(places, kPlaces) << "the house alone is not explained";
+    const auto pages = LoadFirstVisitPages(platform.files(), &engine.assets, places);
+    ASSERT_EQ(pages.size(), places.size());
+    for (const std::string& place : places) {
         SCOPED_TRACE(place);
         ASSERT_TRUE(pages.contains(place));
         const TutorialPage& page = pages.at(place);
@@ -95,9 +101,9 @@ TEST_F(EngineTest, TheShippedFirstVisitPagesCoverEveryPlace) {
 // A string with the six places, `place` holding `entry` and the others a good page.
 std::string FirstVisits(const std::string& place, const std::string& entry) {
     std::string json = "{\"pages\": {";
-    for (const char* p : kFirstVisitPlaces) {
+    for (const std::string& p : kPlaces) {
         if (p == place) continue;
-        json += std::string("\"") + p + "\": {\"title\": \"T\", \"picture\": \"tool/hoe\", \"text\": \"a\"}, ";
+        json += "\"" + p + "\": {\"title\": \"T\", \"picture\": \"tool/hoe\", \"text\": \"a\"}, ";
     }
     return json + entry + "}}";
 }
@@ -106,7 +112,7 @@ TEST(FirstVisitPages, FaultsNameTheFileThePlaceAndTheField) {
     engine::Assets assets;
     assets.AddSprite({"tool/hoe", 1, 16, 16, 16});
     const std::string good = R"({"title": "The cave", "picture": "tool/hoe", "text": "Dig."})";
-    const auto pages = ParseFirstVisitPages(FirstVisits("Cave", "\"Cave\": " + good), "f.json", &assets);
+    const auto pages = ParseFirstVisitPages(FirstVisits("Cave", "\"Cave\": " + good), "f.json", &assets, kPlaces);
     EXPECT_EQ(pages.at("Cave").title, "The cave");
     EXPECT_EQ(pages.at("Cave").text, "Dig.");
 
@@ -131,7 +137,7 @@ TEST(FirstVisitPages, FaultsNameTheFileThePlaceAndTheField) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
         try {
-            ParseFirstVisitPages(c.json, "f.json", &assets);
+            ParseFirstVisitPages(c.json, "f.json", &assets, kPlaces);
             ADD_FAILURE() << "accepted";
         } catch (const ContentError& error) {
             EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();

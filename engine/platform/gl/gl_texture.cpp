@@ -1,4 +1,4 @@
-#include "engine/platform/web/gl_texture.hpp"
+#include "engine/platform/gl/gl_texture.hpp"
 
 #include <utility>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/platform/web/gl_texture.hpp"
+#include "engine/platform/gl/gl_texture.hpp"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 // The browser's text rasterizer against SDL_ttf, which draws the desktop's labels: the
 // same font must come out at the same size, so labels fit their boxes on both.
-#include "engine/platform/web/font_rasterizer.hpp"
+#include "engine/platform/gl/font_rasterizer.hpp"
 
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>

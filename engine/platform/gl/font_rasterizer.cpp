@@ -1,4 +1,4 @@
-#include "engine/platform/web/font_rasterizer.hpp"
+#include "engine/platform/gl/font_rasterizer.hpp"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>

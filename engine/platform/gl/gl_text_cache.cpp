@@ -1,12 +1,12 @@
-#include "engine/platform/web/web_text_cache.hpp"
+#include "engine/platform/gl/gl_text_cache.hpp"
 
 #include <optional>
 
 namespace engine {
 
-WebTextCache::WebTextCache(const FontRasterizer& font, std::size_t capacity) : font_(font), lines_(capacity) {}
+GlTextCache::GlTextCache(const FontRasterizer& font, std::size_t capacity) : font_(font), lines_(capacity) {}
 
-const GlTexture* WebTextCache::Get(const std::string& utf8, int pixelSize) {
+const GlTexture* GlTextCache::Get(const std::string& utf8, int pixelSize) {
     if (utf8.empty() || pixelSize < 1) return nullptr;
     return lines_.Get(utf8, pixelSize, [&]() -> std::optional<GlTexture> {
         const FontRasterizer::Bitmap bitmap = font_.RenderLine(utf8, pixelSize);

@@ -1,4 +1,4 @@
-#include "engine/platform/web/gl_target.hpp"
+#include "engine/platform/gl/gl_target.hpp"
 
 #include <stdexcept>
 
