@@ -4,7 +4,8 @@
 // display's cap). Then, in a window and renderer of its own, the frame's floor: the
 // least any frame of this game costs there, one copy of a picture at the art's
 // resolution scaled to fill the screen. Prints one line of JSON: the renderer's name
-// and the median and mean wall time of a whole frame in ms, and the floor's median.
+// and the median, 95th percentile and mean wall time of a whole frame in ms, and the
+// floor's median.
 // Usage: desktop_frame_time DIR [FRAMES]
 #include <SDL.h>
 
@@ -32,6 +33,7 @@ constexpr int kArtScale = 3;  // screen pixels per pixel of the game's art
 
 struct Times {
     double median = 0;
+    double p95 = 0;
     double mean = 0;
 };
 
@@ -46,7 +48,7 @@ Times Measure(int frames, const std::function<double()>& clock, const std::funct
     double sum = 0;
     for (double t : times) sum += t;
     std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], sum / static_cast<double>(times.size())};
+    return {times[times.size() / 2], times[times.size() * 95 / 100], sum / static_cast<double>(times.size())};
 }
 
 // A new game stands still under its tutorial; the measured frames are of the game played.
@@ -118,8 +120,9 @@ int main(int argc, char** argv) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
         const Times floor = FloorFrames(frames);
         SDL_Quit();
-        std::printf("{\"renderer\":\"%s\",\"medianMs\":%.3f,\"meanMs\":%.3f,\"floorMedianMs\":%.3f,\"frames\":%d}\n",
-                    rendererName.c_str(), game.median, game.mean, floor.median, frames);
+        std::printf("{\"renderer\":\"%s\",\"medianMs\":%.3f,\"p95Ms\":%.3f,\"meanMs\":%.3f,\"floorMedianMs\":%.3f,"
+                    "\"frames\":%d}\n",
+                    rendererName.c_str(), game.median, game.p95, game.mean, floor.median, frames);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "desktop_frame_time: %s\n", e.what());

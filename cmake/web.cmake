@@ -1,6 +1,7 @@
 # The game for the web browser, built with Debian's Emscripten into dist/: index.html,
-# furrow.js, furrow.wasm and furrow.data (the assets and the font), for any static
-# file server. Included from the top-level CMakeLists.txt when the toolchain is
+# furrow.js, furrow.wasm and furrow.data (the assets and the font), the app's manifest,
+# icons and service worker, and a .gz and a .br copy of each, for any static file
+# server. Included from the top-level CMakeLists.txt when the toolchain is
 # Emscripten, before the libraries it shares with the desktop; furrow_add_web_page adds
 # what only the page has once they are there.
 
@@ -22,6 +23,14 @@ endforeach()
 if(NOT EXISTS "${FURROW_FONT_FILE}")
     message(FATAL_ERROR "${FURROW_FONT_FILE} is missing; scripts/install-deps.sh installs fonts-dejavu-core")
 endif()
+find_program(FURROW_NODE node REQUIRED)
+find_program(FURROW_PYFTSUBSET pyftsubset)
+if(NOT FURROW_PYFTSUBSET)
+    message(FATAL_ERROR "pyftsubset is missing; scripts/install-deps.sh installs fonttools")
+endif()
+# The page carries only the font's glyphs for the characters the game can show.
+set(FURROW_WEB_FONT "${CMAKE_BINARY_DIR}/font/DejaVuSans.ttf")
+file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/font")
 
 # The game reports errors by exception, so they must be caught here too.
 add_compile_options(-fexceptions)
@@ -51,10 +60,24 @@ function(furrow_add_web_page)
         -lidbfs.js
         "SHELL:--pre-js ${FURROW_WEB_FILES}"
         "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@${FURROW_ASSET_DIR}"
-        "SHELL:--preload-file ${FURROW_FONT_FILE}@${FURROW_ASSET_DIR}/fonts/DejaVuSans.ttf")
+        "SHELL:--preload-file ${FURROW_WEB_FONT}@${FURROW_ASSET_DIR}/fonts/DejaVuSans.ttf")
     # A change of an asset, the font or the page's own script relinks the page.
     file(GLOB_RECURSE FURROW_ASSET_FILES CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/*")
-    set_property(TARGET furrow APPEND PROPERTY LINK_DEPENDS ${FURROW_ASSET_FILES} ${FURROW_WEB_FILES} ${FURROW_FONT_FILE})
+    set_property(TARGET furrow APPEND PROPERTY LINK_DEPENDS ${FURROW_ASSET_FILES} ${FURROW_WEB_FILES} ${FURROW_WEB_FONT})
+
+    # The font subset: any text of the assets or the code may add characters to it.
+    file(GLOB_RECURSE FURROW_TEXT_SOURCES CONFIGURE_DEPENDS
+         "${PROJECT_SOURCE_DIR}/assets/*.json" "${PROJECT_SOURCE_DIR}/app/*.?pp"
+         "${PROJECT_SOURCE_DIR}/game/*.?pp" "${PROJECT_SOURCE_DIR}/engine/*.?pp")
+    set(FURROW_FONT_TEXT "${CMAKE_BINARY_DIR}/font/characters.txt")
+    add_custom_command(OUTPUT "${FURROW_WEB_FONT}"
+        COMMAND ${FURROW_NODE} "${PROJECT_SOURCE_DIR}/scripts/web_font_text.mjs" "${PROJECT_SOURCE_DIR}" "${FURROW_FONT_TEXT}"
+        COMMAND ${FURROW_PYFTSUBSET} "${FURROW_FONT_FILE}" "--text-file=${FURROW_FONT_TEXT}"
+                "--output-file=${FURROW_WEB_FONT}" "--layout-features=*" --drop-tables+=FFTM
+        DEPENDS ${FURROW_TEXT_SOURCES} "${FURROW_FONT_FILE}" "${PROJECT_SOURCE_DIR}/scripts/web_font_text.mjs"
+        COMMENT "The page's font: DejaVu Sans for the game's characters")
+    add_custom_target(furrow_font DEPENDS "${FURROW_WEB_FONT}")
+    add_dependencies(furrow furrow_font)
 
     # The page itself, copied again whenever it changes.
     add_custom_command(OUTPUT "${FURROW_DIST_DIR}/index.html"
@@ -62,4 +85,17 @@ function(furrow_add_web_page)
         DEPENDS "${PROJECT_SOURCE_DIR}/app/furrow-web/index.html"
         COMMENT "The page: ${FURROW_DIST_DIR}/index.html")
     add_custom_target(furrow_page ALL DEPENDS "${FURROW_DIST_DIR}/index.html")
+
+    # Icons, manifest, service worker and the compressed copies, after the rest.
+    set(FURROW_DIST_STAMP "${CMAKE_BINARY_DIR}/dist.stamp")
+    add_custom_command(OUTPUT "${FURROW_DIST_STAMP}"
+        COMMAND ${FURROW_NODE} "${PROJECT_SOURCE_DIR}/scripts/web_dist.mjs" "${FURROW_DIST_DIR}" "${PROJECT_SOURCE_DIR}"
+        COMMAND ${CMAKE_COMMAND} -E touch "${FURROW_DIST_STAMP}"
+        DEPENDS furrow "${FURROW_DIST_DIR}/index.html"
+                "${PROJECT_SOURCE_DIR}/scripts/web_dist.mjs" "${PROJECT_SOURCE_DIR}/scripts/web_icons.mjs"
+                "${PROJECT_SOURCE_DIR}/app/furrow-web/manifest.webmanifest"
+                "${PROJECT_SOURCE_DIR}/app/furrow-web/service_worker.js"
+                "${PROJECT_SOURCE_DIR}/assets/sprites/items_crops.txt"
+        COMMENT "The app's icons, manifest, service worker and compressed copies in ${FURROW_DIST_DIR}")
+    add_custom_target(furrow_dist ALL DEPENDS "${FURROW_DIST_STAMP}")
 endfunction()

@@ -2,7 +2,8 @@
 # Furrow's benchmark report: the micro-benchmarks, the instructions one frame tick of
 # the running game costs, the start-up and exit against a small SDL game, the save
 # record codec against the .NET runtime's BinaryFormatter, a frame drawn in software
-# against its floor, and the browser build's first frame, frame time and download size.
+# against its floor, and the browser build's download size, first frame over a phone's
+# network and frame callback time against the desktop's frame.
 # Usage: scripts/bench.sh [BUILD_DIR] [WEB_DIST]
 #        (default build/release and build/web/dist; `make bench` builds both)
 # The numbers are for reading, not gating: nothing here fails on a slow result.
@@ -293,14 +294,21 @@ software_frame() {
 }
 
 # The browser build in headless chromium beside the desktop build in a window with
-# SDL's accelerated renderer (OpenGL, on llvmpipe where there is no GPU).
+# SDL's accelerated renderer (OpenGL, on llvmpipe where there is no GPU): the download,
+# the first frame over a phone's network, and the time the game's frame takes on the
+# page's main thread against the desktop's frame, both the game's own code from the
+# frame's start to its end.
 browser_build() {
     section "The browser build (headless chromium, WebGL 2 on SwiftShader)"
     local source_dir desktop=$build/bench/desktop_frame_time
     source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     if [[ ! -f $web_dist/furrow.wasm ]]; then fail "no browser build in $web_dist (make web)"; return; fi
-    local file bytes=0
-    for file in "$web_dist"/*; do bytes=$(( bytes + $(gzip -9c "$file" | wc -c) )); done
+    local file bytes=0 brotli=0
+    for file in "$web_dist"/*; do
+        [[ $file == *.gz || $file == *.br ]] && continue
+        bytes=$(( bytes + $(gzip -9c "$file" | wc -c) ))
+        [[ -f $file.br ]] && brotli=$(( brotli + $(stat -c %s "$file.br") ))
+    done
     if ! node "$source_dir/bench/web_bench.mjs" "$web_dist" >"$work/web.json" 2>"$work/web.log"; then
         fail "bench/web_bench.mjs"; show_log "$work/web.log"; return
     fi
@@ -309,21 +317,23 @@ browser_build() {
             "$desktop" "$work/desktop-frames" >"$work/desktop.json" 2>"$work/desktop.log"; then
         fail "desktop_frame_time"; show_log "$work/desktop.log"; return
     fi
-    local first frame desktop_frame renderer ratio
-    first=$(json_number "$work/web.json" firstFrameMs)
-    frame=$(json_number "$work/web.json" frameMs)
-    desktop_frame=$(json_number "$work/desktop.json" medianMs)
+    local first median p95 desktop_median desktop_p95 renderer
+    first=$(json_number "$work/web.json" firstFrameFast4gMs)
+    median=$(json_number "$work/web.json" callbackMedianMs)
+    p95=$(json_number "$work/web.json" callbackP95Ms)
+    desktop_median=$(json_number "$work/desktop.json" medianMs)
+    desktop_p95=$(json_number "$work/desktop.json" p95Ms)
     renderer=$(sed -n 's/.*"renderer":"\([^"]*\)".*/\1/p' "$work/desktop.json")
-    ratio=$(awk -v w="$frame" -v d="$desktop_frame" 'BEGIN { printf "%.2f", w / d }')
-    printf '  %-24s %s\n' "load to first frame:" "$(awk -v v="$first" 'BEGIN { printf "%.0f ms", v }') (title, median of fresh loads)"
-    printf '  %-24s %s\n' "frame, \"MainGame\":" "$(awk -v v="$frame" 'BEGIN { printf "%.2f ms", v }') (median of 600, drawing finished)"
-    printf '  %-24s %s\n' "desktop frame:" "$(awk -v v="$desktop_frame" 'BEGIN { printf "%.2f ms", v }') (SDL renderer \"$renderer\", median of 600)"
-    printf '  %-24s %sx the desktop\n' "frame ratio:" "$ratio"
-    printf '  %-24s %s\n' "download (gzip -9):" "$(awk -v b="$bytes" 'BEGIN { printf "%.2f MB", b / 1048576 }')"
-    printf '  %-24s first frame within 2 s (%s), frame within 2x the desktop (%s), under 4 MB (%s)\n' "goal:" \
-        "$(awk -v v="$first" 'BEGIN { print (v <= 2000 ? "met" : "NOT met") }')" \
-        "$(awk -v r="$ratio" 'BEGIN { print (r <= 2 ? "met" : "NOT met") }')" \
-        "$(awk -v b="$bytes" 'BEGIN { print (b < 4 * 1048576 ? "met" : "NOT met") }')"
+    printf '  %-24s %s gzip -9 (%s as the brotli copies)\n' "download, all of dist:" \
+        "$(awk -v b="$bytes" 'BEGIN { printf "%.0f KB", b / 1000 }')" "$(awk -v b="$brotli" 'BEGIN { printf "%.0f KB", b / 1000 }')"
+    printf '  %-24s %s\n' "first frame, Fast 4G:" "$(awk -v v="$first" 'BEGIN { printf "%.0f ms", v }') (title, from navigation start, fastest of 5 loads, cache off)"
+    printf '  %-24s median %s, p95 %s (600 frames of "MainGame")\n' "frame callback:" \
+        "$(awk -v v="$median" 'BEGIN { printf "%.2f ms", v }')" "$(awk -v v="$p95" 'BEGIN { printf "%.2f ms", v }')"
+    printf '  %-24s median %s, p95 %s (SDL renderer "%s", present included)\n' "desktop frame:" \
+        "$(awk -v v="$desktop_median" 'BEGIN { printf "%.2f ms", v }')" "$(awk -v v="$desktop_p95" 'BEGIN { printf "%.2f ms", v }')" "$renderer"
+    printf '  %-24s dist within 500 KB gzipped (%s), first frame within 1.5 s (%s)\n' "goal:" \
+        "$(awk -v b="$bytes" 'BEGIN { print (b <= 500000 ? "met" : "NOT met") }')" \
+        "$(awk -v v="$first" 'BEGIN { print (v <= 1500 ? "met" : "NOT met") }')"
 }
 
 echo "Furrow benchmark report — $(date '+%Y-%m-%d %H:%M'), build $build, $(nproc) cores"

@@ -16,12 +16,15 @@ packages=(
     xvfb                                                    # a real display server for screenshots
     emscripten libstb-dev                                   # the browser build and its font rasterizer
     chromium                                                # the browser test, headless
+    fonttools                                               # the browser build's font subset (pyftsubset)
+    firefox-esr webkit2gtk-driver pulseaudio                # the browser test in Firefox and WebKit, sound to a null sink
 )
 # Node.js comes with Emscripten; npm, for the browser test's driver, may come with it.
 command -v npm >/dev/null 2>&1 || packages+=(npm)
 
-# The browser test drives chromium with puppeteer-core from npm, pinned by the lock
-# file; it uses Debian's chromium, so no browser is downloaded.
+# The browser tests drive chromium and Firefox with puppeteer-core and WebKit with
+# selenium-webdriver, from npm, pinned by the lock file; they use Debian's browsers,
+# so no browser is downloaded.
 install_browser_driver() {
     local folder
     folder="$(cd "$(dirname "${BASH_SOURCE[0]}")/../tests/web" && pwd)"

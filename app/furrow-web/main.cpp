@@ -26,6 +26,7 @@ int main() {
     } catch (const std::exception& e) {
         // A broken asset or a browser without WebGL 2: the page shows what stopped it.
         std::fprintf(stderr, "furrow: %s\n", e.what());
+        engine::WebPlatform::ReportStartFailure(e.what());
         return 1;
     }
 }

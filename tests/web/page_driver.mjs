@@ -19,11 +19,14 @@ export function launchChromium(puppeteer, profile, extraArgs = []) {
     });
 }
 
-// Collects page errors, console errors and failed downloads; check() throws the first.
+// Collects page errors, console errors and warnings (the browser's own, such as a
+// deprecated interface, among them) and failed downloads; check() throws them.
 export function watchForFaults(page) {
     const faults = [];
     page.on('pageerror', (error) => faults.push(`page error: ${error.message}`));
-    page.on('console', (message) => { if (message.type() === 'error') faults.push(`console: ${message.text()}`); });
+    page.on('console', (message) => {
+        if (['error', 'warn', 'warning'].includes(message.type())) faults.push(`console ${message.type()}: ${message.text()}`);
+    });
     page.on('requestfailed', (request) => faults.push(`download failed: ${request.url()} (${request.failure()?.errorText})`));
     page.on('response', (response) => { if (response.status() >= 400) faults.push(`download failed: ${response.url()} (${response.status()})`); });
     return {

@@ -103,7 +103,7 @@ function furrowSync() {
     FS.syncfs(false, function (error) {
         Module.furrowPersisting = false;
         if (error) {
-            console.warn('furrow: cannot store the files: ' + error);
+            console.info('furrow: cannot store the files: ' + error);
             furrowStoreFailed(furrowStoreRefused(error));
         } else {
             Module.furrowPersisted++;
@@ -147,7 +147,7 @@ function furrowKeepSaveUnlessReplaced(savePath) {
             });
         };
         if (dst.type === 'remote' && dst.entries[savePath] && !src.entries[savePath] && !storesACopy()) {
-            console.warn('furrow: the folder has no save.sav; the stored one is kept');
+            console.info('furrow: the folder has no save.sav; the stored one is kept');
             delete dst.entries[savePath];
         }
         return reconcile(src, dst, callback);

@@ -9,11 +9,18 @@
 namespace engine {
 namespace {
 
-constexpr int kBlockFrames = 2048;  // about 46 ms at 44.1 kHz: a main-thread pull must not starve
+// The mixer hands the page blocks of kBlockFrames; at most kQueuedBlocks of them wait
+// to be played, 2048 frames (about 46 ms at 44.1 kHz): a main-thread pull must not
+// starve the output, nor the sound lag far behind the game.
+constexpr int kBlockFrames = 512;
+constexpr int kQueuedBlocks = 4;
 
-// The page side: one audio context with a processing node that asks the game for
-// frames. Without Web Audio the game plays on in silence.
-EM_JS(void, furrow_audio_open, (void* output, int rate, int frames), {
+// The page side: one audio context that plays blocks the game mixes on the main
+// thread. An audio worklet plays them from a small queue, asking for one block each
+// time it has played one; where the page has no worklets (a page not served from a
+// secure origin), a script processor asks for all four at once. Without Web Audio the
+// game plays on in silence.
+EM_JS(void, furrow_audio_open, (void* output, int rate, int frames, int blocks), {
     var Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) {
         console.warn('furrow: no Web Audio; playing without sound');
@@ -25,31 +32,69 @@ EM_JS(void, furrow_audio_open, (void* output, int rate, int frames), {
     } catch (e) {
         context = new Context();  // a browser that picks its own rate plays a little off pitch
     }
-    var node = context.createScriptProcessor(frames, 0, 2);
-    node.onaudioprocess = function(event) {
-        var left = event.outputBuffer.getChannelData(0);
-        var right = event.outputBuffer.getChannelData(1);
-        var at = _furrow_audio_pull(output, left.length) >> 2;
-        for (var i = 0; i < left.length; i++) {
-            left[i] = HEAPF32[at + 2 * i];
-            right[i] = HEAPF32[at + 2 * i + 1];
-        }
+    var audio = {context: context, node: null, frames: 0};
+    var pull = function(count) {
+        audio.frames += count;
+        var at = _furrow_audio_pull(output, count) >> 2;
+        return HEAPF32.subarray(at, at + 2 * count);
     };
-    node.connect(context.destination);
+    var play = function(node) {
+        audio.node = node;
+        node.connect(context.destination);
+    };
+    if (context.audioWorklet && window.AudioWorkletNode) {
+        var processor = 'registerProcessor("furrow-mixer", class extends AudioWorkletProcessor {' +
+            'constructor() { super(); this.blocks = []; this.at = 0;' +
+            '  this.port.onmessage = (event) => this.blocks.push(event.data); }' +
+            'process(inputs, outputs) {' +
+            '  const left = outputs[0][0], right = outputs[0][1];' +
+            '  for (let i = 0; i < left.length; i++) {' +
+            '    const block = this.blocks[0];' +
+            '    if (!block) { left[i] = right[i] = 0; continue; }' +
+            '    left[i] = block[this.at]; right[i] = block[this.at + 1]; this.at += 2;' +
+            '    if (this.at === block.length) { this.blocks.shift(); this.at = 0; this.port.postMessage(0); }' +
+            '  }' +
+            '  return true; } });';
+        var url = URL.createObjectURL(new Blob([processor], {type: 'text/javascript'}));
+        context.audioWorklet.addModule(url).then(function() {
+            URL.revokeObjectURL(url);
+            if (Module.furrowAudio !== audio) return;  // closed while the worklet loaded
+            var node = new AudioWorkletNode(context, 'furrow-mixer', {numberOfInputs: 0, outputChannelCount: [2]});
+            var send = function() {
+                var block = pull(frames).slice();
+                node.port.postMessage(block, [block.buffer]);
+            };
+            node.port.onmessage = send;
+            for (var i = 0; i < blocks; i++) send();
+            play(node);
+        }).catch(function(error) { console.error('furrow: no sound: ' + error); });
+    } else {
+        var node = context.createScriptProcessor(frames * blocks, 0, 2);
+        node.onaudioprocess = function(event) {
+            var left = event.outputBuffer.getChannelData(0);
+            var right = event.outputBuffer.getChannelData(1);
+            var mixed = pull(left.length);
+            for (var i = 0; i < left.length; i++) {
+                left[i] = mixed[2 * i];
+                right[i] = mixed[2 * i + 1];
+            }
+        };
+        play(node);
+    }
     var touched = false;
-    var resume = function() {
+    audio.resume = function() {
         touched = true;
         if (!document.hidden) context.resume();
     };
     ['pointerdown', 'touchend', 'mousedown', 'keydown'].forEach(function(kind) {
-        window.addEventListener(kind, resume, true);
+        window.addEventListener(kind, audio.resume, true);
     });
-    var visibility = function() {
+    audio.visibility = function() {
         if (document.hidden) context.suspend();
         else if (touched) context.resume();
     };
-    document.addEventListener('visibilitychange', visibility);
-    Module.furrowAudio = {context: context, node: node, resume: resume, visibility: visibility};
+    document.addEventListener('visibilitychange', audio.visibility);
+    Module.furrowAudio = audio;
 });
 
 EM_JS(void, furrow_audio_close, (), {
@@ -59,7 +104,7 @@ EM_JS(void, furrow_audio_close, (), {
         window.removeEventListener(kind, audio.resume, true);
     });
     document.removeEventListener('visibilitychange', audio.visibility);
-    audio.node.disconnect();
+    if (audio.node) audio.node.disconnect();
     audio.context.close();
     Module.furrowAudio = null;
 });
@@ -75,7 +120,7 @@ WebAudioOutput::~WebAudioOutput() { Stop(); }
 void WebAudioOutput::Start(Mixer& mixer) {
     Stop();
     mixer_ = &mixer;
-    furrow_audio_open(this, mixer.outputRate(), kBlockFrames);
+    furrow_audio_open(this, mixer.outputRate(), kBlockFrames, kQueuedBlocks);
 }
 
 void WebAudioOutput::Stop() {

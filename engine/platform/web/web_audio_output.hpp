@@ -7,7 +7,8 @@ namespace engine {
 class Mixer;
 
 // Our mixer played through Web Audio: the page pulls blocks of frames from it on the
-// main thread. Browsers keep sound off until the player first touches the page, so the
+// main thread and queues them for an audio worklet (a script processor where the page
+// has no worklets). Browsers keep sound off until the player first touches the page, so the
 // output starts silent and resumes on the first touch, click or key; it pauses while
 // the page is hidden and goes on when it shows again.
 class WebAudioOutput {

@@ -216,6 +216,10 @@ void WebPlatform::RunFrames(std::function<void(float seconds)> frame) {
     throw std::logic_error("the browser returned from its frame loop");
 }
 
+void WebPlatform::ReportStartFailure(const std::string& reason) {
+    EM_ASM({ if (Module.onFurrowStartFailed) Module.onFurrowStartFailed(UTF8ToString($0)); }, reason.c_str());
+}
+
 // The page may watch frames (the loading screen, benchmarks) through Module.onFurrowFrame.
 // While the page holds the game behind a cover (the phone held upright, another tab
 // playing), no frame runs and its clock stands still, as in a hidden tab.

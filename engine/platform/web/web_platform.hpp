@@ -56,6 +56,10 @@ public:
     [[noreturn]] void RunFrames(std::function<void(float seconds)> frame);
     void AnswerPage(PageRequests requests) { requests_ = std::move(requests); }
 
+    // Tells the page the game could not start, and why. The page lives on after main
+    // returns, so without this its loading screen would wait for ever.
+    static void ReportStartFailure(const std::string& reason);
+
     // Called from the page's event callbacks.
     void PointerPressed(double cssX, double cssY);
     void PointerMoved(double cssX, double cssY);
