@@ -41,7 +41,11 @@ async function playInTurn(context, url, label) {
     await first.page.bringToFront();
     await till(first.page, [plots[2]]);
     await second.bringToFront();
-    await second.touchscreen.tap(...(await centreOf(second, '#play-here')));
+    // A tab just brought to the front may miss the first touch; the button says when it took one.
+    for (let i = 0; i < 3 && !(await second.$eval('#play-here', (button) => button.disabled)); i++) {
+        await second.touchscreen.tap(...(await centreOf(second, '#play-here')));
+        await sleep(300);
+    }
     await first.page.waitForFunction(() => !document.getElementById('elsewhere').classList.contains('hidden'), { timeout: 10000 })
         .catch(() => { throw new Error(`${label}: the first tab did not step aside`); });
     await waitForFirstFrame(second, secondFaults);

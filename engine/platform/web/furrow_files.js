@@ -214,6 +214,14 @@ var furrowTab = {
             tab.beatOn();
             tab.play();
         }
+        // A page that goes (a reload, another address) lets the next one play at once; one
+        // that comes back from the browser's history cache plays on unless another took over.
+        window.addEventListener('pagehide', function () { if (tab.playing) tab.beatOff(); });
+        window.addEventListener('pageshow', function (event) {
+            if (!event.persisted || !tab.playing || navigator.locks) return;
+            if (tab.freshBeat()) tab.lost();
+            else tab.beatOn();
+        });
     },
 
     play: function () {
