@@ -42,10 +42,22 @@ void FishingRodController::Update() {
         if (timeHooked <= 0) {  // the fish got away; another comes later
             hook = false;
             timerHook = NextWait();
+            sinceBiteLost_ = 0;
         }
     }
     Hook(hook);
     if (hook && engine().input.pointerHeld) Hit(true);
+    else if (!hit) AnswerALateStrike(dt);
+}
+
+// A press just after a bite ended was a strike too late: the player is told, not left
+// wondering why nothing happened.
+void FishingRodController::AnswerALateStrike(float dt) {
+    if (sinceBiteLost_ >= kLateStrikeSeconds) return;
+    sinceBiteLost_ += dt;
+    if (!engine().input.pointerDown) return;
+    sinceBiteLost_ = kLateStrikeSeconds;
+    GameManager::Buat()->Refuse("Too late: the fish got away. Strike when the ! shows");
 }
 
 void FishingRodController::Hook(bool on) { animator->SetBool("Hook", on); }
@@ -75,6 +87,7 @@ void FishingRodController::Back() {
     hit = false;
     timerHook = 0;
     timeHooked = kBiteLength;
+    sinceBiteLost_ = kLateStrikeSeconds;
     // The strike pose ends with the trip; left on, the next cast would show it from the start.
     animator->SetBool("Hit", false);
     game.OnFishing.Invoke(false);

@@ -22,6 +22,7 @@ public:
     static constexpr float kShortestWait = 5;  // seconds from a cast or a lost bite to the next bite
     static constexpr float kLongestWait = 10;
     static constexpr float kBiteLength = 5;    // seconds a fish stays on the hook
+    static constexpr float kLateStrikeSeconds = 2;  // a press this soon after a lost bite was meant for it
 
     engine::Animator* animator = nullptr;  // trigger "Throw"; bools "Hook" (a bite) and "Hit" (the strike)
     float timerHook = 0;                   // seconds until the next bite
@@ -45,6 +46,9 @@ public:
 
 private:
     float NextWait();
+    void AnswerALateStrike(float dt);
+
+    float sinceBiteLost_ = kLateStrikeSeconds;  // seconds since the last bite got away
 };
 
 }  // namespace furrow

@@ -202,7 +202,7 @@ void GameManager::NextDayEvent() {
     timeHour = 6;
     amPM = "AM";
     PayOutShippingBox();
-    SetTrigger("NextDayClose");
+    // The night screen stays, with what it paid, until the player taps it closed.
     Buat()->Saving();
 }
 
@@ -288,7 +288,7 @@ void GameManager::UnEquipTool() {
         OnUiUpdate.Invoke();
         Saving();
     } else if (toolEquip) {
-        Refuse("No free tool slot: the " + toolEquip->name + " stays in hand");
+        Refuse("No free tool slot: store a tool in the tool box first");
     }
     PlaySound(equipSound);
     OnUiUpdate.Invoke();

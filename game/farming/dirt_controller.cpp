@@ -74,6 +74,8 @@ void DirtController::Act(const Tools* tool) {
 
 std::optional<std::string> DirtController::WhyNothing(const Tools* tool) const {
     const std::string type = tool ? tool->toolType : "";
+    // Crops are picked by hand: the player holding a tool is told how to free it.
+    if (tool && HasPlant() && !WhyNotRipe()) return "Put the " + tool->name + " away to harvest: tap the hand slot";
     if (!tool) {
         if (HasPlant()) return WhyNotRipe();
         return Tilled() ? "Pick a seed bag to sow this soil" : "Till the soil with the hoe, then sow seeds";

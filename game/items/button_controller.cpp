@@ -11,7 +11,8 @@ namespace furrow {
 
 void ButtonController::Update() {
     if (hold) {
-        if (timePopup < kHoldSeconds) timePopup += engine().time.deltaTime;
+        // Real time: a hold is a gesture, and the storage panels hold the game's time.
+        if (timePopup < kHoldSeconds) timePopup += engine().time.unscaledDeltaTime;
         else ShowBalloon();
     }
     // Any press anywhere dismisses a shown balloon once the slot has been let go; the

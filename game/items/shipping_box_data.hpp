@@ -25,6 +25,8 @@ public:
     void Update() override;
     // The morning's pay-out: the five sums as they stand now; every sum back to 0.
     std::int32_t CashOut();
+    // What the next morning pays for what is in the box now: the five sums added up.
+    std::int32_t Sum() const;
     // Empties every slot and its count (the mirrors are cleared by the caller).
     void EmptySlots();
 
@@ -34,8 +36,6 @@ protected:
     std::vector<std::int32_t>& CountMirror() override;
     void Stored(const Item& item, std::size_t slot) override;
 
-private:
-    std::int32_t Sum() const;
 };
 
 }  // namespace furrow

@@ -67,6 +67,8 @@ engine::Panel& AdsBuilder::AdScreen(const std::string& name, const std::string& 
     return screen;
 }
 
+engine::GameObject& AdsBuilder::offerIcon() const { return *script_->adsIcon; }
+
 void AdsBuilder::BuildScript() {
     script_ = &kit_.Object("Ads").AddComponent<AdScript>();
     script_->androidBannerId = values_.androidBannerId;

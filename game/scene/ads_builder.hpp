@@ -27,6 +27,8 @@ public:
     AdsBuilder(SceneKit& kit, const AdsValues& values);
 
     void Build();
+    // The HUD's button that offers the rewarded ad.
+    engine::GameObject& offerIcon() const;
 
 private:
     void BuildService();

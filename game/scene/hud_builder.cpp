@@ -21,6 +21,7 @@
 #include "game/ui/first_visit_script.hpp"
 #include "game/ui/hud_layers.hpp"
 #include "game/ui/hud_notice.hpp"
+#include "game/ui/next_day_screen.hpp"
 #include "game/ui/pause_menu.hpp"
 #include "game/ui/tab_controler.hpp"
 #include "game/ui/tutorial_pages.hpp"
@@ -65,6 +66,9 @@ void HudBuilder::Build() {
     BuildInfoPage(c);
     BuildStoragePanel(c);
     BuildShopPanel(c);
+    hud_->timeHold = &kit_.Object("Panel Time Hold", &c);
+    hud_->timeHold->AddComponent<engine::ScenePause>();
+    hud_->timeHold->SetActive(false);
     // The care mini-game fills this panel (LivestockBuilder); it is made here to keep its
     // place in the drawing order, under the notices, the night screen and the fade.
     hud_->miniGameCanvas = &kit_.Panel("Mini Game Panel", &c, kFullScreen, {0, 0, 0, 0});
@@ -169,6 +173,7 @@ void HudBuilder::BuildBagPage(engine::GameObject& canvas) {
             auto& balloon = slot.gameObject().AddComponent<ButtonController>();
             balloon.balloon = &balloonPanel.gameObject();
             balloon.balloonAnimator = &balloonPanel.gameObject().AddComponent<engine::Animator>();
+            balloon.balloonAnimator->unscaledTime = true;  // a gesture, on real time like the hold
             const int layer = balloon.balloonAnimator->AddLayer("Hidden");
             balloon.balloonAnimator->AddState(layer, {"Shown", 0, {}, {}, ""});
             balloon.balloonAnimator->AddState(layer, {"Hiding", 0.1f, {}, {{0.1f, [&balloon] { balloon.Dissapear(); }}}, "Hidden"});
@@ -236,7 +241,16 @@ void HudBuilder::BuildStoragePanel(engine::GameObject& canvas) {
         hud_->toolSlotStorageIcon[static_cast<std::size_t>(i)] = &kit_.Icon(slot.gameObject().name + " Icon", &slot.gameObject(), {16, 16, 72, 72}, "");
         hud_->sumToolStorageText[static_cast<std::size_t>(i)] =
             &kit_.Label(slot.gameObject().name + " Count", &slot.gameObject(), {50, 68, 48, 30}, "", 22, engine::TextAlign::Right, kInk);
+        auto& price = kit_.Label(slot.gameObject().name + " Price", &slot.gameObject(), {8, 1, 88, 20}, "", 15,
+                                 engine::TextAlign::Center, kInk);
+        price.shrinkToFit = true;
+        price.SetEnabled(false);
+        hud_->priceStorageText[static_cast<std::size_t>(i)] = &price;
     }
+    // Left of the title, clear of the close button.
+    hud_->payOutText = &kit_.Label("Storage Pay Out", p, {48, 20, 180, 36}, "", 22, engine::TextAlign::Left, kInk);
+    hud_->payOutText->shrinkToFit = true;
+    hud_->payOutText->SetEnabled(false);
     panel.alpha = 0;
     panel.gameObject().SetActive(false);
 }
@@ -261,8 +275,8 @@ void HudBuilder::BuildShopPanel(engine::GameObject& canvas) {
 // The night between two days. "NextDay" opens it (a request while it is open is dropped,
 // so a day never passes twice); the day's sales count up by category, then the day ends
 // once — when the count is done, or after a few seconds whatever the sums, with the
-// count ended at its sums so the screen shows what the night pays — and the
-// "NextDayClose" that the new day sets closes it.
+// count ended at its sums so the screen shows what the night pays. The sums then stay,
+// the new day's time standing still, until the player taps the screen ("NextDayClose").
 void HudBuilder::BuildNextDayScreen(engine::GameObject& canvas) {
     auto& screen = kit_.Panel("Next Day Screen", &canvas, kFullScreen, {0.05f, 0.06f, 0.15f, 1});
     screen.alpha = 0;
@@ -287,9 +301,23 @@ void HudBuilder::BuildNextDayScreen(engine::GameObject& canvas) {
                                      i == 5 ? engine::Color{1, 0.85f, 0.3f, 1} : engine::Color{1, 1, 1, 1});
     }
 
+    auto& held = screen.gameObject().AddComponent<NextDayScreen>();
+    held.animator = animator_;
+    held.timeHold = &kit_.Object("Next Day Hold", s);
+    held.timeHold->AddComponent<engine::ScenePause>();
+    held.timeHold->SetActive(false);
+    auto& tapAnywhere = kit_.Button("Next Day Continue", s, kFullScreen, "");
+    tapAnywhere.color = {0, 0, 0, 0};
+    kit_.Label("Next Day Hint", &tapAnywhere.gameObject(), {0, 600, 1280, 40}, "Tap to start the new day", 26,
+               engine::TextAlign::Center, {0.8f, 0.82f, 0.95f, 1});
+    tapAnywhere.onClick.AddListener(held.lifetime(), [&held] { held.Continue(); });
+    held.continueButton = &tapAnywhere.gameObject();
+    held.continueButton->SetActive(false);
+    nextDayScreen_ = &screen.gameObject();
+
     engine::Scene& scene = kit_.scene();
     GameManager& game = game_;
-    const auto endTheDay = [&scene, &income, &game] {
+    const auto endTheDay = [&scene, &income, &game, &held] {
         const double opened = scene.engine().time.time;
         scene.sequences().Start(income.lifetime(), engine::Sequence()
                                                        .WaitUntil([&scene, &income, opened] {
@@ -297,7 +325,10 @@ void HudBuilder::BuildNextDayScreen(engine::GameObject& canvas) {
                                                        })
                                                        .Then([&income] { income.FinishCount(); })
                                                        .Wait(0.6f)
-                                                       .Then([&game] { game.NextDayEvent(); }));
+                                                       .Then([&game, &held] {
+                                                           game.NextDayEvent();
+                                                           held.Hold();
+                                                       }));
     };
     engine::Animator& a = *animator_;
     const int layer = a.AddLayer("Hidden");
@@ -424,6 +455,12 @@ void HudBuilder::BuildPauseScreen(engine::GameObject& canvas) {
     button("Quit To Title", {70, 400, 360, 52}, "Quit to title", [](PauseMenu& m) { m.QuitToTitle(); });
     open.onClick.AddListener(menu.lifetime(), [&menu] { menu.Open(); });
     backdrop.gameObject().SetActive(false);
+    KeepUnderNightScreen(open.gameObject());
+}
+
+// The night screen covers the HUD's own buttons; the pause screen stays over it.
+void HudBuilder::KeepUnderNightScreen(engine::GameObject& widget) const {
+    widget.SetSiblingIndex(nextDayScreen_->SiblingIndex());
 }
 
 }  // namespace furrow

@@ -39,6 +39,8 @@ public:
     FaderController& fader() const { return *fader_; }
     engine::Animator& animator() const { return *animator_; }
     UIController& hud() const { return *hud_; }
+    // Puts a widget of the canvas made after the night screen under it.
+    void KeepUnderNightScreen(engine::GameObject& widget) const;
 
 private:
     void BuildClock(engine::GameObject& canvas);
@@ -73,6 +75,7 @@ private:
     UIController* hud_ = nullptr;
     engine::Animator* animator_ = nullptr;
     FaderController* fader_ = nullptr;
+    engine::GameObject* nextDayScreen_ = nullptr;
     engine::Button* handSlot_ = nullptr;
     int faderLayer_ = 0;
 };

@@ -176,7 +176,9 @@ private:
         CaveBuilder(kit_, *game_, locations, content_.cave, content_.catalogue).Build();
         FishingBuilder(kit_).BuildRod(*game_, content_.fishing);
         SwipeBuilder::BuildHouseStrip(*game_->houseContent);
-        AdsBuilder(kit_, content_.ads).Build();
+        AdsBuilder ads(kit_, content_.ads);
+        ads.Build();
+        hud.KeepUnderNightScreen(ads.offerIcon());
         ForageBuilder(kit_, *game_, content_.forage).Build();
         if (developerMode_) {
             auto& keys = kit_.Object("Developer Keys").AddComponent<FarmDeveloperKeys>();

@@ -138,6 +138,13 @@ void ShopBuilder::BuildRow(const ShopStock& stock, const ShopRow& authored, Shop
     row.icon = &kit_.Icon(name + " Icon", b, {12, 8, height - 16, height - 16}, GoodsSprite(authored.goods));
     row.nameText = &kit_.Label(name + " Name", b, {height + 8, 10, 300, 32}, "", 26, engine::TextAlign::Left, kInk);
     row.priceText = &kit_.Label(name + " Price", b, {height + 8, 44, 300, 28}, "", 22, engine::TextAlign::Left, kInk);
+    row.button = &button;
+    if (authored.itemType == ItemType::Tools) {
+        // On the price's line, after the price, clear of the row frame's studs.
+        const float x = height + 76;
+        row.detailsText = &kit_.Label(name + " Crop", b, {x, 46, list_->rect.w - x - 40, 26}, "", 18, engine::TextAlign::Left, kInk);
+        row.detailsText->shrinkToFit = true;
+    }
     ConfigureRow(authored, row);
     if (authored.goods == ShopGoods::Milker || authored.goods == ShopGoods::Brush) {
         const Tools& tool = *(authored.goods == ShopGoods::Milker ? shop.milker : shop.brush);

@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "engine/engine.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/icon.hpp"
 #include "engine/ui/label.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/items/bag_data.hpp"
+#include "game/items/catalogue_lookup.hpp"
 #include "game/items/item.hpp"
+#include "game/items/plant.hpp"
+#include "game/items/plant_data_base.hpp"
 #include "game/items/shelf_data.hpp"
 #include "game/items/tool_box_data.hpp"
 #include "game/items/tools.hpp"
@@ -64,7 +68,7 @@ void ShopButtonController::RefreshGeneralStore(ShopContentController& panel) {
         else if (const Item* item = EntryAt(panel.itemList, slot)) ShowListEntry(item->name, item->Icon, item->price);
     } else if (itemType == ItemType::Tools) {
         if (PastEnd(panel.toolList, slot)) Show(false);
-        else if (const Tools* seed = EntryAt(panel.toolList, slot)) ShowListEntry(seed->name, seed->Icon, seed->price);
+        else if (const Tools* seed = EntryAt(panel.toolList, slot)) ShowCrop(*seed);
         else HideAndShrink();
     } else if (itemType == ItemType::Upgrade && bagUpgrade) {
         const std::int32_t level = GameManager::Buat()->bagData->level;
@@ -117,6 +121,22 @@ void ShopButtonController::ShowListEntry(const std::string& name, const engine::
     priceText->text = PriceLabel(price);
 }
 
+// A seed row tells what it grows: "Spring, 2 days, sells 70 G".
+void ShopButtonController::ShowCrop(const Tools& seed) {
+    ShowListEntry(seed.name, seed.Icon, seed.price);
+    if (!detailsText) return;
+    const Plant* plant = FindPlant(PlantDataBase::buat->plants, seed.name);
+    detailsText->text = plant && plant->harvestProduce ? plant->seasonType + ", " + std::to_string(plant->harvestAge) + " days, sells " +
+                                                             PriceLabel(plant->harvestProduce->price)
+                                                       : "";
+}
+
+void ShopButtonController::Update() {
+    constexpr engine::Color kChosen{1, 0.86f, 0.5f, 1};
+    const bool chosen = shopContentController && shopContentController->selectedRow == this;
+    if (button) button->color = chosen ? kChosen : engine::Color{1, 1, 1, 1};
+}
+
 // The row reads what the next block costs: the farm grown before a relaunch must not
 // leave the first block's price on it.
 void ShopButtonController::ShowFarmPrice(std::int32_t totalFarm) {
@@ -151,6 +171,7 @@ void ShopButtonController::onButtonClick() {
     panel.ClearSelection();
     panel.maxBuy = SellsOnePiece() ? 1 : ShopContentController::kMaxStack;
     if (!Select(panel)) return;
+    panel.selectedRow = this;
     panel.sumBuy = 1;
     panel.buyIcon->gameObject().SetActive(true);
     panel.WriteAmounts();

@@ -7,6 +7,7 @@
 #include "game/shop/item_type.hpp"
 
 namespace engine {
+class Button;
 class Icon;
 class Label;
 struct Sprite;
@@ -16,6 +17,7 @@ namespace furrow {
 
 class ShopContentController;
 struct Item;
+struct Tools;
 
 // One listing row of a shop. Every row hears every shop opening: a row of another shop
 // hides, a row of the opened shop decides from the game state whether it is on offer and
@@ -36,6 +38,9 @@ public:
     engine::Icon* icon = nullptr;
     engine::Label* nameText = nullptr;
     engine::Label* priceText = nullptr;
+    // A seed row's crop: its season, the days to its first harvest and what it sells for.
+    engine::Label* detailsText = nullptr;
+    engine::Button* button = nullptr;  // the row itself, tinted while it is the selection
 
     // What a Livestock row sells (one set).
     bool cow = false;
@@ -71,6 +76,8 @@ public:
     void onButtonClick();
     // A purchase changed what this row shows ("Bag Update", "Milker", ...).
     void ButtonUpdate(const std::string& x);
+    // Tints the row while its goods are the open shop's selection.
+    void Update() override;
 
 private:
     void Refresh(ShopContentController& panel);
@@ -78,6 +85,7 @@ private:
     void RefreshPoultry(ShopContentController& panel);
     void RefreshCarpenter(ShopContentController& panel);
     void ShowListEntry(const std::string& name, const engine::Sprite* sprite, std::int32_t price);
+    void ShowCrop(const Tools& seed);
     void ShowFarmPrice(std::int32_t totalFarm);
     void Show(bool on);
     void HideAndShrink();

@@ -46,6 +46,7 @@ void ShopContentController::FollowSeason(const std::string& season) {
 }
 
 void ShopContentController::ClearSelection() {
+    selectedRow = nullptr;
     buySeeds = nullptr;
     buyItems = nullptr;
     buyTools = nullptr;
@@ -64,7 +65,7 @@ void ShopContentController::WriteAmounts() {
 }
 
 void ShopContentController::FadeRequirement(float alpha) {
-    scene().tweens().FadeAlpha(*itemRequire, alpha, kFadeSeconds);
+    scene().tweens().FadeAlpha(*itemRequire, alpha, kFadeSeconds, true);  // the shop holds the game's time
 }
 
 void ShopContentController::Shrink() {

@@ -18,6 +18,8 @@ class ScrollList;
 
 namespace furrow {
 
+class ShopButtonController;
+
 class GameManager;
 struct Item;
 struct Tools;
@@ -45,6 +47,8 @@ public:
     engine::Icon* buyIcon = nullptr;
 
     // The selection: at most one of these is set.
+    // The listing row whose goods are chosen, drawn highlighted; none with nothing chosen.
+    const ShopButtonController* selectedRow = nullptr;
     Tools* buySeeds = nullptr;
     Item* buyItems = nullptr;
     Tools* buyTools = nullptr;

@@ -37,9 +37,9 @@ void TabControler::ShowPage(engine::Panel& shown, engine::Panel& hidden, bool ba
     equipSlot->interactable = bagPage;
     tittleText->text = title;
     engine::Tweener& tweens = scene().tweens();
-    tweens.FadeAlpha(hidden, 0, UIController::kPanelFade);
+    tweens.FadeAlpha(hidden, 0, UIController::kPanelFade, true);
     hidden.interactable = false;
-    tweens.FadeAlpha(shown, 1, UIController::kPanelFade);
+    tweens.FadeAlpha(shown, 1, UIController::kPanelFade, true);
     shown.interactable = true;
 }
 

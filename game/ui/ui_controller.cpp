@@ -17,6 +17,7 @@
 #include "game/items/tool_box_data.hpp"
 #include "game/items/tools.hpp"
 #include "game/shop/shop_content_controller.hpp"
+#include "game/shop/shop_prices.hpp"
 
 namespace furrow {
 namespace {
@@ -134,6 +135,7 @@ void UIController::showStorage(bool on) {
         storageTittleText->text = "Shelf";
     }
     shopCanvas->gameObject().SetActive(false);
+    HoldTimeWhileOpen();
     UiUpdate();
 }
 
@@ -144,6 +146,7 @@ void UIController::showShop(bool on) {
     // title of the shop visited before.
     shopTittleText->text = shopType;
     storageCanvas->gameObject().SetActive(false);
+    HoldTimeWhileOpen();
     UiUpdate();
 }
 
@@ -157,6 +160,7 @@ void UIController::hideStorage(bool on) {
     game.shelfData->shelfBoxShow = on;
     storageCanvas->gameObject().SetActive(on);
     shopCanvas->gameObject().SetActive(on);
+    HoldTimeWhileOpen();
     // The rows subscribe afresh at the next opening, so each hears a purchase once.
     if (shopContentController) shopContentController->onShopButtonUpdate.RemoveAllListeners();
 }
@@ -231,7 +235,7 @@ void UIController::FadeItemSlotGroups() {
     engine::Panel* groups[] = {itemSlotCanvas1, itemSlotCanvas2, itemSlotCanvas3};
     for (int g = 0; g < 3; ++g) {
         const float to = ItemGroupAlpha(bag->level, g);
-        if (groups[g] && to >= 0) scene().tweens().FadeAlpha(*groups[g], to, kPanelFade);
+        if (groups[g] && to >= 0) scene().tweens().FadeAlpha(*groups[g], to, kPanelFade, true);
     }
 }
 
@@ -262,6 +266,9 @@ void UIController::PaintBagTools() {
 void UIController::PaintOpenStorage() {
     const GameManager& game = *GameManager::Buat();
     const std::size_t slots = toolSlotStorageIcon.size();
+    const bool shipping = game.shippingBoxData && game.shippingBoxData->shippingBoxShow &&
+                          !(game.toolBoxData && game.toolBoxData->toolBoxShow);
+    PaintShippingPrices(shipping ? game.shippingBoxData : nullptr);
     if (game.toolBoxData && game.toolBoxData->toolBoxShow) {
         const ToolBoxData& box = *game.toolBoxData;
         for (std::size_t i = 0; i < std::min(slots, box.toolSlot.size()); ++i)
@@ -276,9 +283,37 @@ void UIController::PaintOpenStorage() {
         PaintStoredItem(toolSlotStorageIcon[i], sumToolStorageText[i], items->itemSlot[i], items->stockSlot[i]);
 }
 
+// On real time: the panels fade while the game's time stands still for them.
+// What each piece in the box sells for and what the morning pays for them all; nothing
+// of it for the other storages (`box` null).
+void UIController::PaintShippingPrices(const ShippingBoxData* box) {
+    for (std::size_t i = 0; i < priceStorageText.size(); ++i) {
+        const Item* item = box && i < box->itemSlot.size() ? box->itemSlot[i] : nullptr;
+        if (!priceStorageText[i]) continue;
+        if (!item) {
+            HideWidget(priceStorageText[i]);
+            continue;
+        }
+        priceStorageText[i]->text = PriceLabel(item->price);
+        priceStorageText[i]->SetEnabled(true);
+    }
+    if (!payOutText) return;
+    if (!box) return HideWidget(payOutText);
+    payOutText->text = "Tonight: " + PriceLabel(box->Sum());
+    payOutText->SetEnabled(true);
+}
+
 void UIController::FadePanel(engine::Panel& panel, bool on) {
-    scene().tweens().FadeAlpha(panel, on ? 1.0f : 0.0f, kPanelFade);
+    scene().tweens().FadeAlpha(panel, on ? 1.0f : 0.0f, kPanelFade, true);
     panel.interactable = on;
+}
+
+// The shop panel stays active but closed between visits (its rows must hear every
+// opening), so an open shop is one that takes taps.
+void UIController::HoldTimeWhileOpen() {
+    if (!timeHold) return;
+    const bool shopOpen = shopCanvas->gameObject().activeSelf() && shopCanvas->interactable;
+    timeHold->SetActive(storageCanvas->gameObject().activeSelf() || shopOpen);
 }
 
 void UIController::FadeShop(bool on) {

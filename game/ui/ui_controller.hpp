@@ -18,6 +18,7 @@ struct Sprite;
 
 namespace furrow {
 
+class ShippingBoxData;
 class ShopContentController;
 
 // The HUD: the clock, the date and season, the money and the weather icon; the bag's
@@ -57,6 +58,9 @@ public:
     engine::Label* storageTittleText = nullptr;
     std::array<engine::Icon*, kStorageSlots> toolSlotStorageIcon{};
     std::array<engine::Label*, kStorageSlots> sumToolStorageText{};
+    // The shipping box's own: what a piece in each slot sells for, and tonight's pay-out.
+    std::array<engine::Label*, kStorageSlots> priceStorageText{};
+    engine::Label* payOutText = nullptr;
 
     // The shop panel's root; its third child (index 2) carries the scrolling list.
     engine::Panel* shopCanvas = nullptr;
@@ -70,6 +74,10 @@ public:
     std::array<engine::Icon*, kItemSlots> itemSlotIcon{};
     std::array<engine::Icon*, kToolSlots> toolSlotIcon{};
     std::array<engine::Label*, kToolSlots> sumToolText{};
+
+    // Carries a ScenePause: while a storage or shop panel is open the game's time stands
+    // still, so reading a shop or sorting a box costs the player no daylight.
+    engine::GameObject* timeHold = nullptr;
 
     engine::Panel* messagePanel = nullptr;  // a short message to the player
     engine::Label* messageText = nullptr;
@@ -109,7 +117,9 @@ private:
     void PaintBagTools();
     void PaintOpenStorage();
     void PaintToolBox();
+    void PaintShippingPrices(const ShippingBoxData* box);
     void FadePanel(engine::Panel& panel, bool on);
+    void HoldTimeWhileOpen();
     void FadeShop(bool on);
     engine::ScrollList* ShopList() const;
 

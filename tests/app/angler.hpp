@@ -14,9 +14,14 @@ namespace furrow_test {
 constexpr int kFps = InteractiveGame::kFps;
 constexpr int kLongestTrip = 120 * kFps;  // frames; a trip this long means the game is stuck
 
-// Two ways to play the reel: never touch it after the strike, or hold it while the fish is
-// above the hook's centre and let go while it is below.
-enum class Player { NeverReels, FollowsTheFish };
+// Three ways to play the reel: never touch it after the strike; hold it while the fish is
+// above the hook's centre and let go while it is below, on the very frame (a tracking bot);
+// or the same as a person does it, seeing the game a fifth of a second late and striking
+// three tenths of a second after the bite shows.
+enum class Player { NeverReels, FollowsTheFish, HumanLike };
+
+constexpr int kHumanLagFrames = kFps / 5;              // 0.2 s from the screen to the finger
+constexpr int kHumanStrikeFrames = kFps * 3 / 10;      // 0.3 s from the "!" to the strike
 
 struct Trip {
     bool landed = false;
@@ -38,24 +43,30 @@ public:
     std::string Send(const std::string& line) { return game_.Send(line); }
 
     nlohmann::json Fishing() {
-        const nlohmann::json state = game_.State("fishing log");
+        const nlohmann::json state = game_.State("fishing log panel");
         for (const auto& line : state["log"]) log_.push_back(line);
+        nightShows_ = state["panel"] == "NextDay";
         return state["fishing"];
     }
 
     // Casts (the night screen may be in the way: then it tries again a second later),
     // waits for the bite and strikes with a tap on open water; returns false when no cast
-    // or no bite came.
-    bool CastAndStrike() {
+    // or no bite came. A person strikes a moment after the bite shows; the others look
+    // every sixth of a second and strike at once.
+    bool CastAndStrike(Player player = Player::FollowsTheFish) {
         for (int tries = 0; !Fishing()["casting"]; ++tries) {
             if (tries == 30) return false;
+            game_.WakeUp();
             Send("tap Fishing Spot");
             if (!Fishing()["casting"]) Send("seconds 1");
         }
+        const bool human = player == Player::HumanLike;
         for (int waits = 0; !Fishing()["hook"]; ++waits) {
-            if (waits == 200) return false;
-            Send("frames 10");  // a bite lasts five seconds
+            if (waits == (human ? 2000 : 200)) return false;
+            if (nightShows_) game_.WakeUp();  // the night fell while waiting
+            Send(human ? "frames 1" : "frames 10");  // a bite lasts five seconds
         }
+        if (human) Send("frames " + std::to_string(kHumanStrikeFrames));
         Send("tap Fishing Reel Area");
         return Fishing()["hit"];
     }
@@ -65,13 +76,25 @@ public:
         Trip trip;
         int frames = 2;  // the strike's press and release
         bool holding = false;
+        std::vector<double> fishAboveHook;  // what each frame of the trip showed, for the late eye
         for (nlohmann::json fishing = Fishing(); fishing["casting"]; fishing = Fishing(), ++frames) {
             if (frames > kLongestTrip) {
                 ADD_FAILURE() << "a trip lasted over " << kLongestTrip / kFps << " s";
                 return trip;
             }
-            const bool reel = player == Player::FollowsTheFish &&
-                              fishing["fishPosition"].get<double>() > fishing["hookPosition"].get<double>();
+            if (nightShows_) {  // the night fell mid-trip: a player reads it and taps it away
+                if (game_.Tappable("Next Day Continue")) {
+                    Send("tap Next Day Continue");
+                    holding = false;  // the finger left the reel for it
+                } else {
+                    Send("frames 1");
+                }
+                continue;
+            }
+            fishAboveHook.push_back(fishing["fishPosition"].get<double>() - fishing["hookPosition"].get<double>());
+            const std::size_t lag = player == Player::HumanLike ? kHumanLagFrames : 0;
+            const double seen = fishAboveHook[fishAboveHook.size() - 1 - std::min(lag, fishAboveHook.size() - 1)];
+            const bool reel = player != Player::NeverReels && seen > 0;
             if (reel == holding) Send("frames 1");
             else Send(reel ? "press Reel Button" : "release");
             holding = reel;
@@ -89,6 +112,7 @@ public:
     // the night is over.
     void DropTheCatch() {
         for (int tries = 0; tries < 30; ++tries) {
+            game_.WakeUp();
             if (!Tappable("Item Slot 1")) {
                 Send("seconds 1");
                 continue;
@@ -103,15 +127,11 @@ public:
         ADD_FAILURE() << "the catch could not be thrown away";
     }
 
-    bool Tappable(const std::string& name) {
-        std::istringstream objects(Send("objects"));
-        for (std::string line; std::getline(objects, line);)
-            if (line == name) return true;
-        return false;
-    }
+    bool Tappable(const std::string& name) { return game_.Tappable(name); }
 
     furrow_test::InteractiveGame game_;
     std::vector<std::string> log_;
+    bool nightShows_ = false;  // the night screen was up at the last look
 };
 
 }  // namespace furrow_test

@@ -1,10 +1,12 @@
 // Whether the farm is worth tending, measured by playing it: a program drives the headless
-// game through its interactive answers at 60 frames a second, as a player would at a
-// steady pace of a tap every half second or so. The farmer sows the two open blocks with
-// the starting seeds, buys seeds from what the harvests earn, waters every plot every day,
-// ships every harvest and sleeps once the day's work is done. The fisher takes the rod to
-// the beach, reels as a simple player does (holding while the fish is above the hook) and
-// ships every bagful, for the same real time the farmer's first week took.
+// game through its interactive answers at 60 frames a second. The farmer sows the two open
+// blocks with the starting seeds, buys seeds from what the harvests earn, waters every plot
+// every day and ships every harvest, at one of two paces: a brisk one (a tap every half
+// second, in bed once the day's work is done) or a slow one, as a new player plays (a tap
+// every second and a half, a long read of every shop and box, which hold the game's time,
+// and the day kept until night falls at eight). The fisher takes the rod to the beach, reels as
+// a person does (holding while the fish is above the hook, seeing it a fifth of a second
+// late) and ships every bagful, for the same real time the farmer's first week took.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -24,9 +26,21 @@ using furrow_test::InteractiveGame;
 
 constexpr std::uint64_t kSeed = 7;
 constexpr double kTutorialReading = 40;  // seconds a new player spends on the tutorial's pages
-constexpr const char* kPace = "seconds 0.5";  // a player's look between two taps
 constexpr const char* kSeed1 = "Turnip Seeds";  // the first seed row of the spring store
 constexpr int kStartingMoney = 500;
+constexpr int kChickenPrice = 2000;
+constexpr int kBagUpgradePrice = 2000;
+
+struct Pace {
+    double tap;          // seconds a player looks between two taps
+    double shopReading;  // seconds spent reading a shop's rows before buying
+    double boxReading;   // seconds spent looking into the shipping box
+    bool staysUp;        // keeps the day until night falls, rather than sleeping once the work is done
+    bool buysTheBag;     // buys the bigger bag once the money allows
+};
+
+constexpr Pace kBrisk{0.5, 0, 0, false, false};
+constexpr Pace kSlow{1.5, 30, 10, true, true};
 
 nlohmann::json Content() {
     std::ifstream file(std::string(FURROW_TEST_DIR) + "/../assets/content.json");
@@ -64,7 +78,8 @@ std::vector<Plot> OpenPlots() {
 
 class Farmer {
 public:
-    explicit Farmer(const std::string& name) : game_(kSeed, name), ages_(HarvestAges()), seedPrice_(SeedPrice(kSeed1)) {
+    Farmer(const std::string& name, Pace pace)
+        : game_(kSeed, name), pace_(pace), ages_(HarvestAges()), seedPrice_(SeedPrice(kSeed1)) {
         game_.Send("seconds " + std::to_string(kTutorialReading));
         Tap("Tutorial Close");
     }
@@ -75,18 +90,25 @@ public:
         BuySeeds();
         Sow();
         Water();
+        if (pace_.staysUp) StayUpUntilNight();
         Sleep();
+        if (chickenSeconds < 0 && Money() >= kChickenPrice) chickenSeconds = game_.Seconds();
     }
 
     int Money() { return game_.State("money")["money"]; }
     int Date() { return game_.State("date")["date"]; }
     double Seconds() const { return game_.Seconds(); }
     double firstHarvestSeconds = -1;
+    double chickenSeconds = -1;  // when the money first bought a chicken
+    double bagSeconds = -1;      // when the bigger bag was bought
 
 private:
     void Tap(const std::string& name) {
         game_.Send("tap " + name);
-        game_.Send(kPace);
+        game_.Send("seconds " + std::to_string(pace_.tap));
+    }
+    void Read(double seconds) {
+        if (seconds > 0) game_.Send("seconds " + std::to_string(seconds));
     }
     void Walk(const std::string& name) {
         Tap(name);
@@ -143,6 +165,7 @@ private:
         Look();
         if (FreeItemSlots() == static_cast<int>(bag_["itemSlot"].size())) return;
         Tap("Shipping Box");
+        Read(pace_.boxReading);
         for (std::size_t i = 0; i < bag_["itemSlot"].size(); ++i)
             if (!bag_["itemSlot"][i].is_null()) Tap("Item Slot " + std::to_string(i + 1));
         Tap("Storage Close");
@@ -154,20 +177,42 @@ private:
         int empty = 0;
         for (const Plot& plot : OpenPlots()) empty += Empty(plot);
         const int wanted = std::min(empty - SeedsInBag(), Money() / seedPrice_);
-        if (wanted <= 0) return;
+        const bool bag = pace_.buysTheBag && bagSeconds < 0 && Money() - std::max(wanted, 0) * seedPrice_ >= kBagUpgradePrice;
+        if (wanted <= 0 && !bag) return;
         Hold("");
         Walk("Road To Town");
         Tap("General Store Door");
-        // The list keeps where it was scrolled to; the seeds come just below the goods.
-        for (const char* drag : {"drag Shop List 0 1000", "drag Shop List 0 -200"}) {
-            game_.Send(drag);
-            game_.Send(kPace);
+        Read(pace_.shopReading);
+        if (wanted > 0) {
+            // The list keeps where it was scrolled to; the seeds come just below the goods.
+            Scroll({"drag Shop List 0 1000", "drag Shop List 0 -200"});
+            Tap("General Store Seed 1");
+            for (int i = 1; i < wanted; ++i) Tap("Shop Plus");
+            Tap("Shop Buy");
         }
-        Tap("General Store Seed 1");
-        for (int i = 1; i < wanted; ++i) Tap("Shop Plus");
-        Tap("Shop Buy");
+        if (bag) {
+            Scroll({"drag Shop List 0 -1000"});  // the bag is the last row
+            Tap("General Store Bag Upgrade");
+            Tap("Shop Buy");
+            if (game_.State("bag")["bag"]["level"] == 2) bagSeconds = game_.Seconds();
+        }
         Tap("Shop Close");
         Walk("Road Home");
+    }
+
+    void Scroll(std::initializer_list<const char*> drags) {
+        for (const char* drag : drags) {
+            game_.Send(drag);
+            game_.Send("seconds " + std::to_string(pace_.tap));
+        }
+    }
+
+    // The rest of the day goes by on the farm, until eight in the evening, when the HUD's
+    // sun gives way to the moon.
+    void StayUpUntilNight() {
+        for (nlohmann::json clock = game_.State("timeHour amPM"); clock["amPM"] != "PM" || clock["timeHour"] < 8 || clock["timeHour"] == 12;
+             clock = game_.State("timeHour amPM"))
+            game_.Send("seconds 10");
     }
 
     void Sow() {
@@ -205,12 +250,14 @@ private:
         Tap("Bed");
         for (int waited = 0; Date() == today || !game_.State("panel")["panel"].is_null(); ++waited) {
             ASSERT_LT(waited, 30) << "the night did not end";
+            game_.WakeUp();
             game_.Send("seconds 1");
         }
         Walk("House Exit");
     }
 
     InteractiveGame game_;
+    Pace pace_;
     std::map<std::string, int> ages_;
     int seedPrice_;
     nlohmann::json farm_, bag_;
@@ -229,11 +276,11 @@ int FishFor(double seconds) {
             game.Send(line);
     };
     while (game.Seconds() < seconds) {
-        if (!angler.CastAndStrike()) {
+        if (!angler.CastAndStrike(furrow_test::Player::HumanLike)) {
             ADD_FAILURE() << "no cast at " << game.Seconds() << " s";
             break;
         }
-        angler.Reel(furrow_test::Player::FollowsTheFish);
+        angler.Reel(furrow_test::Player::HumanLike);
         const nlohmann::json bag = game.State("bag")["bag"];
         if (std::none_of(bag["itemSlot"].begin(), bag["itemSlot"].end(), [](const auto& i) { return i.is_null(); })) ship();
     }
@@ -245,7 +292,7 @@ TEST(FirstWeekEconomy, FarmingEarnsAtLeastWhatFishingDoesInTheSameTime) {
     int farmed = 0;
     double seconds = 0, firstHarvest = 0;
     {  // one game at a time: the game's single instances belong to the running one
-        Farmer farmer("economy-farmer");
+        Farmer farmer("economy-farmer", kBrisk);
         while (farmer.Date() <= 7) farmer.PlayDay();
         farmed = farmer.Money() - kStartingMoney;  // the seventh day's harvest is paid on the eighth morning
         seconds = farmer.Seconds();
@@ -269,7 +316,7 @@ TEST(FirstSeasonEconomy, TheFarmPaysForTheUpgradesOnTime) {
         int byDate;
     };
     const Goal goals[] = {{"the bag upgrade", 2000, 7}, {"a chicken", 2000 + 2000, 14}, {"a cow and a farm block", 4000 + 5000 + 2000, 30}};
-    Farmer farmer("economy-season");
+    Farmer farmer("economy-season", kBrisk);
     std::map<int, int> morningMoney;
     for (int date = farmer.Date(); date <= 30 && farmer.Date() == date; ++date) {
         morningMoney[date] = farmer.Money();
@@ -286,6 +333,24 @@ TEST(FirstSeasonEconomy, TheFarmPaysForTheUpgradesOnTime) {
         EXPECT_GT(reached, 0) << goal.what;
         EXPECT_LE(reached, goal.byDate) << goal.what;
     }
+}
+
+// A new player's first hour, at the slow pace: the first harvest within ten minutes of
+// Start, and a chicken (or the bigger bag, at the same price) within reach by three
+// quarters of an hour, the bag bought about then.
+TEST(FirstHourEconomy, ASlowPlayerHarvestsSoonAndAffordsAChickenWithinTheHour) {
+    Farmer farmer("economy-slow", kSlow);
+    while (farmer.Seconds() < 60 * 60 && (farmer.chickenSeconds < 0 || farmer.bagSeconds < 0)) farmer.PlayDay();
+    std::printf("slow pace: first harvest %.1f min after Start; a chicken (%d G) affordable after %.1f min; "
+                "the bag upgrade (%d G) bought after %.1f min; day %d\n",
+                farmer.firstHarvestSeconds / 60, kChickenPrice, farmer.chickenSeconds / 60, kBagUpgradePrice,
+                farmer.bagSeconds / 60, farmer.Date());
+    EXPECT_GT(farmer.firstHarvestSeconds, 0);
+    EXPECT_LE(farmer.firstHarvestSeconds, 10 * 60) << "the first harvest comes within ten minutes";
+    EXPECT_GT(farmer.chickenSeconds, 0);
+    EXPECT_LE(farmer.chickenSeconds, 45 * 60) << "a chicken within three quarters of an hour";
+    EXPECT_GT(farmer.bagSeconds, 0);
+    EXPECT_LE(farmer.bagSeconds, 50 * 60) << "the bag upgrade about then";
 }
 
 }  // namespace

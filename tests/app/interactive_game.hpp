@@ -50,6 +50,19 @@ public:
     // `state KEYS`, parsed.
     nlohmann::json State(const std::string& keys) { return nlohmann::json::parse(Send("state " + keys)); }
 
+    // Whether `objects` lists it now.
+    bool Tappable(const std::string& name) {
+        std::istringstream objects(Send("objects"));
+        for (std::string line; std::getline(objects, line);)
+            if (line == name) return true;
+        return false;
+    }
+
+    // The night screen, once it has paid, waits for a tap: the player gives it.
+    void WakeUp() {
+        if (Tappable("Next Day Continue")) Send("tap Next Day Continue");
+    }
+
     double Seconds() const { return static_cast<double>(frames_) / kFps; }
 
 private:

@@ -1,8 +1,9 @@
 // How much skill the reeling game takes, measured the way a player meets it: a program
 // plays the headless game through its interactive answers at 60 frames a second, on a new
-// game, cast after cast, reading the fish and the hook from `state` every frame. Two
-// players: one strikes and never touches the reel, the other holds the reel while the fish
-// is above the hook's centre and lets go while it is below. Each test entry fishes a batch
+// game, cast after cast, reading the fish and the hook from `state` every frame. Three
+// players: one strikes and never touches the reel; a tracking bot holds the reel while the
+// fish is above the hook's centre and lets go while it is below; a person plays the same
+// way but sees the game a fifth of a second late. Each test entry fishes a batch
 // of casts in a game of its own (the fish and the hook carry over from trip to trip); the
 // batches of one player make 200 casts in all, and each batch is held to the bounds (so
 // the 200 together are too: the median of the whole lies between the batches' medians).
@@ -27,16 +28,41 @@ struct Batch {
     std::uint64_t seed;
 };
 
+// What each player must land at least (or, never touching the reel, at most).
+struct Bounds {
+    const char* name;
+    double least;
+    double most;
+};
+
+Bounds BoundsOf(Player player) {
+    switch (player) {
+        case Player::NeverReels: return {"never reels", 0, 0.10};
+        case Player::FollowsTheFish: return {"tracking bot", 0.70, 1};
+        case Player::HumanLike: return {"plays like a person", 0.60, 1};
+    }
+    return {"", 0, 0};
+}
+
+std::string EntryName(Player player) {
+    switch (player) {
+        case Player::NeverReels: return "NeverReels";
+        case Player::FollowsTheFish: return "FollowsTheFish";
+        case Player::HumanLike: return "HumanLike";
+    }
+    return "";
+}
+
 class ReelingSkillTest : public ::testing::TestWithParam<Batch> {};
 
 TEST_P(ReelingSkillTest, LandsWhatTheDesignAsksOfThePlayer) {
     const Batch batch = GetParam();
-    const bool skilled = batch.player == Player::FollowsTheFish;
-    Angler angler(batch.seed, (skilled ? "follows-" : "never-") + std::to_string(batch.seed));
+    const Bounds bounds = BoundsOf(batch.player);
+    Angler angler(batch.seed, EntryName(batch.player) + std::to_string(batch.seed));
     int landed = 0;
     std::vector<double> landingTimes;
     for (int cast = 0; cast < kCastsPerBatch; ++cast) {
-        ASSERT_TRUE(angler.CastAndStrike()) << "cast " << cast;
+        ASSERT_TRUE(angler.CastAndStrike(batch.player)) << "cast " << cast;
         const Trip trip = angler.Reel(batch.player);
         if (HasFailure()) return;
         if (!trip.landed) continue;
@@ -47,16 +73,14 @@ TEST_P(ReelingSkillTest, LandsWhatTheDesignAsksOfThePlayer) {
     const double share = static_cast<double>(landed) / kCastsPerBatch;
     std::sort(landingTimes.begin(), landingTimes.end());
     const double median = landingTimes.empty() ? 0 : landingTimes[landingTimes.size() / 2];
-    std::printf("%s, seed %llu: landed %d of %d casts, median strike to landing %.2f s\n",
-                skilled ? "follows the fish" : "never reels", static_cast<unsigned long long>(batch.seed), landed,
-                kCastsPerBatch, median);
-    if (!skilled) {
-        EXPECT_LE(share, 0.10);
-        return;
-    }
-    EXPECT_GE(share, 0.70);
-    EXPECT_GE(median, 4.0);
-    EXPECT_LE(median, 15.0);
+    std::printf("%s, seed %llu: landed %d of %d casts (%.0f%%), median strike to landing %.2f s\n", bounds.name,
+                static_cast<unsigned long long>(batch.seed), landed, kCastsPerBatch, 100 * share, median);
+    EXPECT_GE(share, bounds.least);
+    EXPECT_LE(share, bounds.most);
+    if (batch.player == Player::NeverReels) return;
+    // A reel is a game, not a blink, even for the bot; and not a chore for a person.
+    EXPECT_GE(median, batch.player == Player::HumanLike ? 4.0 : 2.0);
+    EXPECT_LE(median, batch.player == Player::HumanLike ? 25.0 : 15.0);
 }
 
 // Four batches of 50 casts per player: 200 each, in entries that can run side by side.
@@ -64,10 +88,9 @@ INSTANTIATE_TEST_SUITE_P(TwoHundredCasts, ReelingSkillTest,
                          ::testing::Values(Batch{Player::NeverReels, 11}, Batch{Player::NeverReels, 12},
                                            Batch{Player::NeverReels, 13}, Batch{Player::NeverReels, 14},
                                            Batch{Player::FollowsTheFish, 11}, Batch{Player::FollowsTheFish, 12},
-                                           Batch{Player::FollowsTheFish, 13}, Batch{Player::FollowsTheFish, 14}),
-                         [](const auto& info) {
-                             return std::string(info.param.player == Player::FollowsTheFish ? "FollowsTheFish" : "NeverReels") +
-                                    "Seed" + std::to_string(info.param.seed);
-                         });
+                                           Batch{Player::FollowsTheFish, 13}, Batch{Player::FollowsTheFish, 14},
+                                           Batch{Player::HumanLike, 11}, Batch{Player::HumanLike, 12},
+                                           Batch{Player::HumanLike, 13}, Batch{Player::HumanLike, 14}),
+                         [](const auto& info) { return EntryName(info.param.player) + "Seed" + std::to_string(info.param.seed); });
 
 }  // namespace

@@ -63,6 +63,25 @@ TEST_F(PointerDispatch, PressOnButtonOverColliderReachesOnlyTheButtonButInputSee
     EXPECT_EQ(watcher.downs, 2);
 }
 
+// Of overlapping widgets under one parent, the later sibling is on top, whatever the
+// order they were made in once one is moved.
+TEST_F(PointerDispatch, ASiblingMovedUnderAnotherIsCoveredByIt) {
+    auto& canvas = Create("canvas");
+    std::vector<engine::Button*> buttons;
+    for (const char* name : {"first", "second", "third"}) {
+        auto& button = Create(name, &canvas).AddComponent<engine::Button>();
+        button.rect = {600, 320, 80, 80};
+        buttons.push_back(&button);
+    }
+    EXPECT_EQ(scene().UIElementAt(kCentre), buttons[2]);
+    buttons[2]->gameObject().SetSiblingIndex(0);
+    EXPECT_EQ(buttons[2]->gameObject().SiblingIndex(), 0u);
+    EXPECT_EQ(scene().UIElementAt(kCentre), buttons[1]);
+    buttons[2]->gameObject().SetSiblingIndex(99);  // past the end: the last place
+    EXPECT_EQ(buttons[2]->gameObject().SiblingIndex(), 2u);
+    EXPECT_EQ(scene().UIElementAt(kCentre), buttons[2]);
+}
+
 TEST_F(PointerDispatch, GestureBegunOnUIStaysOffTheWorldUntilItEnds) {
     PointerProbe& world = Box("crate", {0, 0});
     auto& button = Create("button").AddComponent<engine::Button>();

@@ -63,6 +63,13 @@ public:
         ASSERT_NE(object, nullptr) << "no tappable object named " << name;
         TapAt(furrow::TapPoint(scene(), *object));
     }
+    // The night screen, once open: its count-up and payout, the sums held for reading,
+    // the tap that starts the new day and the screen's fade.
+    void SleepThroughTheNight() {
+        RunSeconds(7);
+        Tap("Next Day Continue");
+        RunSeconds(0.5f);
+    }
     // A finger goes down on the named tappable object and stays down for the next frame.
     void Press(const std::string& name) {
         engine::GameObject* object = furrow::FindTappable(scene(), name);

@@ -15,6 +15,7 @@
 #include "game/items/item.hpp"
 #include "game/items/item_tool_data_base.hpp"
 #include "game/items/tools.hpp"
+#include "game/scene/fishing_values.hpp"
 #include "game/ui/place_controller.hpp"
 #include "game/ui/ui_controller.hpp"
 #include "tests/support/game_fixture.hpp"
@@ -39,6 +40,8 @@ protected:
         for (PlaceController* place : scene.FindObjectsOfType<PlaceController>(true))
             if (place->names == "Fishing") spot = place;
         hud = game().uIController;
+        contentTuning = {{}, reel->timerMultiplicator, reel->smoothMotion, reel->hookSize, reel->hookPower,
+                         reel->hookPullPower, reel->hookGravityPower, reel->hookProgressDegradationPower};
         UseDefaultTuning();
         game().OnFishing.AddListener(listening_, [this](bool on) { fishingEvents.push_back(on); });
         Hold("Fishing Rod");
@@ -58,6 +61,16 @@ protected:
         reel->hookProgressDegradationPower = defaults.hookProgressDegradationPower;
     }
 
+    // Back to the tuning the content file gives, for what a player feels of it.
+    void UseContentTuning() {
+        reel->timerMultiplicator = contentTuning.timerMultiplicator;
+        reel->smoothMotion = contentTuning.smoothMotion;
+        reel->hookSize = contentTuning.hookSize;
+        reel->hookPower = contentTuning.hookPower;
+        reel->hookPullPower = contentTuning.hookPullPower;
+        reel->hookGravityPower = contentTuning.hookGravityPower;
+        reel->hookProgressDegradationPower = contentTuning.hookProgressDegradationPower;
+    }
     GameManager& game() { return run.game(); }
     BagData& bag() { return *game().bagData; }
 
@@ -127,6 +140,7 @@ protected:
     PlaceController* spot = nullptr;
     UIController* hud = nullptr;
     std::vector<bool> fishingEvents;
+    FishingValues contentTuning;  // the reeling values the content file set
 
 private:
     engine::Lifetime listening_;

@@ -113,6 +113,44 @@ TEST_F(FishingMiniGameTest, AHookReeledUpKeepsRisingAfterTheReelIsReleased) {
     EXPECT_LT(reel->hookPullVelocity, 0);
 }
 
+// As the content tunes it, the hook answers the reel: let go halfway up, it stops within a
+// second; let go at the top, it leaves the edge within a second.
+TEST_F(FishingMiniGameTest, WithTheContentsTuningTheHookStopsSoonAfterTheReelIsLetGo) {
+    UseContentTuning();
+    StartReeling();
+    const float bottom = reel->hookSize / 0.4f;
+    const auto secondsWhile = [this](auto condition) {
+        int frames = 0;
+        for (; condition() && frames < 600; ++frames) run.RunFrame();
+        return static_cast<float>(frames) * kFrame;
+    };
+    struct Case {
+        const char* what;
+        float letGoAt;  // where the hook is when the reel is let go
+        bool atTheTop;  // measure the time pinned at the top edge, not the time still rising
+    };
+    const Case cases[] = {{"halfway", 0.5f, false}, {"at the top", 1 - bottom, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Park(0.99f, bottom);  // out of the hook's reach, so the trip goes on
+        reel->hookProgress = 1;
+        reel->Roll();
+        secondsWhile([&] { return reel->hookPosition < c.letGoAt; });
+        reel->RollRelease();
+        reel->hookProgress = 1;
+        float last = reel->hookPosition;
+        const float seconds = c.atTheTop ? secondsWhile([&] { return reel->hookPosition >= c.letGoAt; })
+                                         : secondsWhile([&] {
+                                               const bool rising = reel->hookPosition >= last;
+                                               last = reel->hookPosition;
+                                               return rising;
+                                           });
+        EXPECT_GT(seconds, 0);
+        EXPECT_LE(seconds, 1.0f);
+        ASSERT_TRUE(Fishing());
+    }
+}
+
 TEST_F(FishingMiniGameTest, TheCatchIsOneOfTheFirstThreeFishEachAsLikely) {
     reel->fishReaward.push_back(&ItemNamed("Salmon"));
     reel->fishReaward.push_back(&ItemNamed("Carp"));

@@ -76,7 +76,7 @@ TEST_F(NextDayTest, AdvancesTheCalendarAndSetsTheClockToSixInTheMorning) {
         EXPECT_EQ(game->weather, GameManager::WeatherFor(r, c.season));
         EXPECT_EQ(light->time, 0.0f);
         EXPECT_TRUE(light->day);
-        EXPECT_EQ(hudAnimator->DrainTriggerLog(), std::vector<std::string>{"NextDayClose"});
+        EXPECT_TRUE(hudAnimator->DrainTriggerLog().empty()) << "the night screen stays until the player taps it";
     }
 }
 

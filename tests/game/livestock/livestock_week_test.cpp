@@ -34,7 +34,7 @@ void ShipAndSleep(LivestockFixture& f) {
     f.Tap("Farm House Door");
     f.RunSeconds(1);
     f.Tap("Bed");
-    f.RunSeconds(6);
+    f.SleepThroughTheNight();
     f.Tap("House Exit");
     f.RunSeconds(1);
 }

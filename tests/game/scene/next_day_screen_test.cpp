@@ -1,5 +1,6 @@
 // The next-day screen as the game scene wires it: "NextDay" opens it, it ends the day
-// once per opening, and "NextDayClose" closes it.
+// once per opening, holds the night's sums until the player taps it, and "NextDayClose"
+// closes it.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,15 +12,29 @@
 #include "engine/engine.hpp"
 #include "engine/scene.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/ui_element.hpp"
 #include "game/items/shipping_box_data.hpp"
 #include "game/shop/income_counter_controller.hpp"
+#include "game/ads/ad_script.hpp"
 #include "game/ui/hud_layers.hpp"
+#include "game/ui/next_day_screen.hpp"
 #include "game/ui/ui_controller.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace {
 
 using furrow_test::GameFixture;
+using furrow_test::Has;
+
+// What a player could tap now: listed, and not covered by something drawn over it.
+bool Tappable(GameFixture& fixture, const std::string& name) {
+    engine::GameObject* object = furrow::FindTappable(fixture.scene(), name);
+    if (!object) return false;
+    const engine::UIElement* hit = fixture.scene().UIElementAt(furrow::TapPoint(fixture.scene(), *object));
+    for (const engine::GameObject* at = hit ? &hit->gameObject() : nullptr; at; at = at->transform.parent)
+        if (at == object) return true;
+    return false;
+}
 
 const std::string& ScreenState(GameFixture& fixture) { return fixture.game().uIAnimator->CurrentState(furrow::kNextDayLayer); }
 
@@ -37,12 +52,65 @@ TEST(NextDayScreenTest, EndsTheDayOnceAndCloses) {
     // Asking again while it is open must not end a second day.
     fixture.RunSeconds(1);
     game.uIAnimator->SetTrigger("NextDay");
-    fixture.RunSeconds(5);
+    fixture.SleepThroughTheNight();
 
     EXPECT_EQ(nextDays, 1);
     EXPECT_EQ(game.date, 2);
     EXPECT_EQ(game.day, "Tue");
     EXPECT_EQ(ScreenState(fixture), "Hidden");
+}
+
+// Once the night has paid and saved, its sums stay, the new day's time standing still,
+// until a tap at least two seconds on; the tap closes the screen and the day runs.
+TEST(NextDayScreenTest, HoldsThePaidSumsUntilATapAfterTwoSeconds) {
+    GameFixture fixture;
+    fixture.Tap("Tutorial Close");
+    auto& game = fixture.game();
+    game.shippingBoxData->cropSum = 140;
+    game.money = 0;
+    game.uIAnimator->SetTrigger("NextDay");
+    auto& income = *fixture.scene().FindObjectOfType<furrow::IncomeCounterController>();
+    while (game.date == 1) fixture.RunFrame();
+    EXPECT_EQ(game.money, 140) << "paid when the count-up ended";
+    EXPECT_TRUE(Has(fixture.output().Log(), "Save Success!!"));
+    EXPECT_FALSE(Tappable(fixture, "Next Day Continue")) << "too soon to close";
+
+    fixture.RunSeconds(1.9f);
+    EXPECT_FALSE(Tappable(fixture, "Next Day Continue"));
+    fixture.RunSeconds(60);
+    EXPECT_EQ(ScreenState(fixture), "Shown");
+    EXPECT_TRUE(fixture.scene().paused());
+    EXPECT_EQ(game.timeHour, 6);
+    EXPECT_EQ(game.timeMinut, 0);
+    EXPECT_EQ(income.totalText->text, "140") << "the sums it paid stay on the screen";
+
+    fixture.Tap("Next Day Continue");
+    fixture.RunSeconds(0.5f);
+    EXPECT_EQ(ScreenState(fixture), "Hidden");
+    EXPECT_FALSE(fixture.scene().paused());
+    fixture.RunSeconds(2.5f);
+    EXPECT_EQ(game.timeMinut, 10) << "the new day runs once the screen is closed";
+}
+
+// The HUD's pause and ad buttons sit under the night screen, which covers them.
+TEST(NextDayScreenTest, CoversThePauseAndAdButtons) {
+    GameFixture fixture;
+    fixture.Tap("Tutorial Close");
+    engine::Scene& scene = fixture.scene();
+    engine::GameObject* ads = scene.FindObjectOfType<furrow::AdScript>()->adsIcon;
+    ads->SetActive(true);
+    const engine::GameObject& night = scene.FindObjectOfType<furrow::NextDayScreen>()->gameObject();
+    for (const char* name : {"Pause", "Ads Icon"}) {
+        SCOPED_TRACE(name);
+        engine::GameObject* widget = furrow::FindTappable(scene, name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->transform.parent, night.transform.parent);
+        EXPECT_LT(widget->SiblingIndex(), night.SiblingIndex());
+    }
+    fixture.game().uIAnimator->SetTrigger("NextDay");
+    fixture.RunSeconds(1);
+    for (const char* name : {"Pause", "Ads Icon"})
+        EXPECT_FALSE(Tappable(fixture, name)) << name << " is under the night screen";
 }
 
 TEST(NextDayScreenTest, OpensAgainForTheFollowingNight) {
@@ -51,7 +119,7 @@ TEST(NextDayScreenTest, OpensAgainForTheFollowingNight) {
     auto& game = fixture.game();
     for (int night = 0; night < 2; ++night) {
         game.uIAnimator->SetTrigger("NextDay");
-        fixture.RunSeconds(5);
+        fixture.SleepThroughTheNight();
     }
     EXPECT_EQ(game.date, 3);
     EXPECT_EQ(game.day, "Wed");
@@ -75,7 +143,7 @@ TEST(NextDayScreenTest, TheBedStartsTheNextDayInTheMorningAtAnyHour) {
         game.timeMinut = 20;
         game.amPM = bedtime.amPM;
         fixture.Tap("Bed");
-        fixture.RunSeconds(5);
+        fixture.SleepThroughTheNight();
         EXPECT_EQ(ScreenState(fixture), "Hidden");
         EXPECT_EQ(game.timeHour, 6);
         EXPECT_EQ(game.amPM, "AM");

@@ -6,6 +6,12 @@
 
 #include "engine/ui/label.hpp"
 #include "engine/ui/scroll_list.hpp"
+#include "engine/ui/button.hpp"
+#include "game/items/catalogue_lookup.hpp"
+#include "game/items/item.hpp"
+#include "game/items/plant.hpp"
+#include "game/items/plant_data_base.hpp"
+#include "game/items/tools.hpp"
 #include "game/shop/shop_button_controller.hpp"
 #include "game/shop/shop_content_controller.hpp"
 #include "game/ui/ui_controller.hpp"
@@ -99,6 +105,52 @@ TEST_F(ShopOpeningTest, TheFarmRowShowsWhatTheNextBlockCostsAcrossARelaunch) {
     EXPECT_EQ(game.game().totalFarm, 5);
     game.Tap("Carpenter Door");
     EXPECT_FALSE(Row("Carpenter Farm Upgrade").gameObject().activeSelf());
+}
+
+// Each season's seed rows tell what their crop is worth: its season, the days to its first
+// harvest and its price, as the content has them.
+TEST_F(ShopOpeningTest, ASeedRowTellsItsCropsSeasonDaysAndPrice) {
+    for (const char* season : {"Spring", "Summer", "Autumn"}) {
+        SCOPED_TRACE(season);
+        game.game().season = season;
+        game.Tap("General Store Door");
+        game.RunFrame();
+        for (int slot = 1; slot <= 6; ++slot) {
+            furrow::ShopButtonController& row = Row("General Store Seed " + std::to_string(slot));
+            const furrow::Tools* seed = game.game().uIController->shopContentController->toolList[static_cast<std::size_t>(slot - 1)];
+            ASSERT_NE(seed, nullptr);
+            const furrow::Plant* plant = furrow::FindPlant(furrow::PlantDataBase::buat->plants, seed->name);
+            ASSERT_NE(plant, nullptr);
+            EXPECT_EQ(row.detailsText->text, std::string(season) + ", " + std::to_string(plant->harvestAge) + " days, sells " +
+                                                 std::to_string(plant->harvestProduce->price) + " G");
+        }
+        game.Tap("Shop Close");
+    }
+    EXPECT_EQ(Row("General Store Item 1").detailsText, nullptr) << "goods rows have no crop";
+}
+
+// The row being bought is drawn highlighted, and only it; an emptied selection leaves none.
+TEST_F(ShopOpeningTest, TheChosenRowIsHighlightedUntilTheSelectionEmpties) {
+    const auto highlighted = [this](const char* name) {
+        const engine::Color tint = Row(name).button->color;
+        return tint.r != 1 || tint.g != 1 || tint.b != 1;
+    };
+    game.Tap("General Store Door");
+    EXPECT_FALSE(highlighted("General Store Item 1"));
+    game.Tap("General Store Item 1");
+    game.RunFrame();
+    EXPECT_TRUE(highlighted("General Store Item 1"));
+    game.Tap("General Store Item 2");
+    game.RunFrame();
+    EXPECT_FALSE(highlighted("General Store Item 1"));
+    EXPECT_TRUE(highlighted("General Store Item 2"));
+    game.Tap("Shop Buy");  // goods stay chosen after a purchase
+    game.RunFrame();
+    EXPECT_TRUE(highlighted("General Store Item 2"));
+    game.Tap("Shop Close");
+    game.Tap("General Store Door");
+    game.RunFrame();
+    EXPECT_FALSE(highlighted("General Store Item 2")) << "every opening starts with nothing chosen";
 }
 
 }  // namespace

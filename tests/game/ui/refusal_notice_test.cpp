@@ -10,6 +10,7 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/scroll_list.hpp"
 #include "game/activities/cave_block_controller.hpp"
+#include "game/activities/fishing_rod_controller.hpp"
 #include "game/farming/dirt_controller.hpp"
 #include "game/items/shipping_box_data.hpp"
 #include "game/items/tool_box_data.hpp"
@@ -106,6 +107,20 @@ const std::vector<RefusalCase>& Cases() {
         {"empty hand on a watered crop two days from ripe",
          [](RefusalFixture& f) { f.WateredTurnipDaysFromRipe(2); },
          Plot1, Says("Turnip: ripe in 2 days")},
+        {"the watering can on a ripe crop",
+         [](RefusalFixture& f) {
+             f.WateredTurnipDaysFromRipe(0);
+             f.Hold("Watering Can");
+             f.game().toolEquip->waterStock = 10;
+         },
+         Plot1, Says("Put the Watering Can away to harvest: tap the hand slot")},
+        {"seeds on a ripe crop",
+         [](RefusalFixture& f) {
+             f.WateredTurnipDaysFromRipe(0);
+             f.Hold("Sweet Potato Seeds");
+             f.game().toolEquip->seedStock = 3;
+         },
+         Plot1, Says("Put the Sweet Potato Seeds away to harvest: tap the hand slot")},
         {"empty hand on a watered crop ripe tomorrow",
          [](RefusalFixture& f) { f.WateredTurnipDaysFromRipe(1); },
          Plot1, Says("Turnip: ripe tomorrow")},
@@ -176,7 +191,7 @@ const std::vector<RefusalCase>& Cases() {
                  if (tool->name == "Fishing Rod") rod = tool;
              f.bag().SetToolSlot(5, rod, 0);
          },
-         Named("Hand Slot"), Says("No free tool slot: the Axe stays in hand")},
+         Named("Hand Slot"), Says("No free tool slot: store a tool in the tool box first")},
         // ---- storage
         {"a tool into a full tool box",
          [](RefusalFixture& f) {
@@ -274,6 +289,16 @@ const std::vector<RefusalCase>& Cases() {
              f.Walk({"Lane To Forest", "Path To Beach"});
          },
          Named("Fishing Spot"), Says("Fish here with the rod from the tool box")},
+        {"a strike just after the bite got away",
+         [](RefusalFixture& f) {
+             f.Hold("Fishing Rod");
+             f.Walk({"Lane To Forest", "Path To Beach", "Fishing Spot"});
+             auto* rod = f.scene().FindObjectOfType<furrow::FishingRodController>();
+             while (!rod->hook) f.RunFrame();
+             while (rod->hook) f.RunFrame();
+             f.RunSeconds(0.5f);
+         },
+         Named("Fishing Reel Area"), Says("Too late: the fish got away. Strike when the ! shows")},
         {"a rock without the hammer", [](RefusalFixture& f) { f.Walk({"Lane To Forest", "Cave Entrance"}); },
          [](RefusalFixture& f) { return f.FirstCaveBlock(true); }, Says("Break the rock with the hammer")},
         {"open earth with the hammer",
@@ -354,10 +379,10 @@ TEST_P(RefusalNoticeTest, ARefusedTapDoesNothingButSaysWhyAndWhatToDo) {
     if (c.alertInstead) {
         EXPECT_EQ(heard("sfx/alert"), 1);
     }
-    // One short line: 50 characters is about 600 px at the strip's 22 px font, well
-    // inside the strip even with the longest crop, tool or item names.
+    // One short line: 64 characters is about 770 px at the strip's 22 px font, inside
+    // the strip even with the longest crop, tool or item names.
     EXPECT_EQ(notice.find('\n'), std::string::npos);
-    EXPECT_LE(notice.size(), 50u);
+    EXPECT_LE(notice.size(), 64u);
     const engine::Label& strip = *f.hud().messageText;
     engine::NullRenderer measure;
     const engine::Label::Layout shown = strip.LayOut(measure, notice, {strip.rect.w, strip.rect.h});

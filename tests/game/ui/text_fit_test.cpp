@@ -2,7 +2,10 @@
 // by the measure of a font never narrower than the real one (tests/support/text_fit).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -10,6 +13,9 @@
 #include "engine/animator.hpp"
 #include "engine/ui/label.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/items/item.hpp"
+#include "game/items/item_tool_data_base.hpp"
+#include "game/items/shipping_box_data.hpp"
 #include "game/ui/tutorial_script.hpp"
 #include "game/ui/ui_controller.hpp"
 #include "tests/support/game_fixture.hpp"
@@ -54,6 +60,25 @@ TEST(TextFitTest, EveryNotice) {
         check.Add(*game.uIController->messageText, game.uIController->messageText->text);
     }
     EXPECT_EQ(check.Misfits(), Misfits{});
+}
+
+// The shipping box at its dearest: the priciest item in every slot, the largest pay-out.
+TEST(TextFitTest, TheShippingBoxPricesAndPayOut) {
+    GameFixture fixture;
+    fixture.Tap("Tutorial Close");
+    furrow::GameManager& game = fixture.game();
+    furrow::ShippingBoxData& box = *game.shippingBoxData;
+    const furrow::Item* dearest = furrow::ItemToolDataBase::buat->items.front();
+    for (const furrow::Item* item : furrow::ItemToolDataBase::buat->items)
+        if (item->price > dearest->price) dearest = item;
+    std::fill(box.itemSlot.begin(), box.itemSlot.end(), const_cast<furrow::Item*>(dearest));
+    std::fill(box.stockSlot.begin(), box.stockSlot.end(), 99);
+    box.cropSum = std::numeric_limits<std::int32_t>::max();
+    fixture.Tap("Shipping Box");
+    TextFitCheck check(fixture.scene());
+    check.AddEveryLabel();
+    EXPECT_EQ(check.Misfits(), Misfits{});
+    EXPECT_NE(game.uIController->payOutText->text.find("2147483647"), std::string::npos);
 }
 
 // The rows as each shop lists them when it opens, in each season's seeds.

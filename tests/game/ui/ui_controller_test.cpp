@@ -5,6 +5,7 @@
 #include "engine/ui/icon.hpp"
 #include "engine/ui/label.hpp"
 #include "game/items/bag_data.hpp"
+#include "game/items/item.hpp"
 #include "game/items/tools.hpp"
 #include "tests/support/game_fixture.hpp"
 
@@ -139,6 +140,33 @@ TEST(HudTest, TheCanShowsItsWaterLeft) {
     fixture.Tap("Farm Pond");
     EXPECT_EQ(hud.stockText->text, "10");
     EXPECT_TRUE(hud.stockText->enabled());
+}
+
+// The shipping box tells what each piece sells for and what the morning will pay for
+// them all; the other storages show no prices.
+TEST(HudTest, TheShippingBoxShowsItsPricesAndTonightsPayOut) {
+    GameFixture fixture;
+    fixture.Tap("Tutorial Close");
+    fixture.Tap("Farm Patch 1 Spring");
+    fixture.Tap("Farm Patch 2 Spring");
+    const furrow::Item& picked = *fixture.game().bagData->itemSlot[0];
+    fixture.Tap("Shipping Box");
+    fixture.Tap("Item Slot 1");
+    fixture.Tap("Item Slot 2");
+    const auto& hud = *fixture.scene().FindObjectOfType<furrow::UIController>();
+    const auto shown = [](const engine::Label* label) { return label->enabled() && label->gameObject().activeInHierarchy(); };
+    ASSERT_TRUE(shown(hud.priceStorageText[0]));
+    EXPECT_EQ(hud.priceStorageText[0]->text, std::to_string(picked.price) + " G");
+    EXPECT_FALSE(shown(hud.priceStorageText[1])) << "an empty slot has no price";
+    ASSERT_TRUE(shown(hud.payOutText));
+    EXPECT_EQ(hud.payOutText->text, "Tonight: " + std::to_string(2 * picked.price) + " G");
+
+    fixture.Tap("Storage Close");
+    fixture.Tap("Farm House Door");
+    fixture.RunSeconds(1);
+    fixture.Tap("Tool Box");
+    EXPECT_FALSE(hud.priceStorageText[0]->enabled());
+    EXPECT_FALSE(hud.payOutText->enabled());
 }
 
 }  // namespace
