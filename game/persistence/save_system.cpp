@@ -56,16 +56,23 @@ void SaveSystem::SaveNow() {
 }
 
 bool SaveSystem::Import(engine::Engine& engine, const std::string& bytes, std::string& error) {
-    SaveReadResult read = DecodeSaveRecord(bytes);
+    const SaveReadResult read = DecodeSaveRecord(bytes);
     if (!read.record) {
-        error = read.error;
+        error = "it is not a save Furrow can read (" + read.error + ")";
         return false;
     }
     SaveNow();  // what is set aside is the game as it stands, not its last save
     engine::FileSystem& files = engine.platform.files();
     const std::string path = SavePath(files);
-    if (files.Exists(path) && !files.Rename(path, AsideName(files, path, "before-import"), error)) return false;
-    if (!files.WriteFileAtomic(path, bytes, error)) return false;
+    const std::string aside = AsideName(files, path, "before-import");
+    const bool setAside = files.Exists(path);
+    if (setAside && !files.Rename(path, aside, error)) return false;
+    if (!files.WriteFileAtomic(path, bytes, error)) {
+        // The game in play stays the save: its copy goes back where it was.
+        std::string ignored;
+        if (setAside) files.Rename(aside, path, ignored);
+        return false;
+    }
     // The running game must not write over the import before the next launch plays it.
     if (GameManager* game = GameManager::Buat()) game->saving = false;
     engine.log.Log("Save imported");

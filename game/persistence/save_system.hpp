@@ -32,7 +32,8 @@ public:
     // happens outside the game scene.
     static void SaveNow();
     // Takes a save file the player brought in: unless its bytes read as a save at launch
-    // would, nothing changes and false comes back with `error` saying why; otherwise the
+    // would and can be written, nothing changes and false comes back with `error` saying
+    // why; otherwise the
     // running game is written, set aside as "save.sav.before-import-<date>-<time>", and
     // the bytes, unchanged, become the save that the next launch plays; the running game
     // saves no more.

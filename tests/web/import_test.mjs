@@ -54,7 +54,7 @@ await runBrowserTest('import test', dist, async ({ browser, url }) => {
     await importThroughMenu(page, junk);
     await page.waitForFunction(() => !document.getElementById('note')?.classList.contains('hidden'), { timeout: 5000 });
     const refusal = await note(page);
-    assert.match(refusal, /notes\.sav is not a save that Furrow can read: offset \d+: .+\. Nothing was changed\./, refusal);
+    assert.match(refusal, /notes\.sav was not imported: it is not a save Furrow can read \(offset \d+: .+\)\. Your game is unchanged\./, refusal);
     if (shots) await writeFile(join(shots, 'import-refusal.png'), await page.screenshot({ type: 'png' }));
     await sleep(500);
     assert.deepEqual(await storedSave(page), before, 'the stored save is unchanged');

@@ -112,8 +112,8 @@ void WebPlatform::ListenToPage() {
     emscripten_set_touchcancel_callback(canvas, this, EM_TRUE, OnTouch);
     emscripten_set_wheel_callback(canvas, this, EM_TRUE, OnWheel);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
-    // A phone may kill a hidden tab without another word, so the game is saved as it
-    // goes out of sight or away, clock and all.
+    // What the page asks of the game; and since a phone may kill a hidden tab without
+    // another word, the game is saved as it goes out of sight or away, clock and all.
     EM_ASM(
         {
             var platform = $0;

@@ -117,8 +117,9 @@ TEST(SaveKeepingTest, AFileThatIsNoSaveIsRefusedWithItsReasonAndChangesNothing) 
         SCOPED_TRACE(what);
         std::string error;
         EXPECT_FALSE(furrow::SaveSystem::Import(fixture.engine(), bytes, error));
-        EXPECT_EQ(error, furrow::DecodeSaveRecord(bytes).error) << "the reason is the launch reader's";
-        EXPECT_FALSE(error.empty());
+        const std::string reason = furrow::DecodeSaveRecord(bytes).error;
+        ASSERT_FALSE(reason.empty());
+        EXPECT_EQ(error, "it is not a save Furrow can read (" + reason + ")") << "the reason is the launch reader's";
         EXPECT_EQ(Bytes(SavePath(fixture)), before);
         EXPECT_TRUE(FilesStartingWith(fixture, "save.sav.before-import").empty());
         EXPECT_TRUE(fixture.game().saving);
@@ -152,7 +153,17 @@ TEST(SaveKeepingTest, AnImportSetsTheRunningGameAsideAndIsPlayedByteForByteAtThe
     EXPECT_EQ(fixture.game().money, 4242);
     EXPECT_EQ(Bytes(SavePath(fixture)), imported);
 
-    // A second import keeps the first one's copy and sets the next one beside it.
+    // An import that cannot be written leaves the game in play as the save.
+    const std::string playing = Bytes(SavePath(fixture));
+    fs::create_directory(SavePath(fixture) + ".tmp");  // the temporary file cannot be made
+    EXPECT_FALSE(furrow::SaveSystem::Import(fixture.engine(), imported, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(Bytes(SavePath(fixture)), playing);
+    EXPECT_EQ(FilesStartingWith(fixture, "save.sav.before-import-").size(), 1u);
+    ASSERT_TRUE(fs::remove(SavePath(fixture) + ".tmp"));
+
+    // A second import keeps the first one's copy and sets the next one beside it; the
+    // reason of the failure before is still in `error`, and must not fail this one.
     ASSERT_TRUE(furrow::SaveSystem::Import(fixture.engine(), imported, error)) << error;
     EXPECT_EQ(FilesStartingWith(fixture, "save.sav.before-import-").size(), 2u);
 }
