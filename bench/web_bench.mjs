@@ -10,7 +10,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import { serveFolder } from '../scripts/web_server.mjs';
-import { launchChromium, PhoneLandscape, tapLogical, waitForFirstFrame, watchForFaults } from '../tests/web/page_driver.mjs';
+import { launchChromium, menuStart, PhoneLandscape, tapAt, waitForFirstFrame, watchForFaults } from '../tests/web/page_driver.mjs';
 
 // puppeteer-core is installed with the browser test, in tests/web.
 const { default: puppeteer, PredefinedNetworkConditions } =
@@ -18,7 +18,7 @@ const { default: puppeteer, PredefinedNetworkConditions } =
 
 const loads = 5;
 const frames = 600;
-const start = { x: 640, y: 512 };
+const start = menuStart(PhoneLandscape.viewport);
 const sorted = (values) => [...values].sort((a, b) => a - b);
 const quantile = (values, q) => sorted(values)[Math.min(values.length - 1, Math.floor(values.length * q))];
 
@@ -44,7 +44,7 @@ try {
     }
     await page.emulateNetworkConditions(null);
 
-    await tapLogical(page, start);
+    await tapAt(page, start);
     await new Promise((done) => setTimeout(done, 3000));  // the fade into the farm
     const spent = await page.evaluate((count) => new Promise((done) => {
         const times = [];

@@ -15,4 +15,12 @@ bool BoxCollider::OverlapPoint(Vec2 world) const {
     return std::fabs(world.x - centre.x) <= halfW && std::fabs(world.y - centre.y) <= halfH;
 }
 
+Rect BoxCollider::WorldBounds() const {
+    const Transform& t = gameObject().transform;
+    const Vec2 scale = t.lossyScale();
+    const Vec2 centre = t.position() + Vec2{offset.x * scale.x, offset.y * scale.y};
+    const float w = std::fabs(size.x * scale.x), h = std::fabs(size.y * scale.y);
+    return {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+}
+
 }  // namespace engine

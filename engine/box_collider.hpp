@@ -10,6 +10,7 @@ public:
     Vec2 size{1, 1};
 
     bool OverlapPoint(Vec2 world) const override;
+    Rect WorldBounds() const override;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component.hpp"
+#include "engine/rect.hpp"
 #include "engine/vec2.hpp"
 
 namespace engine {
@@ -13,6 +14,8 @@ public:
     Vec2 offset;
 
     virtual bool OverlapPoint(Vec2 world) const = 0;
+    // The smallest world box around the shape (x, y its bottom-left corner).
+    virtual Rect WorldBounds() const = 0;
 };
 
 }  // namespace engine

@@ -33,8 +33,10 @@ public:
     // When the object is removed at the end of a frame.
     virtual void OnDestroy() {}
 
-    // Pointer callbacks for the topmost collider on this object under the pointer.
-    virtual void OnPointerDown() {}  // primary pointer went down over it
+    // Pointer callbacks for the topmost collider on this object under the pointer, which
+    // is a finger: it is over a collider only while it touches the screen.
+    virtual void OnPointerEnter() {}  // the pointer came over it: on its press, or sliding onto it
+    virtual void OnPointerDown() {}  // primary pointer went down over it (after its enter)
     virtual void OnPointerUp() {}    // primary pointer released while over it
     virtual void OnPointerOver() {}  // every frame the pointer is over it
     virtual void OnPointerExit() {}  // the pointer left it (or something on top took it)

@@ -28,13 +28,6 @@ void GameObject::SetParent(GameObject* newParent) {
     RefreshActiveInHierarchy();
 }
 
-void GameObject::SetSiblingIndex(std::size_t index) {
-    if (!transform.parent) return;
-    auto& siblings = transform.parent->transform.children;
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
-}
-
 std::size_t GameObject::SiblingIndex() const {
     if (!transform.parent) return 0;
     const auto& siblings = transform.parent->transform.children;

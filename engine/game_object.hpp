@@ -33,9 +33,8 @@ public:
     // Shows or hides the object and its subtree; wakes components seen for the first time.
     void SetActive(bool on);
     void SetParent(GameObject* parent);
-    // Moves it to place `index` among its parent's children (at most the last place):
-    // siblings are drawn in that order, so it comes over those before it and under those after.
-    void SetSiblingIndex(std::size_t index);
+    // Its place among its parent's children: siblings are drawn in that order, so it
+    // comes over those before it and under those after.
     std::size_t SiblingIndex() const;
     bool destroyPending() const { return destroyPending_; }
     bool persistent() const { return persistent_; }

@@ -23,7 +23,7 @@ struct Input {
     bool GetKeyDown(const std::string& key) const {
         return std::find(keysDown.begin(), keysDown.end(), key) != keysDown.end();
     }
-    // Clears the one-frame edges before the next frame's events are read.
+    // Clears the edges once a game step has seen them, before more events are read.
     void BeginFrame() {
         pointerDown = false;
         pointerUp = false;

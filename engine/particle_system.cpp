@@ -26,6 +26,10 @@ void ParticleSystem::Awake() {
 
 void ParticleSystem::Update() {
     if (!playing_) return;
+    if (screenWide && engine().reducedMotion) {
+        live_ = 0;
+        return;
+    }
     const float dt = engine().time.deltaTime;
     Age(dt);
     Emit(dt);

@@ -26,6 +26,7 @@ public:
     Vec2 emissionArea;        // size of the box, centred on the object, particles start in
     int maxParticles = 100;
     bool playOnAwake = true;
+    bool screenWide = false;  // spans the view (weather): left out under reduced motion
 
     // Starts emitting from an empty buffer; Stop also clears the live particles.
     void Play();

@@ -1,5 +1,8 @@
 #include "engine/polygon_collider.hpp"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/game_object.hpp"
 
 namespace engine {
@@ -23,6 +26,21 @@ bool PolygonCollider::OverlapPoint(Vec2 world) const {
         if (p.x < crossX) inside = !inside;
     }
     return inside;
+}
+
+Rect PolygonCollider::WorldBounds() const {
+    const Transform& t = gameObject().transform;
+    const Vec2 scale = t.lossyScale();
+    const Vec2 origin = t.position();
+    if (points.empty()) return {origin.x, origin.y, 0, 0};
+    Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (const Vec2& local : points) {
+        const Vec2 p = origin + Vec2{(local.x + offset.x) * scale.x, (local.y + offset.y) * scale.y};
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@ public:
     std::vector<Vec2> points;
 
     bool OverlapPoint(Vec2 world) const override;
+    Rect WorldBounds() const override;
 };
 
 }  // namespace engine

@@ -16,4 +16,8 @@ constexpr std::int32_t ClampToInt32(std::int64_t value) {
 // a + b, held at the 32-bit limits.
 constexpr std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) { return ClampToInt32(std::int64_t{a} + b); }
 
+// Whether a + b stays within the 32-bit limits: a count that cannot take b more refuses
+// the addition rather than stopping short and losing the rest.
+constexpr bool SumFits(std::int32_t a, std::int32_t b) { return std::int64_t{a} + b == SaturatingAdd(a, b); }
+
 }  // namespace engine

@@ -262,7 +262,7 @@ void Scene::RunUpdates() {
 
 void Scene::StepAnimation(float dt, float unscaledDt) {
     sequences_.Step(dt);
-    tweens_.Step(dt, unscaledDt);
+    tweens_.Step(dt, unscaledDt, engine_.reducedMotion);
     const std::size_t count = animators_.size();
     for (std::size_t i = 0; i < count && i < animators_.size(); ++i) {
         Animator* a = animators_[i];
@@ -316,7 +316,7 @@ void Scene::DispatchUI(const Input& input, UIElement* hit, Vec2 delta) {
     if (pressedUI_ && input.pointerHeld && !input.pointerDown && !(delta == Vec2{})) {
         pressTravel_ += std::hypot(delta.x, delta.y);
         HandDragToCatcher();
-        pressedUI_->OnUIDrag(delta);
+        pressedUI_->OnUIDrag(delta * (1 / screen().uiScale));
     }
     // A cancelled press ends as a release does, but nothing is clicked.
     if ((input.pointerUp || input.pointerCancelled) && pressedUI_) {
@@ -358,7 +358,10 @@ void Scene::DispatchWorld(const Input& input, Collider* hit) {
     if (hovered_ != hit) {
         if (hovered_) CallOnObject(hovered_->gameObject(), [](Component& c) { c.OnPointerExit(); });
         hovered_ = hit;
-        if (hit) hoveredWatch_ = hit->lifetime().watch();
+        if (hit) {
+            hoveredWatch_ = hit->lifetime().watch();
+            CallOnObject(hit->gameObject(), [](Component& c) { c.OnPointerEnter(); });
+        }
     }
     if (!hit) return;
     GameObject& object = hit->gameObject();
@@ -367,15 +370,26 @@ void Scene::DispatchWorld(const Input& input, Collider* hit) {
     if (input.pointerUp) CallOnObject(object, [](Component& c) { c.OnPointerUp(); });
 }
 
-Vec2 Scene::ScreenToWorld(Vec2 screen) const { return mainCamera ? mainCamera->ScreenToWorld(screen) : screen; }
+const ScreenLayout& Scene::screen() const { return engine_.screen; }
 
-Vec2 Scene::WorldToScreen(Vec2 world) const { return mainCamera ? mainCamera->WorldToScreen(world) : world; }
+// The camera sees the world's picture, which lies inside the canvas.
+Vec2 Scene::ScreenToWorld(Vec2 screen) const {
+    const Vec2 origin{this->screen().world.x, this->screen().world.y};
+    return mainCamera ? mainCamera->ScreenToWorld(screen - origin) : screen;
+}
+
+Vec2 Scene::WorldToScreen(Vec2 world) const {
+    const Vec2 origin{screen().world.x, screen().world.y};
+    return mainCamera ? mainCamera->WorldToScreen(world) + origin : world;
+}
 
 float Scene::PixelsPerWorldUnit() const { return mainCamera ? mainCamera->PixelsPerUnit() : 1; }
 
 Color Scene::LightTint() const { return globalLight && globalLight->isActiveAndEnabled() ? globalLight->Tint() : Color{}; }
 
 Collider* Scene::ColliderAt(Vec2 screen) const {
+    // Beside the world's picture there is no world to touch.
+    if (!this->screen().world.Contains(screen)) return nullptr;
     const Vec2 world = ScreenToWorld(screen);
     Collider* best = nullptr;
     for (Collider* c : colliders_) {
@@ -387,22 +401,26 @@ Collider* Scene::ColliderAt(Vec2 screen) const {
 
 // ---- UI tree ----------------------------------------------------------------------------
 
-Scene::UIFrame Scene::RootFrame() const { return {{0, 0, screenSize.x, screenSize.y}, 1, true, std::nullopt}; }
+Scene::UIFrame Scene::RootFrame() const {
+    const Vec2 canvas = screen().canvas;
+    return {{0, 0, canvas.x, canvas.y}, 1, true, std::nullopt};
+}
 
 void Scene::WalkUI(GameObject& object, const UIFrame& parent,
                    const std::function<void(UIElement&, const UIFrame&)>& visit) const {
     if (!object.activeInHierarchy_) return;
     UIFrame frame = parent;
     if (UIElement* ui = object.ui_) {
-        frame.screen = {parent.screen.x + ui->rect.x, parent.screen.y + ui->rect.y, ui->rect.w, ui->rect.h};
+        const float scale = screen().uiScale;
+        frame.screen = ui->PlacedIn(parent.screen, scale);
         frame.alpha = parent.alpha * ui->alpha;
         frame.interactable = parent.interactable && ui->interactable;
         for (auto& c : object.components_)
             if (auto* element = dynamic_cast<UIElement*>(c.get()); element && element->isActiveAndEnabled()) visit(*element, frame);
         if (ui->ClipsChildren()) frame.clip = frame.screen;
         const Vec2 offset = ui->ChildOffset();
-        frame.screen.x += offset.x;
-        frame.screen.y += offset.y;
+        frame.screen.x += offset.x * scale;
+        frame.screen.y += offset.y * scale;
     }
     for (GameObject* child : object.transform.children) WalkUI(*child, frame, visit);
 }
@@ -452,12 +470,16 @@ void Scene::Draw(Renderer& renderer) {
     const int artScale = mainCamera ? mainCamera->artPixelScale : 1;
     if (artScale > 1) renderer.BeginArtLayer(artScale);
     renderer.Clear(clearColor);
+    // The world keeps its picture; the canvas beside it is the widgets' alone.
+    const bool wider = !(screen().world == Rect{0, 0, screen().canvas.x, screen().canvas.y});
+    if (wider) renderer.SetClip(screen().world);
     drawList_.clear();
     for (WorldDrawable* d : drawables_)
         if (d->isActiveAndEnabled() && d->HasContent()) drawList_.push_back(d);
     std::stable_sort(drawList_.begin(), drawList_.end(),
                      [](const WorldDrawable* a, const WorldDrawable* b) { return a->sortingOrder < b->sortingOrder; });
     for (const WorldDrawable* d : drawList_) d->DrawWorld(renderer, *this);
+    if (wider) renderer.SetClip(std::nullopt);
     if (artScale > 1) renderer.EndArtLayer();
 
     const UIFrame root = RootFrame();

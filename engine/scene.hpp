@@ -11,6 +11,7 @@
 #include "engine/color.hpp"
 #include "engine/game_object.hpp"
 #include "engine/rect.hpp"
+#include "engine/screen_layout.hpp"
 #include "engine/sequencer.hpp"
 #include "engine/tweener.hpp"
 #include "engine/vec2.hpp"
@@ -96,6 +97,9 @@ public:
 
     Camera* mainCamera = nullptr;
     Light2D* globalLight = nullptr;
+
+    // Where this frame lies on the screen: the canvas, the world's picture, the UI's scale.
+    const ScreenLayout& screen() const;
 
     // The UI element or collider object the pointer would hit now (for drivers and tests).
     UIElement* UIElementAt(Vec2 screen) const;
@@ -199,7 +203,6 @@ private:
 
 public:
     Color clearColor{0, 0, 0, 1};
-    Vec2 screenSize{1280, 720};
 };
 
 }  // namespace engine

@@ -38,6 +38,7 @@ void Tweener::Move(GameObject& target, Vec2 to, float duration, bool snapping, s
                     object->transform.SetPosition(p);
                 },
                 std::move(onComplete), duration};
+    tween.moves = true;
     Replace(std::move(tween));
 }
 
@@ -49,12 +50,15 @@ bool Tweener::Running(const void* target) const {
     return std::any_of(tweens_.begin(), tweens_.end(), [target](const Tween& t) { return t.target == target; });
 }
 
-void Tweener::Step(float scaledDt, float unscaledDt) {
+void Tweener::Step(float scaledDt, float unscaledDt, bool reducedMotion) {
+    constexpr float kReducedFadeSpeed = 3;
     // Completion callbacks may start tweens; run them after the list is settled.
     std::vector<std::function<void()>> completed;
     for (auto& tween : tweens_) {
         if (tween.watch.expired()) continue;
-        tween.elapsed += tween.unscaled ? unscaledDt : scaledDt;
+        const float dt = tween.unscaled ? unscaledDt : scaledDt;
+        if (reducedMotion && tween.moves) tween.elapsed = tween.duration;
+        else tween.elapsed += reducedMotion ? dt * kReducedFadeSpeed : dt;
         const float t = tween.duration > 0 ? std::min(tween.elapsed / tween.duration, 1.0f) : 1.0f;
         // Ease out: quick start, gentle landing, as UI motion reads best.
         tween.apply(1 - (1 - t) * (1 - t));

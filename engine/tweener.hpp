@@ -12,7 +12,8 @@ class GameObject;
 class UIElement;
 
 // Fades of UI alpha and moves of objects over time. A new fade or move of a target
-// replaces the one running on it and starts from the target's current value.
+// replaces the one running on it and starts from the target's current value. With
+// reduced motion a move lands on its first step and a fade runs three times as fast.
 class Tweener {
 public:
     void FadeAlpha(UIElement& target, float to, float duration, bool unscaledTime = false);
@@ -22,7 +23,7 @@ public:
               std::function<void()> onComplete = {});
     void Kill(const void* target);
     bool Running(const void* target) const;
-    void Step(float scaledDt, float unscaledDt);
+    void Step(float scaledDt, float unscaledDt, bool reducedMotion = false);
     std::size_t count() const { return tweens_.size(); }
 
 private:
@@ -34,6 +35,7 @@ private:
         float duration;
         float elapsed = 0;
         bool unscaled = false;
+        bool moves = false;  // a move, not a fade
     };
     void Replace(Tween tween);
 

@@ -293,6 +293,55 @@ software_frame() {
     printf '  %-24s within 5x the floor (%s)\n' "goal:" "$(awk -v r="$ratio" 'BEGIN { print (r <= 5 ? "met" : "NOT met") }')"
 }
 
+# Processor time per real second of the farm at the pause screen's two frame rates, 60
+# and 30, with the frame rate each run reached: the desktop game in a window (its own
+# getrusage over the measured seconds, audio thread included), the browser build in
+# headless chromium (every process of the browser, from /proc, and the page's main
+# thread alone). The game steps at 60 Hz at both rates, so only the drawing halves.
+frame_rate_cost() {
+    section "Frame rate 30 against 60 (processor time per real second, the farm)"
+    local source_dir rate dir line fps cpu
+    source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    declare -A desktop_fps desktop_cpu
+    if ! start_xvfb; then return; fi
+    for rate in 60 30; do
+        dir=$work/rate-$rate
+        mkdir -p "$dir"
+        printf '{"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": [], "reducedMotion": false, "frameRate": %s, "vibration": true}\n' \
+            "$rate" >"$dir/settings.json"
+        SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$furrow" --data-dir "$dir" --measure-seconds 6 >"$dir/out" 2>"$dir/log" &
+        local game_pid=$!
+        sleep 1.5
+        xdotool mousemove 640 512 click 1 2>>"$dir/log" || true  # Start, on the title
+        wait "$game_pid" || { fail "furrow --measure-seconds at $rate"; show_log "$dir/log"; return; }
+        line=$(grep '^measured' "$dir/out") || { fail "furrow printed no measurement"; return; }
+        desktop_fps[$rate]=$(sed -n 's/.* \([0-9.]*\) frames a second.*/\1/p' <<<"$line")
+        desktop_cpu[$rate]=$(sed -n 's/.*, \([0-9.]*\) s a second$/\1/p' <<<"$line")
+        printf '  %-24s %s frames a second, %s s of processor time a second\n' "desktop at $rate:" "${desktop_fps[$rate]}" "${desktop_cpu[$rate]}"
+    done
+    local desktop_ratio web_ratio=
+    desktop_ratio=$(ratio_text "${desktop_cpu[30]}" "${desktop_cpu[60]}")
+    printf '  %-24s %s\n' "desktop 30/60:" "$desktop_ratio"
+    if [[ -f $web_dist/furrow.wasm ]] && node "$source_dir/bench/web_frame_rate.mjs" "$web_dist" >"$work/rate.json" 2>"$work/rate.log"; then
+        local busy
+        for rate in 60 30; do
+            fps=$(json_number "$work/rate.json" "fps$rate")
+            cpu=$(json_number "$work/rate.json" "cpu$rate")
+            busy=$(json_number "$work/rate.json" "busy$rate")
+            printf '  %-24s %.1f frames a second, %.3f s of processor time a second (main thread %.3f s)\n' \
+                "web at $rate:" "$fps" "$cpu" "$busy"
+        done
+        web_ratio=$(ratio_text "$(json_number "$work/rate.json" cpu30)" "$(json_number "$work/rate.json" cpu60)")
+        printf '  %-24s %s (main thread %s)\n' "web 30/60:" "$web_ratio" \
+            "$(ratio_text "$(json_number "$work/rate.json" busy30)" "$(json_number "$work/rate.json" busy60)")"
+    else
+        fail "bench/web_frame_rate.mjs (make web first)"; show_log "$work/rate.log"
+    fi
+    printf '  %-24s at 30 at most 0.6x the processor time of 60: desktop (%s), web (%s)\n' "goal:" \
+        "$(awk -v r="$desktop_ratio" 'BEGIN { print (r <= 0.6 ? "met" : "NOT met") }')" \
+        "$(awk -v r="${web_ratio:-9}" 'BEGIN { print (r <= 0.6 ? "met" : "NOT met") }')"
+}
+
 # The browser build in headless chromium beside the desktop build in a window with
 # SDL's accelerated renderer (OpenGL, on llvmpipe where there is no GPU): the download,
 # the first frame over a phone's network, and the time the game's frame takes on the
@@ -343,5 +392,6 @@ startup_time
 save_versus_binary_formatter
 software_frame
 browser_build
+frame_rate_cost
 echo
 exit "$failed"

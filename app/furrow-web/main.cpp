@@ -22,7 +22,7 @@ int main() {
         });
         app->LoadFirstScene("MainMenu");
         app->engine().StartAudio();
-        platform->RunFrames([app](float seconds) { app->engine().RunFrame(seconds); });
+        platform->RunFrames(app->engine().pacer, [app](float seconds) { app->engine().RunFrame(seconds); });
     } catch (const std::exception& e) {
         // A broken asset or a browser without WebGL 2: the page shows what stopped it.
         std::fprintf(stderr, "furrow: %s\n", e.what());

@@ -16,7 +16,9 @@ namespace furrow {
 GameApp::GameApp(engine::Platform& platform, std::uint64_t seed, bool developerMode)
     : engine_(platform, seed), developerMode_(developerMode) {
     engine_.log.echo = developerMode;
-    settings_ = SettingsFile::Load(platform.files(), engine_.log);
+    PlayerSettings defaults;
+    defaults.reducedMotion = platform.prefersReducedMotion();
+    settings_ = SettingsFile::Load(platform.files(), engine_.log, defaults);
     ApplySettings(settings_, engine_);
     LoadAssets();
     RegisterScenes();

@@ -3,8 +3,8 @@
 #include <stdlib.h>
 
 #include <cmath>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -127,6 +127,20 @@ void HeadlessDriver::PrintState(const std::vector<std::string>& keys) {
     happenings_.Forget(keys);
 }
 
+// Every tappable with where it is, in the screen's CSS pixels, to two decimals.
+void HeadlessDriver::PrintRects() {
+    const engine::Scene& scene = *app_->engine().scenes.active();
+    char numbers[96];
+    for (engine::GameObject* object : TappableObjects(scene)) {
+        bool widget = false;
+        const engine::Rect r = scene.screen().ToCss(TapRect(scene, *object, widget));
+        std::snprintf(numbers, sizeof numbers, "%.2f %.2f %.2f %.2f", static_cast<double>(r.x), static_cast<double>(r.y),
+                      static_cast<double>(r.w), static_cast<double>(r.h));
+        *out_ << object->name << '\t' << (widget ? "ui" : "world") << '\t' << numbers << '\n';
+    }
+    out_->flush();
+}
+
 void HeadlessDriver::Launch() {
     if (app_) happenings_.CollectFrom(app_->engine());  // what the old run did still counts
     app_.reset();
@@ -138,10 +152,13 @@ void HeadlessDriver::Launch() {
         sdl.assetFolder = DesktopAssetFolder();
         sdl.dataDir = options_.dataDir;
         sdl.hiddenWindow = true;
+        sdl.hiddenScreen = options_.screen;
         sdl.audio = false;
         base_ = std::make_unique<engine::SdlPlatform>(sdl);
     } else {
-        base_ = std::make_unique<engine::NullPlatform>(DesktopAssetFolder(), options_.dataDir);
+        auto null = std::make_unique<engine::NullPlatform>(DesktopAssetFolder(), options_.dataDir);
+        null->SetScreen(options_.screen);
+        base_ = std::move(null);
     }
     platform_ = std::make_unique<engine::ScriptedPlatform>(*base_);
     app_ = std::make_unique<GameApp>(*platform_, options_.seedGiven ? options_.seed : 1, options_.developer);
@@ -151,7 +168,8 @@ void HeadlessDriver::Launch() {
     app_->engine().log.recording = true;
     app_->engine().mixer.recording = true;
     app_->LoadFirstScene("MainGame");
-    RunFrames(1);
+    // The scene starts in its first game step; above 60 frames a second a frame may hold none.
+    while (app_->engine().time.frameCount == 0) RunFrames(1);
 }
 
 HeadlessDriver::ScriptLine HeadlessDriver::ParseLine(int number, std::string text) {
@@ -317,6 +335,8 @@ void HeadlessDriver::Execute(const std::vector<std::string>& words, const std::s
     } else if (command == "objects") {
         for (engine::GameObject* object : TappableObjects(*app_->engine().scenes.active())) *out_ << object->name << '\n';
         out_->flush();
+    } else if (command == "rects") {
+        PrintRects();
     } else if (command == "state") {
         PrintState({words.begin() + 1, words.end()});
     } else if (command == "expect") {
@@ -341,12 +361,20 @@ engine::Vec2 HeadlessDriver::ScreenPointOf(const std::string& objectName) const 
 
 void HeadlessDriver::PressAt(engine::Vec2 point) {
     platform_->script().SetPointer(true, point);
-    RunFrames(1);
+    RunFramesUntilSeen();
 }
 
 void HeadlessDriver::Release() {
     platform_->script().SetPointer(false, platform_->script().pointer());
-    RunFrames(1);
+    RunFramesUntilSeen();
+}
+
+// A frame, and more while the press or release set is still waiting for a game step:
+// above 60 frames a second some frames hold none.
+void HeadlessDriver::RunFramesUntilSeen() {
+    const engine::Input& input = app_->engine().input;
+    do RunFrames(1);
+    while (!platform_->script().settled() || input.pointerDown || input.pointerUp);
 }
 
 void HeadlessDriver::Expect(const std::string& pointer, const std::string& jsonText) {

@@ -65,8 +65,10 @@ private:
     void Attempt(const ScriptLine& line, const std::function<void()>& step);
     std::string Reply(const std::function<void()>& step);
     void RunFrames(long count);
+    void RunFramesUntilSeen();
     void Execute(const std::vector<std::string>& words, const std::string& line);
     void PrintState(const std::vector<std::string>& keys);
+    void PrintRects();
     engine::Vec2 ScreenPointOf(const std::string& objectName) const;
     void PressAt(engine::Vec2 point);
     void Release();

@@ -10,9 +10,10 @@
 namespace furrow {
 
 const char* const kUsage =
-    "usage: furrow [--data-dir DIR] [--seed N] [--dev] [--exit-after-first-frame]\n"
-    "       furrow --headless [--data-dir DIR] [--seed N] [--fps F] [--tips] --script FILE|-\n"
-    "       furrow --headless --interactive [--data-dir DIR] [--seed N] [--fps F] [--tips] --script -\n";
+    "usage: furrow [--data-dir DIR] [--seed N] [--dev] [--exit-after-first-frame] [--measure-seconds S]\n"
+    "       furrow --help\n"
+    "       furrow --headless [--data-dir DIR] [--seed N] [--fps F] [--screen WxH[@DPR]] [--tips] --script FILE|-\n"
+    "       furrow --headless --interactive [--data-dir DIR] [--seed N] [--fps F] [--screen WxH[@DPR]] [--tips] --script -\n";
 
 namespace {
 
@@ -23,10 +24,36 @@ bool ParseNumber(std::string_view text, std::uint64_t& out) {
 
 bool ParseNumber(std::string_view text, float& out) { return engine::ParseFloat(text, out); }
 
+// A size that a screen can have: whole, positive and not absurd.
+bool ParseSide(std::string_view text, float& out) {
+    constexpr std::uint64_t kLargest = 16384;
+    std::uint64_t n = 0;
+    if (!ParseNumber(text, n) || n == 0 || n > kLargest) return false;
+    out = static_cast<float>(n);
+    return true;
+}
+
 }  // namespace
+
+std::optional<engine::Screen> ParseScreen(std::string_view text) {
+    engine::Screen screen;
+    const std::size_t at = text.find('@');
+    if (at != std::string_view::npos) {
+        constexpr float kDensest = 8;
+        if (!ParseNumber(text.substr(at + 1), screen.pixelRatio) || !std::isfinite(screen.pixelRatio) ||
+            screen.pixelRatio <= 0 || screen.pixelRatio > kDensest)
+            return std::nullopt;
+        text = text.substr(0, at);
+    }
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos || !ParseSide(text.substr(0, x), screen.width) || !ParseSide(text.substr(x + 1), screen.height))
+        return std::nullopt;
+    return screen;
+}
 
 std::optional<LaunchOptions> ParseLaunchOptions(int argc, char** argv, std::string& error) {
     LaunchOptions options;
+    bool screenGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&](std::string_view& out) {
@@ -38,6 +65,10 @@ std::optional<LaunchOptions> ParseLaunchOptions(int argc, char** argv, std::stri
             return true;
         };
         std::string_view v;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return options;
+        }
         if (arg == "--headless") options.headless = true;
         else if (arg == "--dev") options.developer = true;
         else if (arg == "--interactive") options.interactive = true;
@@ -63,6 +94,22 @@ std::optional<LaunchOptions> ParseLaunchOptions(int argc, char** argv, std::stri
                 error = "--fps takes a positive number, not \"" + std::string(v) + "\"";
                 return std::nullopt;
             }
+        } else if (arg == "--screen") {
+            if (!value(v)) return std::nullopt;
+            const std::optional<engine::Screen> screen = ParseScreen(v);
+            if (!screen) {
+                error = "--screen takes WxH or WxH@DPR in CSS pixels (844x390@3), not \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
+            options.screen = *screen;
+            screenGiven = true;
+        } else if (arg == "--measure-seconds") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, options.measureSeconds) || !std::isfinite(options.measureSeconds) ||
+                options.measureSeconds <= 0) {
+                error = "--measure-seconds takes a positive number, not \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option " + std::string(arg);
             return std::nullopt;
@@ -79,6 +126,10 @@ std::optional<LaunchOptions> ParseLaunchOptions(int argc, char** argv, std::stri
     }
     if (!options.headless && !options.script.empty()) {
         error = "--script goes with --headless";
+        return std::nullopt;
+    }
+    if (!options.headless && screenGiven) {
+        error = "--screen goes with --headless (a window takes the shape it is given)";
         return std::nullopt;
     }
     if (!options.headless && options.tips) {

@@ -3,6 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
+#include <thread>
+
+#include <sys/resource.h>
 
 #include "app/furrow/asset_folder.hpp"
 #include "app/furrow/game_app.hpp"
@@ -30,6 +34,43 @@ void ReportQuitRequest() {
     std::_Exit(0);
 }
 
+// Processor seconds this process has spent, in user and system time.
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// For the benchmark: the frames drawn and the processor time spent over a stretch of
+// real time, after three seconds of warm-up (time to leave the title for the farm).
+class Measurement {
+public:
+    explicit Measurement(double seconds) : seconds_(seconds) {}
+
+    // Counts a frame drawn at `now`; true once the stretch is over and printed.
+    bool Frame(double now) {
+        if (start_ < 0) start_ = now + kWarmUp;
+        if (now < start_) return false;
+        if (frames_ == 0) cpuAtStart_ = CpuSeconds();
+        if (now - start_ < seconds_ || frames_ == 0) {
+            ++frames_;
+            return false;
+        }
+        const double elapsed = now - start_;
+        std::printf("measured %.2f s: %ld frames, %.1f frames a second, %.3f s of processor time, %.3f s a second\n",
+                    elapsed, frames_, frames_ / elapsed, CpuSeconds() - cpuAtStart_, (CpuSeconds() - cpuAtStart_) / elapsed);
+        return true;
+    }
+
+private:
+    static constexpr double kWarmUp = 3;
+    double seconds_;
+    double start_ = -1;
+    double cpuAtStart_ = 0;
+    long frames_ = 0;
+};
+
 [[noreturn]] void RunWindowed(const furrow::LaunchOptions& options) {
     engine::SdlPlatform::Options sdl;
     sdl.assetFolder = furrow::DesktopAssetFolder();
@@ -42,15 +83,22 @@ void ReportQuitRequest() {
 
     double last = platform.Seconds();
     bool quitRequested = false;
+    std::optional<Measurement> measurement;
+    if (options.measureSeconds > 0) measurement.emplace(options.measureSeconds);
     for (;;) {
         const double now = platform.Seconds();
         if (!engine.RunFrame(static_cast<float>(now - last))) break;
         last = now;
+        engine.pacer.Drew(now);
+        if (measurement && measurement->Frame(now)) break;
         if (options.exitAfterFirstFrame && !quitRequested) {
             platform.RequestQuit();
             ReportQuitRequest();
             quitRequested = true;
+            continue;  // the quit is answered at once
         }
+        // The thread sleeps until the next frame is due, so a lower frame rate costs less.
+        std::this_thread::sleep_for(std::chrono::duration<double>(engine.pacer.WaitFrom(platform.Seconds())));
     }
     LeaveAtOnce();
 }
@@ -63,6 +111,10 @@ int main(int argc, char** argv) {
     if (!options) {
         std::fprintf(stderr, "furrow: %s\n%s", error.c_str(), furrow::kUsage);
         return 2;
+    }
+    if (options->help) {
+        std::fputs(furrow::kUsage, stdout);
+        return 0;
     }
     try {
         if (options->headless) return furrow::RunHeadless(*options);

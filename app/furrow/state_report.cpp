@@ -132,7 +132,9 @@ nlohmann::json Forage(const engine::Scene& scene) {
 nlohmann::json Settings(const PlayerSettings& s) {
     return {{"musicVolume", s.musicVolume},       {"effectsVolume", s.effectsVolume},
             {"fullScreen", s.fullScreen},         {"firstVisitPages", s.firstVisitPages},
-            {"firstVisitsSeen", s.firstVisitsSeen}};
+            {"firstVisitsSeen", s.firstVisitsSeen},
+            {"reducedMotion", s.reducedMotion},       {"frameRate", s.frameRate},
+            {"vibration", s.vibration}};
 }
 
 // The modal pages over the game, topmost first.

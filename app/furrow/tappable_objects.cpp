@@ -42,4 +42,14 @@ engine::Vec2 TapPoint(const engine::Scene& scene, const engine::GameObject& obje
     return scene.ScreenRectOf(*object.GetComponent<engine::UIElement>()).Center();
 }
 
+engine::Rect TapRect(const engine::Scene& scene, const engine::GameObject& object, bool& widget) {
+    const auto* collider = object.GetComponent<engine::Collider>();
+    widget = collider == nullptr;
+    if (widget) return scene.ScreenRectOf(*object.GetComponent<engine::UIElement>());
+    const engine::Rect box = collider->WorldBounds();
+    const engine::Vec2 topLeft = scene.WorldToScreen({box.x, box.y + box.h});
+    const engine::Vec2 bottomRight = scene.WorldToScreen({box.x + box.w, box.y});
+    return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+}
+
 }  // namespace furrow

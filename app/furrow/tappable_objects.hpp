@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/rect.hpp"
 #include "engine/vec2.hpp"
 
 namespace engine {
@@ -19,5 +20,9 @@ std::vector<engine::GameObject*> TappableObjects(const engine::Scene& scene);
 engine::GameObject* FindTappable(const engine::Scene& scene, const std::string& name);
 // Where to put a finger on it: its collider's centre, or its widget's centre, on screen.
 engine::Vec2 TapPoint(const engine::Scene& scene, const engine::GameObject& object);
+
+// Where a finger can touch it, in the canvas's logical pixels: its widget's rectangle, or
+// the box around its collider on screen. `widget` says which of the two it is.
+engine::Rect TapRect(const engine::Scene& scene, const engine::GameObject& object, bool& widget);
 
 }  // namespace furrow

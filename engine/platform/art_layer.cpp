@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/renderer.hpp"
 
 namespace engine {
 namespace {
@@ -14,9 +13,9 @@ float SnappedSize(float logical, float scale) { return logical > 0 ? std::max(1.
 
 }  // namespace
 
-int ArtLayer::Width() const { return PixelsCovering(Renderer::kLogicalWidth, scale); }
+int ArtLayer::Width() const { return PixelsCovering(width, scale); }
 
-int ArtLayer::Height() const { return PixelsCovering(Renderer::kLogicalHeight, scale); }
+int ArtLayer::Height() const { return PixelsCovering(height, scale); }
 
 Rect ArtLayer::Snap(const Rect& logical) const {
     const auto s = static_cast<float>(scale);

@@ -5,11 +5,13 @@
 namespace engine {
 
 // The picture a world is drawn into at its art's own resolution, `scale` screen pixels
-// to one of its pixels, and then scaled up once onto the screen. It covers the logical
-// screen from the top-left corner; where the screen is not a whole number of its pixels
+// to one of its pixels, and then scaled up once onto the screen. It covers the canvas
+// of `width` x `height` logical pixels from the top-left corner; where the screen is not a whole number of its pixels
 // wide or high, its last column or row reaches past the edge, so every pixel stays square.
 struct ArtLayer {
     int scale = 1;
+    int width = 1280;  // the canvas it covers, logical pixels
+    int height = 720;
 
     int Width() const;
     int Height() const;

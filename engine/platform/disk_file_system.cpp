@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
@@ -13,6 +14,10 @@ namespace {
 
 std::string ErrnoText(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + std::strerror(errno);
+}
+
+std::string TooLargeText(const std::string& path, std::size_t maxBytes) {
+    return path + " is larger than " + std::to_string(maxBytes) + " bytes";
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
@@ -26,8 +31,9 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
-// The whole rest of an open file; the descriptor is closed either way.
-std::optional<std::string> ReadAndClose(int fd) {
+// The rest of an open file, up to its end or until it passes `maxBytes`; the descriptor
+// is closed either way.
+std::optional<std::string> ReadAndClose(int fd, std::size_t maxBytes = FileSystem::kNoLimit) {
     std::string bytes;
     char buffer[65536];
     for (;;) {
@@ -39,6 +45,7 @@ std::optional<std::string> ReadAndClose(int fd) {
         }
         if (n == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(n));
+        if (bytes.size() > maxBytes) break;
     }
     ::close(fd);
     return bytes;
@@ -74,7 +81,8 @@ std::optional<std::string> DiskFileSystem::ReadFile(const std::string& path) {
     return ReadAndClose(fd);
 }
 
-std::optional<std::string> DiskFileSystem::ReadRegularFile(const std::string& path, std::string& error) {
+std::optional<std::string> DiskFileSystem::ReadRegularFile(const std::string& path, std::string& error,
+                                                           std::size_t maxBytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         error = ErrnoText("cannot open", path);
@@ -86,8 +94,21 @@ std::optional<std::string> DiskFileSystem::ReadRegularFile(const std::string& pa
         error = path + " is not a regular file";
         return std::nullopt;
     }
-    auto bytes = ReadAndClose(fd);
-    if (!bytes) error = ErrnoText("cannot read", path);
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
+        ::close(fd);
+        error = TooLargeText(path, maxBytes);
+        return std::nullopt;
+    }
+    auto bytes = ReadAndClose(fd, maxBytes);
+    if (!bytes) {
+        error = ErrnoText("cannot read", path);
+        return std::nullopt;
+    }
+    // The file may have grown since its size was looked at.
+    if (bytes->size() > maxBytes) {
+        error = TooLargeText(path, maxBytes);
+        return std::nullopt;
+    }
     return bytes;
 }
 
@@ -97,7 +118,10 @@ bool DiskFileSystem::WriteFileAtomic(const std::string& path, const std::string&
     const std::string temporary = path + ".tmp";
     // A temporary file left by a crash, or a link put there to redirect the write, is
     // removed rather than opened: the new file is created afresh, never through a link.
-    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+    // Only what is there is removed, so that a folder that cannot be written says so
+    // when the file is created, not as a removal of a file that never was.
+    struct stat there {};
+    if (::lstat(temporary.c_str(), &there) == 0 && ::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
         error = ErrnoText("cannot remove", temporary);
         return false;
     }

@@ -15,7 +15,8 @@ public:
     std::optional<std::string> ReadAsset(const std::string& relativePath) override;
     std::string DataFolder() override;
     std::optional<std::string> ReadFile(const std::string& path) override;
-    std::optional<std::string> ReadRegularFile(const std::string& path, std::string& error) override;
+    std::optional<std::string> ReadRegularFile(const std::string& path, std::string& error,
+                                               std::size_t maxBytes = kNoLimit) override;
     bool Exists(const std::string& path) override;
     bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string& error) override;
     bool Rename(const std::string& from, const std::string& to, std::string& error) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -9,6 +11,8 @@ namespace engine {
 // an application package and saves out of the platform's private folder.
 class FileSystem {
 public:
+    static constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
+
     virtual ~FileSystem() = default;
 
     // A file under the assets folder, by a relative path such as "content.json".
@@ -18,8 +22,10 @@ public:
     virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
     // Reads a file that must be a regular one, for files the player's folder holds: it is
     // opened without waiting (a FIFO there would stall the read for good), and anything
-    // else (a FIFO, a device, a folder) gives nothing, with `error` saying why.
-    virtual std::optional<std::string> ReadRegularFile(const std::string& path, std::string& error) = 0;
+    // else (a FIFO, a device, a folder) or a file of more than `maxBytes` gives nothing,
+    // with `error` saying why.
+    virtual std::optional<std::string> ReadRegularFile(const std::string& path, std::string& error,
+                                                       std::size_t maxBytes = kNoLimit) = 0;
     virtual bool Exists(const std::string& path) = 0;
     // Replaces the file whole: written to a temporary file in the same folder, flushed
     // to disk and renamed over the old one, so a crash leaves the old or the new file.

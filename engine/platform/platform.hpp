@@ -4,6 +4,7 @@
 
 #include "engine/platform/file_system.hpp"
 #include "engine/platform/renderer.hpp"
+#include "engine/screen.hpp"
 
 namespace engine {
 
@@ -19,7 +20,8 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // Reads this frame's input events into `input` (after Input::BeginFrame).
+    // Reads the input events since the last call into `input` (whose edges a game step
+    // has seen and cleared with Input::BeginFrame).
     // Returns false once the player asked to quit.
     virtual bool PollInput(Input& input) = 0;
     // The renderer, or null when this platform draws nothing.
@@ -35,6 +37,12 @@ public:
     // window of its own only remembers the choice.
     virtual void SetFullScreen(bool on) = 0;
     virtual bool fullScreen() const = 0;
+    // The screen the game shows on now; it changes when the window or the phone turns.
+    virtual Screen screen() const = 0;
+    // A short buzz of the device, where it has one to give.
+    virtual void Vibrate(int milliseconds) { (void)milliseconds; }
+    // Whether the machine asks programs for less motion (a browser's prefers-reduced-motion).
+    virtual bool prefersReducedMotion() const { return false; }
     // Takes `work` away from the frame loop (a thread of its own on the desktop) and
     // says so; a platform without one says no, and the caller does the work when it
     // needs it. `work` touches only what it owns.

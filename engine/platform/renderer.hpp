@@ -18,7 +18,8 @@ struct TextSize {
     int height = 0;  // from the top of the first line to the bottom of the last
 };
 
-// Draws in logical screen pixels (1280x720, y down); the backend scales and letterboxes.
+// Draws in logical screen pixels (y down) on a canvas of the screen's shape, at least
+// 1280x720 and exactly that on one side; the backend scales it onto the screen.
 class Renderer {
 public:
     static constexpr int kLogicalWidth = 1280;
@@ -28,6 +29,8 @@ public:
 
     // RGBA8 pixels, row by row from the top, 0xRRGGBBAA per pixel.
     virtual TextureId CreateTexture(int width, int height, const std::uint32_t* rgba) = 0;
+    // The canvas the next frame is drawn on, in logical pixels (ScreenLayout::canvas).
+    virtual void SetCanvas(Vec2 size) = 0;
     virtual void Clear(Color color) = 0;
     virtual void DrawTexture(TextureId texture, const Rect& dst, Color tint, bool flipX) = 0;
     virtual void FillRect(const Rect& dst, Color color) = 0;

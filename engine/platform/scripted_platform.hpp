@@ -28,6 +28,8 @@ public:
     double Seconds() override { return inner_.Seconds(); }
     void SetFullScreen(bool on) override { fullScreen_ = on; }
     bool fullScreen() const override { return fullScreen_; }
+    Screen screen() const override { return inner_.screen(); }
+    void Vibrate(int milliseconds) override { inner_.Vibrate(milliseconds); }
 
 private:
     Platform& inner_;

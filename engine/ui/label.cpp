@@ -1,6 +1,9 @@
 #include "engine/ui/label.hpp"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/engine.hpp"
 
 namespace engine {
 namespace {
@@ -44,32 +47,38 @@ std::string Label::Wrap(Renderer& renderer, const std::string& text, int pixelSi
     }
 }
 
-Label::Layout Label::LayOut(Renderer& renderer, const std::string& shown, Vec2 size) const {
+Label::Layout Label::LayOut(Renderer& renderer, const std::string& shown, Vec2 size, float typeScale, float floorScale) const {
     const auto at = [&](int pixelSize) {
         return Layout{wrap ? Wrap(renderer, shown, pixelSize, size.x) : shown, pixelSize};
     };
+    const auto scaled = [&](float share) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * share))); };
+    // A line of authored size may stand taller than its strip, as authored; larger type
+    // grows no taller than the rect.
     const auto fits = [&](const Layout& layout) {
         const TextSize measured = renderer.MeasureText(layout.text, layout.pixelSize);
-        return static_cast<float>(measured.width) <= size.x && (!wrap || static_cast<float>(measured.height) <= size.y);
+        const bool tallEnough = static_cast<float>(measured.height) <= size.y || (!wrap && layout.pixelSize <= scaled(floorScale));
+        return static_cast<float>(measured.width) <= size.x && tallEnough;
     };
-    Layout layout = at(fontSize);
-    if (!shrinkToFit) return layout;
-    const int smallest = std::max(1, static_cast<int>(static_cast<float>(fontSize) * kSmallestShare));
+    Layout layout = at(scaled(typeScale));
+    const int smallest = shrinkToFit ? std::max(1, static_cast<int>(static_cast<float>(scaled(floorScale)) * kSmallestShare))
+                                     : std::min(scaled(floorScale), layout.pixelSize);
     while (layout.pixelSize > smallest && !fits(layout)) layout = at(layout.pixelSize - 1);
     return layout;
 }
 
-const Label::Layout& Label::Shown(Renderer& renderer, Vec2 size) {
+const Label::Layout& Label::Shown(Renderer& renderer, Vec2 size, float typeScale, float floorScale) {
     Cached& c = cached_;
     if (c.renderer != &renderer || c.text != text || c.fontSize != fontSize || c.wrap != wrap ||
-        c.shrinkToFit != shrinkToFit || !(c.size == size))
-        c = {&renderer, text, fontSize, wrap, shrinkToFit, size, LayOut(renderer, text, size)};
+        c.shrinkToFit != shrinkToFit || !(c.size == size) || c.typeScale != typeScale || c.floorScale != floorScale)
+        c = {&renderer, text, fontSize, wrap, shrinkToFit, size, typeScale, floorScale,
+             LayOut(renderer, text, size, typeScale, floorScale)};
     return c.layout;
 }
 
 void Label::Draw(Renderer& renderer, const Rect& screen, float effectiveAlpha) {
     if (text.empty()) return;
-    const Layout& shown = Shown(renderer, {screen.w, screen.h});
+    const float uiScale = engine().screen.uiScale;
+    const Layout& shown = Shown(renderer, {screen.w, screen.h}, uiScale * engine().textScale, uiScale);
     const float a = color.a * effectiveAlpha;
     if (shadow) {
         const Rect below{screen.x + 1, screen.y + 1, screen.w, screen.h};

@@ -34,8 +34,11 @@ public:
     // `text` broken between words into lines no wider than `width` pixels at `pixelSize`,
     // as `renderer` measures them; a word wider than that stands on a line of its own.
     static std::string Wrap(Renderer& renderer, const std::string& text, int pixelSize, float width);
-    // How this label lays out `text` in a rect of `size` pixels, by its settings.
-    Layout LayOut(Renderer& renderer, const std::string& text, Vec2 size) const;
+    // How this label lays out `text` in a rect of `size` pixels, by its settings, with its
+    // type `typeScale` times its `fontSize`. Scaled type too big for the rect comes down
+    // as far as it must, but never below `fontSize` times `floorScale` (the size it has
+    // without a larger text setting): a player's larger text takes the room there is.
+    Layout LayOut(Renderer& renderer, const std::string& text, Vec2 size, float typeScale = 1, float floorScale = 1) const;
 
     void Draw(Renderer& renderer, const Rect& screen, float effectiveAlpha) override;
 
@@ -49,9 +52,11 @@ private:
         bool wrap = false;
         bool shrinkToFit = false;
         Vec2 size;
+        float typeScale = 1;
+        float floorScale = 1;
         Layout layout;
     };
-    const Layout& Shown(Renderer& renderer, Vec2 size);
+    const Layout& Shown(Renderer& renderer, Vec2 size, float typeScale, float floorScale);
     Cached cached_;
 };
 

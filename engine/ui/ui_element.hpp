@@ -7,16 +7,33 @@ namespace engine {
 
 class Renderer;
 
-// Base of the widgets drawn on the screen over the world. `rect` is in logical screen
-// pixels relative to the nearest UI element above it in the tree (or the screen).
-// Alpha and interactable act on the whole subtree, as a canvas group does.
+// Base of the widgets drawn on the screen over the world. `rect` is in UI units
+// (ScreenLayout::uiScale logical pixels each) relative to the nearest UI element above
+// it in the tree (or the canvas), measured from its anchor. Alpha and interactable act
+// on the whole subtree, as a canvas group does.
 class UIElement : public Component {
 public:
     Rect rect;
+    // The point of the parent the rect is measured from, 0..1 each way: (0, 0) its
+    // top-left corner, (1, 1) its bottom-right, (0.5, 0.5) its centre. The rect's own
+    // point of the same fractions sits there, moved by rect.x, rect.y; so a widget keeps
+    // its distance to the edges it is anchored to on a screen of any shape.
+    Vec2 anchor{0, 0};
+    // Covers its parent whatever its rect's size (a backdrop, a page over the whole
+    // screen); rect.x, rect.y still move it, as a panel sliding in does.
+    bool fillParent = false;
     float alpha = 1;
     bool interactable = true;
     // Catches the pointer: a press on it is not passed to world colliders below.
     bool raycastTarget = false;
+
+    // Where the element lies inside its parent's screen rectangle, at `scale` logical
+    // pixels a UI unit.
+    Rect PlacedIn(const Rect& parent, float scale) const {
+        if (fillParent) return {parent.x + rect.x * scale, parent.y + rect.y * scale, parent.w, parent.h};
+        const float w = rect.w * scale, h = rect.h * scale;
+        return {parent.x + anchor.x * (parent.w - w) + rect.x * scale, parent.y + anchor.y * (parent.h - h) + rect.y * scale, w, h};
+    }
 
     // Draws the element at its screen rectangle with the subtree's alpha applied.
     virtual void Draw(Renderer& renderer, const Rect& screen, float effectiveAlpha) {

@@ -82,6 +82,7 @@ void FishingMiniGame::Win() {
     GameManager& game = *GameManager::Buat();
     Item& caught = *fishReaward[static_cast<std::size_t>(engine().random.Range(0, kRewardChoices))];
     game.bagData->AddItem(caught);  // a full bag loses the fish with the usual notice
+    game.Buzz();
     engine().log.Log("YOU CAUGHT THE FISH!!!");
     game.Saving();
     fishingRodController->Back();

@@ -32,6 +32,7 @@ void FishingRodController::Throw() {
 
 void FishingRodController::Update() {
     const float dt = engine().time.deltaTime;
+    const bool wasBiting = hook;
     if (timerHook > 0 && !hit) {
         hook = false;
         timerHook -= dt;
@@ -46,6 +47,7 @@ void FishingRodController::Update() {
         }
     }
     Hook(hook);
+    if (hook && !wasBiting) GameManager::Buat()->Buzz();  // the hand feels the bite
     if (hook && engine().input.pointerHeld) Hit(true);
     else if (!hit) AnswerALateStrike(dt);
 }

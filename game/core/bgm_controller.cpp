@@ -41,6 +41,11 @@ void BGMController::SetClip(std::shared_ptr<const engine::AudioClip>& tune) {
     audioSource->clip = tune;
 }
 
+void BGMController::Stop() {
+    waiting_ = nullptr;
+    audioSource->Stop();
+}
+
 std::shared_ptr<const engine::AudioClip> BGMController::Rendered(const std::shared_ptr<const engine::AudioClip>& tune) {
     return SoundBank::Ready(engine().platform.files(), engine().assets, tune);
 }

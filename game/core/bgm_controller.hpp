@@ -31,6 +31,9 @@ public:
     void Update() override;
     // Picks the tune for today's weather and season and starts it.
     void NextDay();
+    // Stops the music until the next day's tune starts; a tune still being rendered will
+    // not start when it is done.
+    void Stop();
 
 private:
     void SetClip(std::shared_ptr<const engine::AudioClip>& tune);

@@ -157,12 +157,18 @@ void GameManager::FixMarker() {
 
 void GameManager::StopMusic() {
     BGMController* music = BGMController::Buat();
-    if (music && music->audioSource) music->audioSource->Stop();
+    if (music && music->audioSource) music->Stop();
 }
 
 void GameManager::Refuse(const std::string& notice, bool sound) {
     if (sound) PlaySound(noticeSound);
+    Buzz();
     if (uIController) uIController->ShowMessage(notice, HudNotice::kShownSeconds);
+}
+
+void GameManager::Buzz() {
+    constexpr int kBuzzMilliseconds = 30;
+    engine().Vibrate(kBuzzMilliseconds);
 }
 
 void GameManager::SetTrigger(const char* trigger) {

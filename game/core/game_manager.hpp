@@ -169,6 +169,9 @@ public:
     // alert) and a one-line notice on the HUD saying why and what to do. A new notice
     // replaces the one shown.
     void Refuse(const std::string& notice, bool sound = true);
+    // A short buzz of the phone, for the moments the hand should feel: a harvest, a catch,
+    // a bite and a refusal.
+    void Buzz();
     // Sets a trigger on the HUD animator.
     void SetTrigger(const char* trigger);
 

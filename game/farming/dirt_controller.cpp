@@ -4,6 +4,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/sprite_renderer.hpp"
+#include "game/farming/farm_drag.hpp"
 #include "game/items/bag_data.hpp"
 #include "game/items/catalogue_lookup.hpp"
 #include "game/items/item.hpp"
@@ -37,7 +38,14 @@ void DirtController::Start() {
     RestoreIfLoadPending();
 }
 
-void DirtController::Update() { RestoreIfLoadPending(); }
+void DirtController::Update() {
+    RestoreIfLoadPending();
+    if (ripeMark) ripeMark->sprite = Ripe() ? ripeLook : nullptr;
+}
+
+bool DirtController::Ripe() const {
+    return HasPlant() && harvestProduce && dayGrow == harvestAge && seasonType == GameManager::Buat()->season;
+}
 
 // A saved farm must reach the plot before anything can act on it: the first press and
 // a night can both come before OnLoading fires, and either would write the authored
@@ -48,9 +56,18 @@ void DirtController::RestoreIfLoadPending() {
     if (!restored && GameManager::Buat()->load) Loading();
 }
 
+void DirtController::OnPointerDown() {
+    if (farmDrag) farmDrag->Begin(*this);
+    Work();
+}
+
+void DirtController::OnPointerEnter() {
+    if (farmDrag && farmDrag->Works(*this)) Work();
+}
+
 // A tap that leaves the plot as it was is answered with the reason, so the player is
 // never left guessing why nothing happened.
-void DirtController::OnPointerDown() {
+void DirtController::Work() {
     RestoreIfLoadPending();
     GameManager& game = *GameManager::Buat();
     const Tools* tool = game.toolEquip;
@@ -59,7 +76,10 @@ void DirtController::OnPointerDown() {
     if (std::tuple(dirtStatus, plantName, dayGrow) != before) return;
     // An empty can has sounded the alert already.
     const bool canEmpty = tool && tool->toolType == "Watering Can" && tool->waterStock == 0;
-    if (const auto why = WhyNothing(tool)) game.Refuse(*why, !canEmpty);
+    const auto why = WhyNothing(tool);
+    if (!why) return;
+    if (farmDrag && farmDrag->active()) farmDrag->Refused(*why, !canEmpty);
+    else game.Refuse(*why, !canEmpty);
 }
 
 void DirtController::Act(const Tools* tool) {
@@ -88,7 +108,9 @@ std::optional<std::string> DirtController::WhyNothing(const Tools* tool) const {
     if (type == "Seed") {
         if (HasPlant()) return "Something is growing here already";
         if (!Tilled()) return "Till the soil with the hoe before sowing";
-        return std::nullopt;  // a bag without seeds or without a plant: a content fault, logged
+        // Only a damaged save or content fault leaves a bag that cannot sow.
+        if (tool->seedStock <= 0) return "No " + tool->name + " left in the bag";
+        return "Nothing grows from " + tool->name;
     }
     if (type == "Sickle") return "Nothing to clear here";
     if (type == "Hammer") return HasPlant() ? "The hammer flattens empty soil" : "This soil is flat already";
@@ -99,8 +121,9 @@ std::optional<std::string> DirtController::WhyNothing(const Tools* tool) const {
 std::optional<std::string> DirtController::WhyNotRipe() const {
     const std::string crop = harvestProduce ? harvestProduce->name : plantName;
     if (seasonType != GameManager::Buat()->season) return crop + " withered: clear it with the sickle";
-    const std::int32_t daysLeft = harvestAge - dayGrow;
-    if (daysLeft <= 0) return std::nullopt;
+    if (dayGrow >= harvestAge) return std::nullopt;
+    // Taken wide: a saved day far below zero must not overflow the difference.
+    const std::int64_t daysLeft = std::int64_t{harvestAge} - dayGrow;
     if (dirtStatus == DirtType::Dry) return crop + ": needs water today";
     return crop + (daysLeft == 1 ? ": ripe tomorrow" : ": ripe in " + std::to_string(daysLeft) + " days");
 }
@@ -161,10 +184,10 @@ void DirtController::Planting() {
 
 void DirtController::Harvest() {
     GameManager* game = GameManager::Buat();
-    const bool ready = HasPlant() && harvestProduce && dayGrow == harvestAge && seasonType == game->season;
     // The bag holds the catalogue's shared records; the plant only names its produce.
-    if (ready && game->bagData->AddItem(const_cast<Item&>(*harvestProduce))) {
+    if (Ripe() && game->bagData->AddItem(const_cast<Item&>(*harvestProduce))) {
         Play(game->harvestSound);
+        game->Buzz();
         game->ItemCollect(harvestProduce->Icon);
         game->OnUiUpdate.Invoke();
         if (reGrow) {
@@ -175,6 +198,12 @@ void DirtController::Harvest() {
         }
     }
     Finish();
+}
+
+// A day past the harvest day comes only from a save made under longer growth days; the
+// stored day is kept as it is, and the crop is as ripe as on its harvest day.
+bool DirtController::Ripe() const {
+    return HasPlant() && harvestProduce && dayGrow >= harvestAge && seasonType == GameManager::Buat()->season;
 }
 
 void DirtController::DestroyPlant() {
@@ -271,9 +300,11 @@ void DirtController::ShowStage(bool seedLookBelowSeedGrow) {
         Growing("spourt");
     } else if (dayGrow < youthGrow) {
         Growing("youth");
-    } else if (dayGrow < youth1Grow) {
+    } else if (dayGrow < youth1Grow || !reGrow) {
+        // A plant that does not regrow keeps the youth1 look from there on; shown again
+        // here, so that a restore does not leave it with the seed look.
         Growing("youth1");
-    } else if (reGrow) {
+    } else {
         Growing("adult");
     }
 }

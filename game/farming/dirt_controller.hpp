@@ -17,6 +17,7 @@ struct Sprite;
 namespace furrow {
 
 class FarmData;
+class FarmDrag;
 struct Item;
 struct Plant;
 struct Tools;
@@ -27,6 +28,7 @@ struct Tools;
 class DirtController : public engine::Component {
 public:
     FarmData* farmData = nullptr;
+    FarmDrag* farmDrag = nullptr;  // works the plots a finger slides across; none: taps only
     char farmID = 'A';             // 'A'..'E'; any other block neither writes nor reads the mirror
     std::int32_t blockID = 0;      // 0..8 within the block
     std::string plantName = kKosong;
@@ -36,6 +38,9 @@ public:
     const engine::Sprite* flatDirt = nullptr;
     const engine::Sprite* dryDirt = nullptr;
     const engine::Sprite* wetDirt = nullptr;
+    // A mark over a crop ready to harvest, so that ripeness shows by shape as well as by colour.
+    engine::SpriteRenderer* ripeMark = nullptr;
+    const engine::Sprite* ripeLook = nullptr;
 
     // The plant's description, copied from its record when sown or restored.
     const engine::Sprite* seedImage = nullptr;
@@ -58,10 +63,14 @@ public:
     DirtType DirtStatus() const { return dirtStatus; }
 
     void Start() override;
-    // Catches a load that finished after this plot started.
+    // Catches a load that finished after this plot started, and marks a ripe crop.
     void Update() override;
-    // A tap works the plot with the tool in hand.
+    // Ready to harvest: grown to its harvest age, in its season.
+    bool Ripe() const;
+    // A tap works the plot with the tool in hand, and begins a drag across the farm.
     void OnPointerDown() override;
+    // A finger of a drag that slid onto the plot works it as a tap would.
+    void OnPointerEnter() override;
 
     void Hoe();
     void Watering();
@@ -76,6 +85,9 @@ public:
     void NextDay();
     // Reads the plot back from the farm mirror after a saved game was loaded.
     void Loading();
+    // Whether an empty hand harvests the plot now: a plant in season grown to its harvest
+    // day or past it (a save from before the plant's growth days were shortened).
+    bool Ripe() const;
     // Writes the plot into its block's entries of the farm mirror.
     void DirtStatUpdate();
 
@@ -94,6 +106,7 @@ private:
     void ForgetPlantDescription();
     void RestoreIfLoadPending();
     void WithTheSeason();
+    void Work();
     void Act(const Tools* tool);
     // Why a tap with `tool` left the plot as it was, and what to do instead; none when a
     // notice of its own has answered (the bag-full notice of a ripe crop).

@@ -16,7 +16,7 @@ void FarmDeveloperKeys::Update() {
     for (DirtController* plot : scene().FindObjectsOfType<DirtController>()) {
         if (sow && plot->DirtStatus() != DirtType::Flat) plot->Planting();
         if (night) plot->NextDay();
-        if (harvest && plot->dayGrow == plot->harvestAge) plot->Harvest();
+        if (harvest && plot->Ripe()) plot->Harvest();
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/animator.hpp"
 #include "engine/engine.hpp"
+#include "engine/saturating_add.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/items/catalogue_lookup.hpp"
 #include "game/items/item.hpp"
@@ -83,8 +84,14 @@ bool BagData::AddItem(Item& item, const BagFullNotice& notice) {
 bool BagData::AddTool(Tools& tool, std::int32_t count, const BagFullNotice& notice) {
     for (std::size_t i = 0; i < kToolSlots; ++i) {
         if (!toolSlot[i] || toolSlot[i]->name != tool.name) continue;
-        // A seed bag adds its seeds; a durable copy merges into the one present.
-        SetToolSlot(i, toolSlot[i], toolStock[i] + (tool.tools ? 0 : count));
+        // A seed bag adds its seeds; a durable copy merges into the one present. Seeds
+        // that would carry the count past its limit are refused as a full bag is.
+        const std::int32_t added = tool.tools ? 0 : count;
+        if (!engine::SumFits(toolStock[i], added)) {
+            ShowBagFull(*GameManager::Buat(), notice);
+            return false;
+        }
+        SetToolSlot(i, toolSlot[i], toolStock[i] + added);
         return true;
     }
     auto empty = std::find(toolSlot.begin(), toolSlot.end(), nullptr);

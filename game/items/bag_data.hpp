@@ -50,8 +50,9 @@ public:
     bool RoomForItem(const BagFullNotice& notice = {});
     // Puts a tool into the slot holding one of the same name (a seed bag adds `count`,
     // a durable copy merges and is gone), else into the first empty tool slot with
-    // `count`; writes that slot's mirror. The hand is not searched. A full bag shows
-    // `notice` and changes nothing. The caller fires OnUiUpdate and saves. True when taken.
+    // `count`; writes that slot's mirror. The hand is not searched. A full bag, or seeds
+    // that would carry their slot's count past its limit, show `notice` and change
+    // nothing. The caller fires OnUiUpdate and saves. True when taken.
     bool AddTool(Tools& tool, std::int32_t count, const BagFullNotice& notice = {});
 
     // Empties item slot `slot` and its mirror entry (no save, no HUD refresh).

@@ -1,5 +1,6 @@
 #include "game/items/item_container.hpp"
 
+#include "engine/saturating_add.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/items/bag_data.hpp"
 #include "game/items/catalogue_lookup.hpp"
@@ -35,7 +36,8 @@ void ItemContainer::ItemStore(std::size_t i) {
     if (i >= bag.itemSlot.size() || !bag.itemSlot[i]) return;
     Item& item = *bag.itemSlot[i];
     const std::optional<std::size_t> slot = SlotFor(item);
-    if (!slot) {
+    // A stack at the count's limit is as full as a container without a free slot.
+    if (!slot || (itemSlot[*slot] && !engine::SumFits(stockSlot[*slot], 1))) {
         game.Refuse(std::string("The ") + DisplayName() + " has no room for " + item.name);
         game.Saving();
         return;

@@ -25,7 +25,8 @@ public:
     // such as "Kosong", leaves the slot empty).
     void Start() override;
     // Moves one piece from bag item slot `i` into the first slot that is empty or holds the
-    // same item; with no such slot the item stays in the bag. Plays the equip sound,
+    // same item; with no such slot, or a stack already at the count's limit, the item
+    // stays in the bag. Plays the equip sound,
     // fires OnUiUpdate and saves; a full container says so and saves only.
     void ItemStore(std::size_t i);
 

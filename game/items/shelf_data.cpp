@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/saturating_add.hpp"
 #include "game/items/item.hpp"
 #include "game/items/mirror_entry.hpp"
 #include "game/persistence/storage_save_data.hpp"
@@ -60,11 +61,11 @@ void ShelfData::CloseGaps() {
 }
 
 // Every stack of the item counts, so a shelf saved with the material in two stacks
-// still shows and spends all of it.
+// still shows and spends all of it; stacks that together pass the limit count as the limit.
 std::int32_t ShelfData::CountOf(const std::string& name) const {
     std::int32_t count = 0;
     for (std::size_t slot = 0; slot < kSlots; ++slot)
-        if (itemSlot[slot] && itemSlot[slot]->name == name) count += stockSlot[slot];
+        if (itemSlot[slot] && itemSlot[slot]->name == name) count = engine::SaturatingAdd(count, stockSlot[slot]);
     return count;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/saturating_add.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/items/bag_data.hpp"
 #include "game/items/catalogue_lookup.hpp"
@@ -38,8 +39,11 @@ void ToolBoxData::StoreTool(std::size_t i) {
     const std::int32_t count = tool.tools ? 0 : bag.toolStock[i];
     auto same = std::find_if(toolSlot.begin(), toolSlot.end(), [&](const Tools* t) { return t && t->name == tool.name; });
     auto target = same != toolSlot.end() ? same : std::find(toolSlot.begin(), toolSlot.end(), nullptr);
-    if (target != toolSlot.end()) {
-        const auto slot = static_cast<std::size_t>(target - toolSlot.begin());
+    // Seeds that would carry the stack past its count's limit are refused as a full box is.
+    const auto index = [&](auto at) { return static_cast<std::size_t>(at - toolSlot.begin()); };
+    const bool stackFull = same != toolSlot.end() && !engine::SumFits(stockSlot[index(same)], count);
+    if (target != toolSlot.end() && !stackFull) {
+        const std::size_t slot = index(target);
         // A durable copy merges into the one already here.
         SetSlot(slot, &tool, (same != toolSlot.end() ? stockSlot[slot] : 0) + count);
         bag.SetToolSlot(i, nullptr, 0);

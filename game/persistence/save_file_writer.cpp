@@ -10,8 +10,17 @@
 namespace furrow {
 
 void SaveFileWriter::Queue(std::function<SaveData()> build) {
-    if (!build_) scene().RunAtEndOfFrame(lifetime(), [this] { Flush(); });
+    if (!build_ && holds_ == 0) FlushAtEndOfFrame();
     build_ = std::move(build);
+}
+
+void SaveFileWriter::Release() {
+    if (holds_ == 0) return;
+    if (--holds_ == 0 && build_) FlushAtEndOfFrame();
+}
+
+void SaveFileWriter::FlushAtEndOfFrame() {
+    scene().RunAtEndOfFrame(lifetime(), [this] { Flush(); });
 }
 
 void SaveFileWriter::Flush() {

@@ -23,6 +23,11 @@ public:
 
     // Marks the save as due; `build` makes the record when it is written.
     void Queue(std::function<SaveData()> build);
+    // While held, a due save waits: a gesture that works many things over many frames (a
+    // finger dragged across the plots) writes one file when it ends, not one a frame.
+    // Holds nest; the last release writes what is due at the end of its frame.
+    void Hold() { ++holds_; }
+    void Release();
     bool pending() const { return static_cast<bool>(build_); }
     // Writes the save now, if one is due, and tells the player if saving stopped or
     // started working again.
@@ -41,7 +46,10 @@ private:
     bool WriteFailed(std::string& error);
     void TellThePlayer(const std::string& message);
 
+    void FlushAtEndOfFrame();
+
     std::function<SaveData()> build_;  // set while a save is due
+    int holds_ = 0;                    // Hold calls not yet released
     bool failing_ = false;  // the last write failed
     std::string storeFault_;  // why the store behind the folder failed when last looked at
 };

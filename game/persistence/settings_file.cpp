@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -36,17 +37,32 @@ public:
         if (!value->is_boolean()) return Fault(key, "is not true or false");
         out = value->get<bool>();
     }
+    // One of a few whole numbers; anything else keeps the default. A file written before
+    // the setting was known lacks it, and that is no fault.
+    template <class Choices>
+    void Choice(const char* key, std::int32_t& out, const Choices& allowed, const char* what) {
+        if (!root_.contains(key)) return;
+        const Json* value = Find(key);
+        if (!value->is_number()) return Fault(key, "is not a number");
+        const double number = value->get<double>();
+        const auto chosen = std::find_if(allowed.begin(), allowed.end(), [number](std::int32_t a) { return a == number; });
+        if (chosen == allowed.end()) return Fault(key, what);
+        out = *chosen;
+    }
     void Names(const char* key, std::vector<std::string>& out) {
         const Json* value = Find(key);
         if (!value) return;
         if (!value->is_array()) return Fault(key, "is not a list");
+        // Kept apart from `out` so that a long list is read in one pass, not compared
+        // against every name before it.
+        std::unordered_set<std::string> seen(out.begin(), out.end());
         for (const Json& entry : *value) {
             if (!entry.is_string()) {
                 Fault(key, "holds something other than a name");
                 continue;
             }
-            const std::string name = entry.get<std::string>();
-            if (std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
+            const std::string& name = entry.get_ref<const std::string&>();
+            if (seen.insert(name).second) out.push_back(name);
             else Fault(key, "names a place twice");
         }
     }
@@ -81,14 +97,18 @@ constexpr const char* kEffects = "effectsVolume";
 constexpr const char* kFullScreen = "fullScreen";
 constexpr const char* kPages = "firstVisitPages";
 constexpr const char* kSeen = "firstVisitsSeen";
+constexpr const char* kTextSize = "textSize";
+constexpr const char* kReducedMotion = "reducedMotion";
+constexpr const char* kFrameRate = "frameRate";
+constexpr const char* kVibration = "vibration";
 
 }  // namespace
 
-SettingsFile::Parsed SettingsFile::Parse(const std::string& jsonText) {
-    Parsed parsed;
+SettingsFile::Parsed SettingsFile::Parse(const std::string& jsonText, const PlayerSettings& defaults) {
+    Parsed parsed{defaults, ""};
     const Json root = Json::parse(jsonText, nullptr, false);
-    if (root.is_discarded()) return {{}, "not JSON"};
-    if (!root.is_object()) return {{}, "not a JSON object"};
+    if (root.is_discarded()) return {defaults, "not JSON"};
+    if (!root.is_object()) return {defaults, "not a JSON object"};
     LenientReader read(root);
     PlayerSettings& s = parsed.settings;
     read.Volume(kMusic, s.musicVolume);
@@ -96,7 +116,11 @@ SettingsFile::Parsed SettingsFile::Parse(const std::string& jsonText) {
     read.Flag(kFullScreen, s.fullScreen);
     read.Flag(kPages, s.firstVisitPages);
     read.Names(kSeen, s.firstVisitsSeen);
-    read.UnknownKeys({kMusic, kEffects, kFullScreen, kPages, kSeen});
+    read.Choice(kTextSize, s.textSize, PlayerSettings::kTextSizes, "is not 100, 125 or 150");
+    read.Flag(kReducedMotion, s.reducedMotion);
+    read.Choice(kFrameRate, s.frameRate, PlayerSettings::kFrameRates, "is not 60 or 30");
+    read.Flag(kVibration, s.vibration);
+    read.UnknownKeys({kMusic, kEffects, kFullScreen, kPages, kSeen, kTextSize, kReducedMotion, kFrameRate, kVibration});
     parsed.fault = read.fault();
     return parsed;
 }
@@ -106,18 +130,27 @@ std::string SettingsFile::Encode(const PlayerSettings& s) {
                        {kEffects, s.effectsVolume},
                        {kFullScreen, s.fullScreen},
                        {kPages, s.firstVisitPages},
-                       {kSeen, s.firstVisitsSeen}};
+                       {kSeen, s.firstVisitsSeen},
+                       {kTextSize, s.textSize},
+                       {kReducedMotion, s.reducedMotion},
+                       {kFrameRate, s.frameRate},
+                       {kVibration, s.vibration}};
     return root.dump(2) + "\n";
 }
 
 std::string SettingsFile::Path(engine::FileSystem& files) { return files.DataFolder() + "/" + kFileName; }
 
-PlayerSettings SettingsFile::Load(engine::FileSystem& files, engine::DebugLog& log) {
+// Read as the save is: only a regular file, opened without waiting, and no larger than
+// settings ever are; anything else is as broken as a file that is no JSON.
+PlayerSettings SettingsFile::Load(engine::FileSystem& files, engine::DebugLog& log, const PlayerSettings& defaults) {
     const std::string path = Path(files);
-    const auto text = files.Exists(path) ? files.ReadFile(path) : std::nullopt;
-    const Parsed parsed = text ? Parse(*text) : Parsed{{}, "missing"};
+    std::string readError = "missing";
+    const auto text = files.Exists(path) ? files.ReadRegularFile(path, readError, kMaxBytes) : std::nullopt;
+    const Parsed parsed = text ? Parse(*text, defaults) : Parsed{defaults, readError};
     if (!parsed.fault.empty()) {
-        log.Log("Settings " + path + ": " + parsed.fault + "; written afresh");
+        // A read error names the file itself.
+        const bool named = parsed.fault.find(path) != std::string::npos;
+        log.Log("Settings " + (named ? parsed.fault : path + ": " + parsed.fault) + "; written afresh");
         Save(files, log, parsed.settings);
     }
     return parsed.settings;

@@ -9,12 +9,13 @@
 #include "game/ads/local_ad_provider.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/scene/ads_values.hpp"
+#include "game/ui/hud_layout.hpp"
 
 namespace furrow {
 namespace {
 
 constexpr engine::Vec2 kRewardPanelShown{0, 0};
-constexpr engine::Vec2 kRewardPanelHidden{0, -720};  // above the top of the screen
+constexpr engine::Vec2 kRewardPanelHidden{0, -1080};  // above the top of any screen held sideways
 
 }  // namespace
 
@@ -38,11 +39,12 @@ void AdsBuilder::BuildService() {
 
     auto& banner = kit_.Panel("Banner Ad", &root.gameObject(), kBannerSlot, {1, 1, 1, 1}, "ad/banner");
     banner.raycastTarget = true;  // it takes its strip: a press there does not reach the world
-    kit_.Label("Banner Ad Text", &banner.gameObject(), {92, 8, 300, 59}, "Seeds for three seasons at the General Store!", 20,
+    kit_.Label("Banner Ad Text", &banner.gameObject(), {72, 4, 300, 56}, "Seeds for three seasons at the General Store!", 18,
                engine::TextAlign::Center, kInk)
         .wrap = true;
     banner.gameObject().SetActive(false);
     service_->bannerView = &banner;
+    kit_.scene().FindWithTag("Canvas")->GetComponent<HudLayout>()->banner = &banner;
 
     service_->rewardedScreen = &AdScreen("Rewarded Ad", "ad/screen_rewarded", "building/general_store",
                                          "The General Store: seeds for three seasons, fresh goods and a bigger bag.",
@@ -56,18 +58,25 @@ engine::Panel& AdsBuilder::AdScreen(const std::string& name, const std::string& 
     auto& screen = kit_.Panel(name, &service_->gameObject(), kFullScreen, {1, 1, 1, 1}, backdrop);
     screen.raycastTarget = true;
     engine::GameObject* s = &screen.gameObject();
-    kit_.Icon(name + " Picture", s, {440, 110, 400, 340}, picture);
-    kit_.Label(name + " Text", s, {240, 470, 800, 80}, caption, 30, engine::TextAlign::Center, kInk).wrap = true;
-    kit_.Icon(name + " Countdown Icon", s, {1120, 24, 48, 48}, "ad/countdown");
-    countdown = &kit_.Label(name + " Countdown", s, {1168, 24, 40, 48}, "", 30, engine::TextAlign::Center, kPaper);
+    // The picture and its line in the middle; the count-down and the close button in the
+    // top-right corner, left of the page's own.
+    auto& middle = kit_.Panel(name + " Middle", s, {240, 110, 800, 440}, {0, 0, 0, 0});
+    AnchorAuthored(middle, {0.5f, 0.5f});
+    kit_.Icon(name + " Picture", &middle.gameObject(), {200, 0, 400, 340}, picture);
+    kit_.Label(name + " Text", &middle.gameObject(), {0, 360, 800, 80}, caption, 30, engine::TextAlign::Center, kInk).wrap = true;
+    const float right = -(HudLayout::kPageCorner + HudLayout::kMargin);
+    auto& countdownIcon = kit_.Icon(name + " Countdown Icon", s, {right - HudLayout::kSlot - 44, 20, 48, 48}, "ad/countdown");
+    countdownIcon.anchor = {1, 0};
+    countdown = &kit_.Label(name + " Countdown", s, {right - HudLayout::kSlot - 4, 12, 40, 64}, "", 30, engine::TextAlign::Center, kPaper);
+    countdown->anchor = {1, 0};
     countdown->shadow = true;
-    auto& close = kit_.Button(name + " Close", s, {1212, 24, 48, 48}, "", "icon/close");
+    auto& close = kit_.Button(name + " Close", s, {right, HudLayout::kMargin, HudLayout::kSlot, HudLayout::kSlot}, "", "icon/close");
+    close.anchor = {1, 0};
     close.onClick.AddListener(service_->lifetime(), [service = service_] { service->CloseAd(); });
     s->SetActive(false);
     return screen;
 }
 
-engine::GameObject& AdsBuilder::offerIcon() const { return *script_->adsIcon; }
 
 void AdsBuilder::BuildScript() {
     script_ = &kit_.Object("Ads").AddComponent<AdScript>();
@@ -80,8 +89,8 @@ void AdsBuilder::BuildScript() {
     script_->rewardItemList = values_.rewardItemList;
 
     engine::GameObject& hud = *kit_.scene().FindWithTag("Canvas");
-    // Beside the money, which watching an ad pays into.
-    auto& icon = kit_.Button("Ads Icon", &hud, {968, 16, 64, 64}, "", "icon/ads");
+    // Beside the money, which watching an ad pays into; the HUD keeps its place in the top row.
+    auto& icon = *kit_.scene().Find("Ads Icon")->GetComponent<engine::Button>();
     icon.onClick.AddListener(script_->lifetime(), [script = script_] { script->RewardedAdShow(); });
     icon.gameObject().SetActive(false);
     script_->adsIcon = &icon.gameObject();
@@ -97,14 +106,15 @@ void AdsBuilder::BuildRewardPanel(engine::GameObject& hud) {
     script_->panelShownPosition = kRewardPanelShown;
     script_->panelHiddenPosition = kRewardPanelHidden;
     auto& card = kit_.Panel("Reward Card", &panel.gameObject(), {430, 150, 420, 400}, {1, 1, 1, 1}, "ad/reward_panel");
+    AnchorAuthored(card, {0.5f, 0.5f});
     engine::GameObject* c = &card.gameObject();
     // Below the ribbon's bow, which takes the top quarter of the card.
     kit_.Label("Reward Title", c, {0, 104, 420, 40}, "Thanks for watching!", 28, engine::TextAlign::Center, kInk);
     script_->itemImage = &kit_.Icon("Reward Picture", c, {162, 148, 80, 80}, "");
     script_->sumText = &kit_.Label("Reward Count", c, {246, 184, 60, 44}, "", 32, engine::TextAlign::Left, kInk);
     script_->itemNameText = &kit_.Label("Reward Name", c, {0, 232, 420, 40}, "", 26, engine::TextAlign::Center, kInk);
-    auto& collect = kit_.Button("Reward Collect", c, {64, 286, 136, 56}, "Collect");
-    auto& discard = kit_.Button("Reward Discard", c, {220, 286, 136, 56}, "Discard");
+    auto& collect = kit_.Button("Reward Collect", c, {64, 286, 136, 64}, "Collect");
+    auto& discard = kit_.Button("Reward Discard", c, {220, 286, 136, 64}, "Discard");
     collect.onClick.AddListener(script_->lifetime(), [script = script_] { script->Collect(); });
     discard.onClick.AddListener(script_->lifetime(), [script = script_] { script->Discard(); });
     panel.rect.x = kRewardPanelHidden.x;

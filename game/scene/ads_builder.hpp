@@ -22,13 +22,11 @@ class AdsBuilder {
 public:
     // Where the banner sits: the standard banner size, centred at the top. The HUD keeps
     // the clock, the help button and the money out of this strip.
-    static constexpr engine::Rect kBannerSlot{400, 0, 480, 75};
+    static constexpr engine::Rect kBannerSlot{400, 0, 384, 64};  // HudLayout places it
 
     AdsBuilder(SceneKit& kit, const AdsValues& values);
 
     void Build();
-    // The HUD's button that offers the rewarded ad.
-    engine::GameObject& offerIcon() const;
 
 private:
     void BuildService();

@@ -13,6 +13,7 @@
 #include "game/activities/fishing_rod_controller.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/scene/fishing_values.hpp"
+#include "game/ui/hud_layout.hpp"
 #include "game/ui/place_controller.hpp"
 #include "game/ui/tab_controler.hpp"
 #include "game/ui/ui_controller.hpp"
@@ -60,7 +61,9 @@ void FishingBuilder::BuildHud(engine::GameObject& canvas, UIController& hud) {
 }
 
 void FishingBuilder::BuildReelingGame(engine::GameObject& area) {
-    auto& panel = kit_.Panel("Fishing Game", &area, {1080, 96, 180, 400}, {1, 1, 1, 1}, "ui/panel");
+    // In the bottom-right corner, the reel button beside it and the way out above that.
+    auto& panel = kit_.Panel("Fishing Game", &area, {-HudLayout::kMargin, -HudLayout::kMargin, 180, 400}, {1, 1, 1, 1}, "ui/panel");
+    panel.anchor = {1, 1};
     engine::GameObject* p = &panel.gameObject();
     auto& game = p->AddComponent<FishingMiniGame>();
 
@@ -76,10 +79,14 @@ void FishingBuilder::BuildReelingGame(engine::GameObject& area) {
     kit_.Panel("Catch Meter", p, {104, 16, 52, 364}, {1, 1, 1, 1}, "ui/progress_frame");
     game.progressBarContainer = &kit_.Panel("Catch Meter Fill", p, {114, 26, 32, 344}, {1, 1, 1, 1}, "ui/progress_fill").gameObject();
 
-    auto& reel = kit_.Button("Reel Button", &area, {1106, 504, 120, 120}, "", "ui/reel_button");
+    const float beside = -(HudLayout::kMargin + 180 + HudLayout::kMargin);
+    auto& reel = kit_.Button("Reel Button", &area, {beside, -HudLayout::kMargin, 120, 120}, "", "ui/reel_button");
+    reel.anchor = {1, 1};
     reel.onPress.AddListener(game.lifetime(), [&game] { game.Roll(); });
     reel.onRelease.AddListener(game.lifetime(), [&game] { game.RollRelease(); });
-    auto& stop = kit_.Button("Stop Fishing", &area, {1012, 96, 56, 56}, "", "icon/close");
+    auto& stop = kit_.Button("Stop Fishing", &area, {beside, -(HudLayout::kMargin + 400 - HudLayout::kSlot), HudLayout::kSlot,
+                                                     HudLayout::kSlot}, "", "icon/close");
+    stop.anchor = {1, 1};
     stop.onClick.AddListener(game.lifetime(), [&game] { game.fishingRodController->Back(); });
     p->SetActive(false);
 }

@@ -19,6 +19,7 @@ namespace furrow {
 
 class FaderController;
 class GameManager;
+class HudLayout;
 class UIController;
 struct GamePages;
 struct PlayerSettings;
@@ -39,12 +40,14 @@ public:
     FaderController& fader() const { return *fader_; }
     engine::Animator& animator() const { return *animator_; }
     UIController& hud() const { return *hud_; }
-    // Puts a widget of the canvas made after the night screen under it.
-    void KeepUnderNightScreen(engine::GameObject& widget) const;
+    HudLayout& layout() const { return *layout_; }
+    // The smallest type the HUD uses: 12 CSS pixels on the smallest screen it is made for.
+    static constexpr int kSmallestType = 18;
 
 private:
     void BuildClock(engine::GameObject& canvas);
     void BuildMoney(engine::GameObject& canvas);
+    void BuildTopRow(engine::GameObject& canvas);
     void BuildMessage(engine::GameObject& canvas);
     void BuildBagPage(engine::GameObject& canvas);
     void BuildInfoPage(engine::GameObject& canvas);
@@ -64,7 +67,11 @@ private:
     void BuildTutorial(engine::GameObject& canvas);
     void BuildFirstVisitPage(engine::GameObject& canvas);
     void BuildPauseScreen(engine::GameObject& canvas);
-    engine::Button& CloseButton(const std::string& name, engine::GameObject& panel, float x);
+    engine::Button& CloseButton(const std::string& name, engine::GameObject& panel);
+    void Frame(engine::Panel& panel);
+    void FitFrame(engine::Panel& panel);
+    engine::Icon& SlotIcon(engine::Button& slot);
+    engine::Label& SlotCount(engine::Button& slot);
 
     SceneKit& kit_;
     GameManager& game_;
@@ -75,8 +82,10 @@ private:
     UIController* hud_ = nullptr;
     engine::Animator* animator_ = nullptr;
     FaderController* fader_ = nullptr;
-    engine::GameObject* nextDayScreen_ = nullptr;
+    HudLayout* layout_ = nullptr;
     engine::Button* handSlot_ = nullptr;
+    engine::Button* help_ = nullptr;
+    engine::Button* pause_ = nullptr;
     int faderLayer_ = 0;
 };
 

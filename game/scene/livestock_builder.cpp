@@ -115,9 +115,12 @@ void LivestockBuilder::BuildMiniGamePanel(AnimalMiniGameController& miniGame) {
     engine::GameObject* p = &MiniGamePanel().gameObject();
     miniGame.timerText = &kit_.Label("Mini Game Timer", p, {270, 126, 200, 48}, "10.00", 36, engine::TextAlign::Left, kPaper);
     miniGame.poinText = &kit_.Label("Mini Game Points", p, {810, 126, 200, 48}, "0", 36, engine::TextAlign::Right, kPaper);
+    AnchorAuthored(*miniGame.timerText, {0.5f, 0.5f});
+    AnchorAuthored(*miniGame.poinText, {0.5f, 0.5f});
     miniGame.timerText->shadow = true;
     miniGame.poinText->shadow = true;
-    auto& back = kit_.Button("Mini Game Back", p, {880, 524, 140, 60}, "Back");
+    auto& back = kit_.Button("Mini Game Back", p, {880, 524, 140, 64}, "Back");
+    AnchorAuthored(back, {0.5f, 0.5f});
     back.onClick.AddListener(miniGame.lifetime(), [&miniGame] { miniGame.Back(); });
 }
 
@@ -126,6 +129,7 @@ void LivestockBuilder::BuildMiniGamePanel(AnimalMiniGameController& miniGame) {
 void LivestockBuilder::BuildAnimator(AnimalMiniGameController& miniGame, engine::GameObject& animal) {
     engine::Label& line = kit_.Label("Mini Game Banner", &MiniGamePanel().gameObject(),
                                      {440, 126, 400, 48}, "", 32, engine::TextAlign::Center, kPaper);
+    AnchorAuthored(line, {0.5f, 0.5f});
     line.shadow = true;
     auto say = [&line](const char* text) { return [&line, text](float) { line.text = text; }; };
     engine::Animator& animator = animal.AddComponent<engine::Animator>();

@@ -14,6 +14,7 @@
 #include "game/core/house_controller.hpp"
 #include "game/core/season_changer.hpp"
 #include "game/farming/dirt_controller.hpp"
+#include "game/farming/farm_drag.hpp"
 #include "game/farming/unlock_farm.hpp"
 #include "game/persistence/farm_data.hpp"
 #include "game/ui/content_controller.hpp"
@@ -173,15 +174,17 @@ void LocationBuilder::BuildFarm(engine::GameObject& farm) {
     for (float x = -5; x < 9; x += 2.3f) trees.push_back({x, 6.3f});
     Trees(farm, "Farm Tree", trees, "prop/tree_spring");
 
-    // Blocks A and B come with the farm; each farm upgrade opens the next.
-    BuildFarmBlock(farm, 'A', {-3.5f, -1.0f}, 1);
-    BuildFarmBlock(farm, 'B', {0.5f, -1.0f}, 2);
-    BuildFarmBlock(farm, 'C', {4.5f, -1.0f}, 3);
-    BuildFarmBlock(farm, 'D', {-3.5f, -4.0f}, 4);
-    BuildFarmBlock(farm, 'E', {0.5f, -4.0f}, 5);
+    // Blocks A and B come with the farm; each farm upgrade opens the next. One drag works
+    // them all; it sits on the hub, which stays active while the places change.
+    FarmDrag& drag = game_.gameObject().AddComponent<FarmDrag>();
+    BuildFarmBlock(farm, drag, 'A', {-3.5f, -1.0f}, 1);
+    BuildFarmBlock(farm, drag, 'B', {0.5f, -1.0f}, 2);
+    BuildFarmBlock(farm, drag, 'C', {4.5f, -1.0f}, 3);
+    BuildFarmBlock(farm, drag, 'D', {-3.5f, -4.0f}, 4);
+    BuildFarmBlock(farm, drag, 'E', {0.5f, -4.0f}, 5);
 }
 
-void LocationBuilder::BuildFarmBlock(engine::GameObject& farm, char letter, engine::Vec2 centre, int opensAt) {
+void LocationBuilder::BuildFarmBlock(engine::GameObject& farm, FarmDrag& drag, char letter, engine::Vec2 centre, int opensAt) {
     const std::string block = std::string("Block ") + letter;
     engine::GameObject& root = kit_.Object(block, &farm, centre);
     const engine::Assets& assets = kit_.assets();
@@ -192,8 +195,11 @@ void LocationBuilder::BuildFarmBlock(engine::GameObject& farm, char letter, engi
         plot.AddComponent<engine::BoxCollider>();
         auto& plant = kit_.Object(plot.name + " Plant", &plot, {0, 0.25f}).AddComponent<engine::SpriteRenderer>();
         plant.sortingOrder = kPlants;
+        auto& ripe = kit_.Object(plot.name + " Ripe Mark", &plot, {0, 0}).AddComponent<engine::SpriteRenderer>();
+        ripe.sortingOrder = kPlants + 1;
         auto& dirt = plot.AddComponent<DirtController>();
         dirt.farmData = game_.farmData;
+        dirt.farmDrag = &drag;
         dirt.farmID = letter;
         dirt.blockID = i;
         dirt.spriteComponent = &soil;
@@ -201,6 +207,8 @@ void LocationBuilder::BuildFarmBlock(engine::GameObject& farm, char letter, engi
         dirt.flatDirt = &assets.GetSprite("soil/flat");
         dirt.dryDirt = &assets.GetSprite("soil/dry");
         dirt.wetDirt = &assets.GetSprite("soil/wet");
+        dirt.ripeMark = &ripe;
+        dirt.ripeLook = &assets.GetSprite("mark/ripe");
     }
     // Until the block is bought a fence closes it and catches the taps meant for its plots.
     engine::GameObject& lock = kit_.Object(block + " Lock", &farm, centre);

@@ -18,6 +18,7 @@ class TileMap;
 namespace furrow {
 
 class FaderController;
+class FarmDrag;
 class GameManager;
 class PlaceController;
 
@@ -53,7 +54,7 @@ private:
     void CheckAllBuilt() const;
 
     void BuildFarm(engine::GameObject& farm);
-    void BuildFarmBlock(engine::GameObject& farm, char letter, engine::Vec2 centre, int opensAt);
+    void BuildFarmBlock(engine::GameObject& farm, FarmDrag& drag, char letter, engine::Vec2 centre, int opensAt);
     void BuildTown(engine::GameObject& town);
     void BuildForest(engine::GameObject& forest);
     void BuildBeach(engine::GameObject& beach);

@@ -133,6 +133,7 @@ private:
         engine::GameObject& rain = kit_.Object("Rain", nullptr, {0, kViewHalfHeight + 0.6f});
         auto& drops = rain.AddComponent<engine::ParticleSystem>();
         drops.sortingOrder = kWeather;
+        drops.screenWide = true;
         drops.emissionArea = {kWorldSize.x + 2, 0.2f};
         drops.velocityMin = {-1.6f, -13};
         drops.velocityMax = {-1.0f, -10};
@@ -178,7 +179,6 @@ private:
         SwipeBuilder::BuildHouseStrip(*game_->houseContent);
         AdsBuilder ads(kit_, content_.ads);
         ads.Build();
-        hud.KeepUnderNightScreen(ads.offerIcon());
         ForageBuilder(kit_, *game_, content_.forage).Build();
         if (developerMode_) {
             auto& keys = kit_.Object("Developer Keys").AddComponent<FarmDeveloperKeys>();

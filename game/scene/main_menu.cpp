@@ -47,6 +47,7 @@ void BuildMainMenu(engine::Scene& scene) {
 
     auto& canvas = kit.Panel("Menu Canvas", nullptr, kFullScreen, {0, 0, 0, 0});
     auto& banner = kit.Panel("Title Banner", &canvas.gameObject(), {340, 110, 600, 150}, {1, 1, 1, 1}, "ui/title");
+    AnchorAuthored(banner, {0.5f, 0.5f});
     kit.Label("Title", &banner.gameObject(), {0, 0, 600, 140}, "Furrow", 84, engine::TextAlign::Center, {0.3f, 0.18f, 0.1f, 1});
     kit.Label("Tagline", &canvas.gameObject(), {0, 290, 1280, 40}, "Till, sow, tend and harvest: a country life.", 28,
               engine::TextAlign::Center, {1, 0.97f, 0.88f, 1})
@@ -54,6 +55,7 @@ void BuildMainMenu(engine::Scene& scene) {
 
     auto& menu = canvas.gameObject().AddComponent<MainMenuScript>();
     auto& start = kit.Button("Start", &canvas.gameObject(), {520, 470, 240, 84}, "Start");
+    AnchorAuthored(start, {0.5f, 0.5f});
     start.onClick.AddListener(menu.lifetime(), [&menu] { menu.Begin(); });
 
     auto& blackout = kit.Panel("Menu Fade", &canvas.gameObject(), kFullScreen, {0, 0, 0, 1});

@@ -29,6 +29,7 @@ engine::Panel& SceneKit::Panel(const std::string& name, engine::GameObject* pare
                                const std::string& sprite) {
     auto& panel = Object(name, parent).AddComponent<engine::Panel>();
     panel.rect = rect;
+    panel.fillParent = rect == kFullScreen;
     panel.color = color;
     if (!sprite.empty()) panel.sprite = &assets_.GetSprite(sprite);
     return panel;
@@ -61,6 +62,12 @@ engine::Button& SceneKit::Button(const std::string& name, engine::GameObject* pa
         Label(name + " Caption", &button.gameObject(), {0, 0, rect.w, rect.h}, caption, static_cast<int>(rect.h * 0.45f),
               engine::TextAlign::Center, {0.25f, 0.15f, 0.1f, 1});
     return button;
+}
+
+void AnchorAuthored(engine::UIElement& widget, engine::Vec2 anchor) {
+    widget.anchor = anchor;
+    widget.rect.x -= anchor.x * (kFullScreen.w - widget.rect.w);
+    widget.rect.y -= anchor.y * (kFullScreen.h - widget.rect.h);
 }
 
 }  // namespace furrow

@@ -15,13 +15,20 @@ class Icon;
 class Label;
 class Panel;
 class Scene;
+class UIElement;
 class SpriteRenderer;
 }  // namespace engine
 
 namespace furrow {
 
-// The logical screen that every canvas is laid out on.
+// A widget that covers its parent: a canvas over the whole screen, a backdrop. Its rect
+// is the 1280x720 desktop screen it covers there; whatever the screen, it fills it.
 inline constexpr engine::Rect kFullScreen{0, 0, 1280, 720};
+
+// Anchors a widget authored at its place on the 1280x720 desktop screen to `anchor` of
+// its full-screen parent (engine::UIElement::anchor): it stays where it was authored on
+// that screen, and keeps its distance to the anchored edges, or its centre, on others.
+void AnchorAuthored(engine::UIElement& widget, engine::Vec2 anchor);
 
 // The HUD's two text colours: dark ink on the wooden panels, pale paper over pictures.
 inline constexpr engine::Color kInk{0.28f, 0.17f, 0.10f, 1};

@@ -56,15 +56,15 @@ void ShopBuilder::BuildPurchaseArea() {
     list_->unitScale = kListScale;
     list_->stackChildren = true;
 
-    kit_.Panel("Shop Selection Frame", &panel, {500, 70, 270, 136}, {1, 1, 1, 1}, "ui/slot");
-    buyIcon_ = &kit_.Icon("Shop Selection Icon", &panel, {583, 80, 104, 104}, "");
-    buyNameText_ = &kit_.Label("Shop Selection Name", &panel, {490, 210, 290, 34}, "-", 26, engine::TextAlign::Center, kInk);
-    auto& minus = kit_.Button("Shop Minus", &panel, {510, 248, 56, 56}, "", "icon/minus");
-    sumBuyText_ = &kit_.Label("Shop Quantity", &panel, {570, 254, 130, 44}, "0", 32, engine::TextAlign::Center, kInk);
-    auto& plus = kit_.Button("Shop Plus", &panel, {704, 248, 56, 56}, "", "icon/plus");
-    kit_.Icon("Shop Total Coin", &panel, {530, 312, 34, 34}, "icon/money");
-    buyPriceText_ = &kit_.Label("Shop Total", &panel, {570, 310, 190, 38}, "0", 30, engine::TextAlign::Left, kInk);
-    auto& buy = kit_.Button("Shop Buy", &panel, {545, 404, 180, 52}, "Buy");
+    kit_.Panel("Shop Selection Frame", &panel, {500, 64, 270, 120}, {1, 1, 1, 1}, "ui/slot");
+    buyIcon_ = &kit_.Icon("Shop Selection Icon", &panel, {591, 72, 88, 104}, "");
+    buyNameText_ = &kit_.Label("Shop Selection Name", &panel, {490, 188, 290, 34}, "-", 26, engine::TextAlign::Center, kInk);
+    auto& minus = kit_.Button("Shop Minus", &panel, {504, 226, 64, 64}, "", "icon/minus");
+    sumBuyText_ = &kit_.Label("Shop Quantity", &panel, {572, 236, 126, 44}, "0", 32, engine::TextAlign::Center, kInk);
+    auto& plus = kit_.Button("Shop Plus", &panel, {702, 226, 64, 64}, "", "icon/plus");
+    kit_.Icon("Shop Total Coin", &panel, {530, 300, 34, 34}, "icon/money");
+    buyPriceText_ = &kit_.Label("Shop Total", &panel, {570, 298, 190, 38}, "0", 30, engine::TextAlign::Left, kInk);
+    auto& buy = kit_.Button("Shop Buy", &panel, {545, 388, 180, 64}, "Buy");
     UIController* hud = &hud_;
     minus.onClick.AddListener(hud_.lifetime(), [hud] { hud->onButtonClick(false); });
     plus.onClick.AddListener(hud_.lifetime(), [hud] { hud->onButtonClick(true); });
@@ -74,7 +74,7 @@ void ShopBuilder::BuildPurchaseArea() {
 
 // What the house upgrade asks for: owned / needed lumber and stone.
 void ShopBuilder::BuildRequirement(engine::GameObject& panel) {
-    itemRequire_ = &kit_.Panel("Shop Materials", &panel, {490, 352, 290, 48}, {0, 0, 0, 0});
+    itemRequire_ = &kit_.Panel("Shop Materials", &panel, {490, 336, 290, 48}, {0, 0, 0, 0});
     itemRequire_->alpha = 0;
     engine::GameObject* group = &itemRequire_->gameObject();
     auto material = [&](const std::string& name, float x, engine::Icon*& icon, engine::Label*& have, engine::Label*& need) {

@@ -121,12 +121,13 @@ void ShopButtonController::ShowListEntry(const std::string& name, const engine::
     priceText->text = PriceLabel(price);
 }
 
-// A seed row tells what it grows: "Spring, 2 days, sells 70 G".
+// A seed row tells what it grows, short enough for a phone's smallest type:
+// "Spring, 2 days → 70 G" (the season, the days to harvest, what the crop sells for).
 void ShopButtonController::ShowCrop(const Tools& seed) {
     ShowListEntry(seed.name, seed.Icon, seed.price);
     if (!detailsText) return;
     const Plant* plant = FindPlant(PlantDataBase::buat->plants, seed.name);
-    detailsText->text = plant && plant->harvestProduce ? plant->seasonType + ", " + std::to_string(plant->harvestAge) + " days, sells " +
+    detailsText->text = plant && plant->harvestProduce ? plant->seasonType + ", " + std::to_string(plant->harvestAge) + " days → " +
                                                              PriceLabel(plant->harvestProduce->price)
                                                        : "";
 }

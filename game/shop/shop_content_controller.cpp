@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.hpp"
+#include "engine/saturating_add.hpp"
 #include "engine/scene.hpp"
 #include "engine/ui/icon.hpp"
 #include "engine/ui/label.hpp"
@@ -127,6 +128,7 @@ void ShopContentController::BuySeeds(GameManager& game) {
     for (std::size_t i = 0; i < BagData::kToolSlots; ++i) {
         Tools* tool = bag.toolSlot[i];
         if (!tool || tool->name != buySeeds->name) continue;
+        if (!engine::SumFits(bag.toolStock[i], sumBuy)) return Refuse(game, "Bag is Full", "BagFull");
         game.PlaySound(game.buySound);
         bag.SetToolSlot(i, tool, bag.toolStock[i] + sumBuy);
         Pay(game);
@@ -206,7 +208,8 @@ void ShopContentController::BuyAnimal(GameManager& game) {
         Pay(game);
         game.OnUiUpdate.Invoke();
     };
-    auto buyFeedInto = [&](std::int32_t& stock) {
+    auto buyFeedInto = [&](std::int32_t& stock, const char* fullLog, const char* fullNotice) {
+        if (!engine::SumFits(stock, sumBuy)) return Refuse(game, fullLog, nullptr, fullNotice);
         game.PlaySound(game.buySound);
         stock += sumBuy;
         Pay(game);
@@ -215,8 +218,8 @@ void ShopContentController::BuyAnimal(GameManager& game) {
     };
     if (buyAnimal == "Cow") buyAnimalInto(livestock.cow, "Barn Full!!", "The barn is full: it holds three cows");
     else if (buyAnimal == "Chicken") buyAnimalInto(livestock.chicken, "Chop Full!!", "The coop is full: it holds three chickens");
-    else if (buyAnimal == "Foder") buyFeedInto(livestock.chickenFoodStock);
-    else if (buyAnimal == "Grass") buyFeedInto(livestock.cowFoodStock);
+    else if (buyAnimal == "Foder") buyFeedInto(livestock.chickenFoodStock, "Foder Full!!", "No room for more fodder");
+    else if (buyAnimal == "Grass") buyFeedInto(livestock.cowFoodStock, "Grass Full!!", "No room for more grass");
 }
 
 void ShopContentController::BuyUpgrade(GameManager& game) {

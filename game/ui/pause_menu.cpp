@@ -58,6 +58,14 @@ void PauseMenu::ChangeEffectsVolume(int steps) {
     game.PlaySound(game.equipSound);
 }
 
+void PauseMenu::ChangeTextSize(int steps) {
+    const auto& sizes = PlayerSettings::kTextSizes;
+    const auto now = std::find(sizes.begin(), sizes.end(), settings->textSize) - sizes.begin();
+    const auto chosen = std::clamp<std::ptrdiff_t>(now + steps, 0, static_cast<std::ptrdiff_t>(sizes.size()) - 1);
+    settings->textSize = sizes[static_cast<std::size_t>(chosen)];
+    Changed();
+}
+
 void PauseMenu::ToggleFullScreen() {
     settings->fullScreen = !engine().platform.fullScreen();
     Changed();
@@ -66,6 +74,24 @@ void PauseMenu::ToggleFullScreen() {
 void PauseMenu::ToggleFirstVisitPages() {
     settings->firstVisitPages = !settings->firstVisitPages;
     Changed();
+}
+
+void PauseMenu::ToggleReducedMotion() {
+    settings->reducedMotion = !settings->reducedMotion;
+    Changed();
+}
+
+void PauseMenu::ToggleFrameRate() {
+    const bool full = settings->frameRate == PlayerSettings::kFullFrameRate;
+    settings->frameRate = full ? PlayerSettings::kBatteryFrameRate : PlayerSettings::kFullFrameRate;
+    Changed();
+}
+
+// The buzz that comes with switching it on lets the player feel what was chosen.
+void PauseMenu::ToggleVibration() {
+    settings->vibration = !settings->vibration;
+    Changed();
+    GameManager::Buat()->Buzz();
 }
 
 void PauseMenu::QuitToTitle() {
@@ -85,6 +111,10 @@ void PauseMenu::Paint() {
     shownFullScreen_ = engine().platform.fullScreen();
     fullScreenText->text = Switch("Full screen", shownFullScreen_);
     pagesText->text = Switch("Place pages", settings->firstVisitPages);
+    textSizeText->text = "Text size: " + std::to_string(settings->textSize) + "%";
+    reducedMotionText->text = Switch("Reduced motion", settings->reducedMotion);
+    frameRateText->text = "Frame rate: " + std::to_string(settings->frameRate);
+    vibrationText->text = Switch("Vibration", settings->vibration);
 }
 
 }  // namespace furrow

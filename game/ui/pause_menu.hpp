@@ -22,6 +22,10 @@ public:
     engine::Label* effectsText = nullptr;
     engine::Label* fullScreenText = nullptr;
     engine::Label* pagesText = nullptr;
+    engine::Label* textSizeText = nullptr;
+    engine::Label* reducedMotionText = nullptr;
+    engine::Label* frameRateText = nullptr;
+    engine::Label* vibrationText = nullptr;
     PlayerSettings* settings = nullptr;  // the running game's, owned by the app
 
     // Escape and F11.
@@ -34,8 +38,14 @@ public:
     // One step of 10% up (+1) or down (-1), between mute and full.
     void ChangeMusicVolume(int steps);
     void ChangeEffectsVolume(int steps);
+    // One step up (+1) or down (-1) of the text sizes, 100, 125 and 150%.
+    void ChangeTextSize(int steps);
     void ToggleFullScreen();
     void ToggleFirstVisitPages();
+    // For eyes and batteries: less motion, 30 frames a second instead of 60, no buzzing.
+    void ToggleReducedMotion();
+    void ToggleFrameRate();
+    void ToggleVibration();
     // Saves the game and goes back to the title screen.
     void QuitToTitle();
 

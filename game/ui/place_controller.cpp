@@ -117,7 +117,7 @@ void PlaceController::Fishing(std::int32_t /*a*/) {
 
 // The player may end the day at any hour: the next-day screen opens as it does at dawn.
 void PlaceController::GoToBed() {
-    if (BGMController* music = BGMController::Buat()) music->audioSource->Stop();
+    if (BGMController* music = BGMController::Buat()) music->Stop();
     uIAnimator->SetTrigger("NextDay");
 }
 

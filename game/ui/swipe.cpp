@@ -27,7 +27,9 @@ void Swipe::Update() {
     // While the finger is down only the surface follows it; the content waits.
     if (detector.selected) return;
     engine::Transform& t = gameContent->transform;
-    t.SetPosition(MoveTowards(t.position(), desiredPosition, kGlideSpeed * engine().time.deltaTime));
+    // With reduced motion the room is there at once rather than gliding in.
+    if (engine().reducedMotion) t.SetPosition(desiredPosition);
+    else t.SetPosition(MoveTowards(t.position(), desiredPosition, kGlideSpeed * engine().time.deltaTime));
 }
 
 }  // namespace furrow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,8 +12,7 @@
 
 namespace furrow_test {
 
-constexpr int kFps = InteractiveGame::kFps;
-constexpr int kLongestTrip = 120 * kFps;  // frames; a trip this long means the game is stuck
+constexpr double kLongestTrip = 120;  // seconds; a trip this long means the game is stuck
 
 // Three ways to play the reel: never touch it after the strike; hold it while the fish is
 // above the hook's centre and let go while it is below, on the very frame (a tracking bot);
@@ -20,19 +20,20 @@ constexpr int kLongestTrip = 120 * kFps;  // frames; a trip this long means the 
 // three tenths of a second after the bite shows.
 enum class Player { NeverReels, FollowsTheFish, HumanLike };
 
-constexpr int kHumanLagFrames = kFps / 5;              // 0.2 s from the screen to the finger
-constexpr int kHumanStrikeFrames = kFps * 3 / 10;      // 0.3 s from the "!" to the strike
+constexpr double kHumanLag = 0.2;     // seconds from the screen to the finger
+constexpr double kHumanStrike = 0.3;  // seconds from the "!" to the strike
 
 struct Trip {
     bool landed = false;
     double seconds = 0;  // from the strike to the end of the trip
 };
 
-// A new game whose player reads the tutorial for `readingSeconds`, takes the rod from the
-// tool box and walks to the beach.
+// A new game, drawn at `fps`, whose player reads the tutorial for `readingSeconds`, takes
+// the rod from the tool box and walks to the beach.
 class Angler {
 public:
-    Angler(std::uint64_t seed, const std::string& name, double readingSeconds = 0) : game_(seed, name) {
+    Angler(std::uint64_t seed, const std::string& name, double readingSeconds = 0, int fps = InteractiveGame::kFps)
+        : game_(seed, name, fps) {
         if (readingSeconds > 0) Send("seconds " + std::to_string(readingSeconds));
         for (const char* line : {"tap Tutorial Close", "tap Farm House Door", "seconds 1", "tap Tool Box", "tap Storage Slot 2",
                                  "tap Storage Close", "tap Tool Slot 6", "tap House Exit", "seconds 1", "tap Lane To Forest",
@@ -66,7 +67,7 @@ public:
             if (nightShows_) game_.WakeUp();  // the night fell while waiting
             Send(human ? "frames 1" : "frames 10");  // a bite lasts five seconds
         }
-        if (human) Send("frames " + std::to_string(kHumanStrikeFrames));
+        if (human) Send("frames " + std::to_string(Frames(kHumanStrike)));
         Send("tap Fishing Reel Area");
         return Fishing()["hit"];
     }
@@ -78,8 +79,8 @@ public:
         bool holding = false;
         std::vector<double> fishAboveHook;  // what each frame of the trip showed, for the late eye
         for (nlohmann::json fishing = Fishing(); fishing["casting"]; fishing = Fishing(), ++frames) {
-            if (frames > kLongestTrip) {
-                ADD_FAILURE() << "a trip lasted over " << kLongestTrip / kFps << " s";
+            if (frames > kLongestTrip * game_.fps()) {
+                ADD_FAILURE() << "a trip lasted over " << kLongestTrip << " s";
                 return trip;
             }
             if (nightShows_) {  // the night fell mid-trip: a player reads it and taps it away
@@ -92,7 +93,7 @@ public:
                 continue;
             }
             fishAboveHook.push_back(fishing["fishPosition"].get<double>() - fishing["hookPosition"].get<double>());
-            const std::size_t lag = player == Player::HumanLike ? kHumanLagFrames : 0;
+            const std::size_t lag = player == Player::HumanLike ? static_cast<std::size_t>(Frames(kHumanLag)) : 0;
             const double seen = fishAboveHook[fishAboveHook.size() - 1 - std::min(lag, fishAboveHook.size() - 1)];
             const bool reel = player != Player::NeverReels && seen > 0;
             if (reel == holding) Send("frames 1");
@@ -100,12 +101,14 @@ public:
             holding = reel;
         }
         if (holding) Send("release");
-        trip.seconds = static_cast<double>(frames) / kFps;
+        trip.seconds = static_cast<double>(frames) / game_.fps();
         trip.landed = std::find(log_.begin(), log_.end(), "YOU CAUGHT THE FISH!!!") != log_.end();
         return trip;
     }
 
     InteractiveGame& game() { return game_; }
+    // The frames drawn in `seconds`.
+    long Frames(double seconds) const { return std::lround(seconds * game_.fps()); }
 
     // Throws the first bag item away, to make room for the next cast. The night screen
     // hides the bag, also in the middle of the hold: then the drop is tried again once

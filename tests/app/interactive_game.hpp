@@ -16,21 +16,21 @@
 namespace furrow_test {
 
 // A new game in a scratch folder, played line by line through the headless driver's
-// interactive answers at 60 frames a second, as a program on the other end of
-// `--interactive` plays it. It keeps count of the game time the lines have run, which is
-// the real time a player spends at that pace.
+// interactive answers at `fps` frames a second (60 unless asked), as a program on the
+// other end of `--interactive` plays it. It keeps count of the real time the lines have
+// run, which is the game time too: the game steps at 60 Hz whatever it draws at.
 class InteractiveGame {
 public:
     static constexpr int kFps = 60;
 
-    InteractiveGame(std::uint64_t seed, const std::string& name) {
+    InteractiveGame(std::uint64_t seed, const std::string& name, int fps = kFps) : fps_(fps) {
         furrow::LaunchOptions options;
         options.headless = true;
         options.interactive = true;
         options.script = "-";
         options.seed = seed;
         options.seedGiven = true;
-        options.fps = kFps;
+        options.fps = fps;
         options.dataDir = (std::filesystem::path(::testing::TempDir()) / ("furrow-" + name)).string();
         std::filesystem::remove_all(options.dataDir);
         driver_ = std::make_unique<furrow::HeadlessDriver>(options);
@@ -63,23 +63,25 @@ public:
         if (Tappable("Next Day Continue")) Send("tap Next Day Continue");
     }
 
-    double Seconds() const { return static_cast<double>(frames_) / kFps; }
+    double Seconds() const { return static_cast<double>(frames_) / fps_; }
+    int fps() const { return fps_; }
 
 private:
     // The frames a command runs: taps press and release on two, drags on ten.
-    static long FramesOf(const std::string& line) {
+    long FramesOf(const std::string& line) const {
         std::istringstream in(line);
         std::string command;
         double n = 0;
         in >> command >> n;
         if (command == "frames") return std::lround(n);
-        if (command == "seconds") return std::lround(n * kFps);
+        if (command == "seconds") return std::lround(n * fps_);
         if (command == "tap") return 2;
         if (command == "press" || command == "release" || command == "key") return 1;
         if (command == "drag") return 10;
         return 0;
     }
 
+    int fps_;
     std::unique_ptr<furrow::HeadlessDriver> driver_;
     long frames_ = 0;
 };

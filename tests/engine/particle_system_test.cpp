@@ -141,4 +141,21 @@ TEST_F(Particles, SpritesAndParticlesShareOneSortedWorldList) {
     EXPECT_EQ(Drawn().size(), 2u);
 }
 
+// Weather across the whole view is left out for a player who asked for less motion, from
+// the moment they ask; an effect of its own place (sparkles) goes on.
+TEST_F(Particles, ReducedMotionLeavesOutWhatSpansTheView) {
+    auto& rain = Rain();
+    rain.screenWide = true;
+    auto& sparks = Rain("sparks");
+    RunSeconds(0.5f);
+    ASSERT_GT(rain.particleCount(), 0);
+    engine.reducedMotion = true;
+    RunSeconds(0.5f);
+    EXPECT_EQ(rain.particleCount(), 0);
+    EXPECT_GT(sparks.particleCount(), 20);
+    engine.reducedMotion = false;
+    RunSeconds(0.5f);
+    EXPECT_GT(rain.particleCount(), 0);
+}
+
 }  // namespace

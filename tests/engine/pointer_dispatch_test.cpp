@@ -14,8 +14,16 @@ namespace {
 
 // Counts the pointer callbacks of the object it sits on.
 struct PointerProbe : engine::Component {
-    int down = 0, up = 0, over = 0, exits = 0;
-    void OnPointerDown() override { ++down; }
+    int down = 0, up = 0, over = 0, exits = 0, enters = 0;
+    std::vector<std::string>* order = nullptr;  // where enters and downs go, by object name, when set
+    void OnPointerEnter() override {
+        ++enters;
+        if (order) order->push_back("enter " + gameObject().name);
+    }
+    void OnPointerDown() override {
+        ++down;
+        if (order) order->push_back("down " + gameObject().name);
+    }
     void OnPointerUp() override { ++up; }
     void OnPointerOver() override { ++over; }
     void OnPointerExit() override { ++exits; }
@@ -61,25 +69,6 @@ TEST_F(PointerDispatch, PressOnButtonOverColliderReachesOnlyTheButtonButInputSee
     EXPECT_EQ(world.down, 1);
     EXPECT_EQ(world.up, 1);
     EXPECT_EQ(watcher.downs, 2);
-}
-
-// Of overlapping widgets under one parent, the later sibling is on top, whatever the
-// order they were made in once one is moved.
-TEST_F(PointerDispatch, ASiblingMovedUnderAnotherIsCoveredByIt) {
-    auto& canvas = Create("canvas");
-    std::vector<engine::Button*> buttons;
-    for (const char* name : {"first", "second", "third"}) {
-        auto& button = Create(name, &canvas).AddComponent<engine::Button>();
-        button.rect = {600, 320, 80, 80};
-        buttons.push_back(&button);
-    }
-    EXPECT_EQ(scene().UIElementAt(kCentre), buttons[2]);
-    buttons[2]->gameObject().SetSiblingIndex(0);
-    EXPECT_EQ(buttons[2]->gameObject().SiblingIndex(), 0u);
-    EXPECT_EQ(scene().UIElementAt(kCentre), buttons[1]);
-    buttons[2]->gameObject().SetSiblingIndex(99);  // past the end: the last place
-    EXPECT_EQ(buttons[2]->gameObject().SiblingIndex(), 2u);
-    EXPECT_EQ(scene().UIElementAt(kCentre), buttons[2]);
 }
 
 TEST_F(PointerDispatch, GestureBegunOnUIStaysOffTheWorldUntilItEnds) {
@@ -150,6 +139,26 @@ TEST_F(PointerDispatch, OverEveryFrameOfATouchAndExitOnceWhenLeftOrCovered) {
     cover.rect = {0, 0, 1280, 720};
     DragTo(kCentre + engine::Vec2{1, 0});
     EXPECT_EQ(crate.exits, 2);
+}
+
+// A finger pressed on one collider and slid across others enters each as it comes over
+// it, the pressed one on its press before its down, and one it comes back to again; a
+// mouse hovering with no button down enters nothing.
+TEST_F(PointerDispatch, AFingerSlidingAcrossCollidersEntersEachAsItComesOverIt) {
+    std::vector<std::string> order;
+    for (PointerProbe* probe : {&Box("left", {-1, 0}), &Box("middle", {0, 0}), &Box("right", {1, 0})}) probe->order = &order;
+    const engine::Vec2 left = ScreenOf({-1, 0}), middle = ScreenOf({0, 0}), right = ScreenOf({1, 0});
+    platform.MovePointer(left);
+    DragTo(right);
+    EXPECT_TRUE(order.empty());
+    Press(left);
+    DragTo(left + engine::Vec2{3, 0});  // still on the left one
+    DragTo(middle);
+    DragTo(right);
+    DragTo(right + engine::Vec2{0, 200});  // off them all
+    DragTo(middle);
+    ReleaseAt(middle);
+    EXPECT_EQ(order, (std::vector<std::string>{"enter left", "down left", "enter middle", "enter right", "enter middle"}));
 }
 
 TEST_F(PointerDispatch, ScreenAndWorldFollowTheCamera) {

@@ -80,3 +80,25 @@ TEST_F(Tweens, TweenOfDestroyedTargetIsDroppedWithoutCompleting) {
 }
 
 }  // namespace
+
+namespace {
+
+// For a player who asked for less motion a move lands on its first step, with its
+// completion, and a fade takes a third of its time.
+TEST_F(Tweens, ReducedMotionLandsMovesAtOnceAndShortensFades) {
+    engine.reducedMotion = true;
+    auto& box = Create("box");
+    auto& panel = Create("panel").AddComponent<engine::Panel>();
+    panel.alpha = 0;
+    bool landed = false;
+    scene().tweens().Move(box, {3, 4}, 0.5f, false, [&landed] { landed = true; });
+    scene().tweens().FadeAlpha(panel, 1, 0.3f);
+    RunFrame();
+    EXPECT_EQ(box.transform.position(), (engine::Vec2{3, 4}));
+    EXPECT_TRUE(landed);
+    EXPECT_LT(panel.alpha, 1);
+    RunFrames(6);  // 0.1 s: a third of the fade
+    EXPECT_FLOAT_EQ(panel.alpha, 1);
+}
+
+}  // namespace

@@ -40,6 +40,7 @@ public:
         textures.push_back({width, height, std::vector<std::uint32_t>(rgba, rgba + width * height)});
         return static_cast<engine::TextureId>(textures.size());
     }
+    void SetCanvas(engine::Vec2) override {}
     void Clear(engine::Color) override { calls.clear(); }
     void DrawTexture(engine::TextureId texture, const engine::Rect& dst, engine::Color tint, bool flipX) override {
         calls.push_back({Kind::Texture, dst, tint, texture, flipX, {}, 0, engine::TextAlign::Left, clip_, artScale_});

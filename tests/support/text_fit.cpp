@@ -10,6 +10,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
+#include "engine/engine.hpp"
 #include "game/scene/scene_kit.hpp"
 
 namespace furrow_test {
@@ -55,11 +56,13 @@ engine::Rect Placed(engine::TextSize size, const engine::Rect& box, engine::Text
 
 }  // namespace
 
-engine::Rect LaidOutRect(const engine::GameObject& object) {
-    engine::Rect r = object.ui() ? object.ui()->rect : engine::Rect{};
-    for (const engine::GameObject* o = object.transform.parent; o; o = o->transform.parent)
-        if (o->ui()) r.x += o->ui()->rect.x, r.y += o->ui()->rect.y;
-    return r;
+engine::Rect LaidOutRect(const engine::Scene& scene, const engine::GameObject& object) {
+    const engine::ScreenLayout& screen = scene.screen();
+    if (!object.ui()) return {};
+    const engine::GameObject* parent = object.transform.parent;
+    while (parent && !parent->ui()) parent = parent->transform.parent;
+    const engine::Rect room = parent ? LaidOutRect(scene, *parent) : engine::Rect{0, 0, screen.canvas.x, screen.canvas.y};
+    return object.ui()->PlacedIn(room, screen.uiScale);
 }
 
 TextFitCheck::TextFitCheck(const engine::Scene& scene, std::vector<std::string> framedSprites)
@@ -69,12 +72,13 @@ engine::Rect TextFitCheck::SurfaceUnder(const engine::Label& label) const {
     for (const engine::GameObject* o = label.gameObject().transform.parent; o; o = o->transform.parent) {
         if (const auto* panel = dynamic_cast<const engine::Panel*>(o->ui())) {
             if (panel->sprite && std::find(framedSprites_.begin(), framedSprites_.end(), panel->sprite->name) != framedSprites_.end())
-                return SpriteInside(*panel->sprite, LaidOutRect(*o));
-            if (panel->sprite || panel->color.a > 0) return LaidOutRect(*o);
+                return SpriteInside(*panel->sprite, LaidOutRect(scene_, *o));
+            if (panel->sprite || panel->color.a > 0) return LaidOutRect(scene_, *o);
         }
-        if (dynamic_cast<const engine::Button*>(o->ui())) return LaidOutRect(*o);
+        if (dynamic_cast<const engine::Button*>(o->ui())) return LaidOutRect(scene_, *o);
     }
-    return furrow::kFullScreen;
+    const engine::Vec2 canvas = scene_.screen().canvas;
+    return {0, 0, canvas.x, canvas.y};
 }
 
 void TextFitCheck::Add(const std::string& labelName, const std::string& text) {
@@ -85,8 +89,9 @@ void TextFitCheck::Add(const std::string& labelName, const std::string& text) {
 
 void TextFitCheck::Add(const engine::Label& label, const std::string& text) {
     if (text.empty()) return;
-    const engine::Rect box = LaidOutRect(label.gameObject());
-    const engine::Label::Layout shown = label.LayOut(measure_, text, {box.w, box.h});
+    const engine::Rect box = LaidOutRect(scene_, label.gameObject());
+    const float uiScale = scene_.screen().uiScale;
+    const engine::Label::Layout shown = label.LayOut(measure_, text, {box.w, box.h}, uiScale * scene_.engine().textScale, uiScale);
     const engine::Rect block = Placed(measure_.MeasureText(shown.text, shown.pixelSize), box, label.align);
     if (!Inside(block, box)) {
         misfits_.push_back(label.gameObject().name + ": \"" + text + "\" takes " + Describe(block) + " at " +

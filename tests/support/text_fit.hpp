@@ -52,8 +52,8 @@ private:
     std::vector<std::string> misfits_;
 };
 
-// Where a UI element's rect lies on the screen as laid out (scroll offsets left out),
-// whether or not it is shown now.
-engine::Rect LaidOutRect(const engine::GameObject& object);
+// Where a UI element's rect lies on the scene's screen as laid out, in logical pixels
+// (scroll offsets left out), whether or not it is shown now.
+engine::Rect LaidOutRect(const engine::Scene& scene, const engine::GameObject& object);
 
 }  // namespace furrow_test

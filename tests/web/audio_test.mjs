@@ -3,7 +3,7 @@
 // the script processor; both start playing on the first tap and keep the farm across
 // a reload. The localhost page shows no console warning at all; the other may show
 // only chromium's notice that the script processor is deprecated.
-//   Usage: node tests/web/audio_test.mjs DIST_DIR
+//   Usage: node tests/web/audio_test.mjs DIST_DIR FURROW (the native game, which says where the widgets are)
 import assert from 'node:assert/strict';
 import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -14,7 +14,7 @@ import { serveFolder } from '../../scripts/web_server.mjs';
 import { playCoreFlow, puppeteerDriver } from './core_flow.mjs';
 import { launchChromium, PhoneLandscape, watchForFaults } from './page_driver.mjs';
 
-const dist = process.argv[2];
+const [dist, furrow] = process.argv.slice(2);
 const server = await serveFolder(dist);
 const port = server.address().port;
 const deprecated = /ScriptProcessorNode is deprecated/;
@@ -40,7 +40,7 @@ async function playIn(url, args, node, allowedWarning) {
         await page.emulate(PhoneLandscape);
         const faults = watchForFaults(page);
         await page.goto(url);
-        const seen = await playCoreFlow(puppeteerDriver(page));
+        const seen = await playCoreFlow(puppeteerDriver(page), furrow);
         assert.equal(seen.sound, node, `${url} plays through a ${node}`);
         // Not silence: the menu's music reaches the speakers.
         const loudest = await page.evaluate(async () => {

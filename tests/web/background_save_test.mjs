@@ -1,16 +1,17 @@
 // Phones kill background tabs without a word, so the game is saved, clock and all, as
 // its tab is hidden and as the page goes away (a closed tab), not only when the player
 // does something.
-// Usage: node tests/web/background_save_test.mjs DIST_DIR SAVE_TOOL
+// Usage: node tests/web/background_save_test.mjs DIST_DIR FURROW SAVE_TOOL
 import assert from 'node:assert/strict';
 
-import { at, clockMinutes, enterFarm, openGame, runBrowserTest, saveRecord, sleep, storedSave, tapLogical } from './page_driver.mjs';
+import { clockMinutes, enterFarm, openGame, phonePoints, runBrowserTest, saveRecord, sleep, storedSave, tapAt } from './page_driver.mjs';
 
-const [dist, saveTool] = process.argv.slice(2);
+const [dist, furrow, saveTool] = process.argv.slice(2);
 if (!saveTool) {
-    console.error('usage: node tests/web/background_save_test.mjs DIST_DIR SAVE_TOOL');
+    console.error('usage: node tests/web/background_save_test.mjs DIST_DIR FURROW SAVE_TOOL');
     process.exit(2);
 }
+const at = phonePoints(furrow);
 
 const storedClock = async (page) => clockMinutes(await saveRecord(saveTool, await storedSave(page)));
 // Until what the store holds has settled: the page's last write may still be on its way.
@@ -27,8 +28,8 @@ async function settledClock(page) {
 
 await runBrowserTest('background save test', dist, async ({ browser, url }) => {
     const { page, faults } = await openGame(browser, url);
-    await enterFarm(page);
-    await tapLogical(page, at.hoeSlot);  // an action: the game saves at 6:00
+    await enterFarm(page, at);
+    await tapAt(page, at.hoeSlot);  // an action: the game saves at 6:00
     const acted = await settledClock(page);
     await sleep(6000);  // the clock runs on, with nothing done: 20 game minutes or more
 

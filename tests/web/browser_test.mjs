@@ -3,7 +3,9 @@
 // reloads the page and finds the plot still tilled, the save read back from IndexedDB;
 // then breaks the save and finds it set aside, kept across the next reload.
 // A page error, a failed download or a WebAssembly start that fails ends the test with
-// its message.   Usage: node tests/web/browser_test.mjs DIST_DIR [SCREENSHOT.png]
+// its message. FURROW is the native game of the same source, whose headless driver says
+// where the widgets are on the phone's screen.
+// Usage: node tests/web/browser_test.mjs DIST_DIR FURROW [SCREENSHOT.png]
 import assert from 'node:assert/strict';
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -11,14 +13,25 @@ import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
 import { serveFolder } from '../../scripts/web_server.mjs';
-import { at, canvasPicture, distance, launchChromium, PhoneLandscape, sleep, tapLogical, waitForFirstFrame, waitForStored,
+import { canvasPicture, centreIn, launchChromium, layoutOf, menuStart, PhoneLandscape, tapAt, waitForFirstFrame,
          watchForFaults } from './page_driver.mjs';
 
-const [dist, screenshotPath] = process.argv.slice(2);
-if (!dist) {
-    console.error('usage: node tests/web/browser_test.mjs DIST_DIR [SCREENSHOT.png]');
+const [dist, furrow, screenshotPath] = process.argv.slice(2);
+if (!dist || !furrow) {
+    console.error('usage: node tests/web/browser_test.mjs DIST_DIR FURROW [SCREENSHOT.png]');
     process.exit(2);
 }
+
+// Where what the player taps lies on the phone's screen, in CSS pixels.
+const farm = layoutOf(furrow, PhoneLandscape.viewport, 'frames 5');
+const at = {
+    start: menuStart(PhoneLandscape.viewport),
+    tutorialNext: centreIn(farm, 'Tutorial Next'),
+    tutorialClose: centreIn(farm, 'Tutorial Close'),
+    hoeSlot: centreIn(farm, 'Tool Slot 1'),  // the bag's first tool slot
+    plot: centreIn(farm, 'Block A Plot 1'),
+    bagTab: centreIn(farm, 'Bag Tab'),       // a tap that changes nothing
+};
 
 const profile = await mkdtemp(join(tmpdir(), 'furrow-chromium-'));
 const server = await serveFolder(dist);
@@ -35,14 +48,14 @@ try {
     await waitForFirstFrame(page, faults);
     const title = await canvasPicture(page);
     assert.ok(title.colours > 50, `the title screen shows a picture, not ${title.colours} flat colours`);
-    await tapLogical(page, at.start);
+    await tapAt(page, at.start);
     await page.waitForFunction(() => !!globalThis.FS, { timeout: 5000 });
     await sleep(2500);  // the fade into the farm
-    await tapLogical(page, at.tutorialNext);
-    await tapLogical(page, at.tutorialClose);
-    await tapLogical(page, at.hoeSlot);
+    await tapAt(page, at.tutorialNext);
+    await tapAt(page, at.tutorialClose);
+    await tapAt(page, at.hoeSlot);
     const plotBefore = await canvasPicture(page, at.plot);
-    await tapLogical(page, at.plot);
+    await tapAt(page, at.plot);
     await sleep(600);
     const plotTilled = await canvasPicture(page, at.plot);
     assert.notDeepEqual(plotTilled.mean, plotBefore.mean, 'the tapped plot changes its look when tilled');
@@ -57,17 +70,17 @@ try {
     });
     assert.ok(saved.length > 0, 'no save came back from IndexedDB');
     assert.ok(Buffer.from(saved).includes('Dry'), 'the save read back holds the tilled plot');
-    await tapLogical(page, at.start);
+    await tapAt(page, at.start);
     await sleep(2500);
-    await tapLogical(page, at.grass);  // the first touch after a load restores the plots
+    await tapAt(page, at.bagTab);  // the first touch after a load restores the plots
     await sleep(600);
     const plotAfter = await canvasPicture(page, at.plot);
     // The light of the hour tints the farm a little, so the plot must look like the
     // tilled plot, not like the untouched one.
     assert.ok(distance(plotAfter.mean, plotTilled.mean) < distance(plotAfter.mean, plotBefore.mean),
               `the plot is still tilled after the reload (${plotAfter.mean}; tilled ${plotTilled.mean}, untouched ${plotBefore.mean})`);
-    const farm = await canvasPicture(page);
-    assert.ok(farm.colours > 50, `the farm shows a picture, not ${farm.colours} flat colours`);
+    const farmPicture = await canvasPicture(page);
+    assert.ok(farmPicture.colours > 50, `the farm shows a picture, not ${farmPicture.colours} flat colours`);
     if (screenshotPath) await writeFile(screenshotPath, await page.screenshot({ type: 'png' }));
     faults.check();
 
@@ -78,7 +91,7 @@ try {
     await page.evaluate(() => { Module.furrowStoreClosed = true; });
     await page.reload();
     await waitForFirstFrame(page, faults);
-    await tapLogical(page, at.start);
+    await tapAt(page, at.start);
     await sleep(2500);
     await waitForStored(page);
     await page.reload();
@@ -98,3 +111,11 @@ try {
     await rm(profile, { recursive: true, force: true });
 }
 process.exit(failed ? 1 : 0);
+
+// Until the page has handed every change to IndexedDB.
+async function waitForStored(page) {
+    await page.waitForFunction(() => Module.furrowPersisted > 0 && !Module.furrowPersisting && !Module.furrowPersistAgain,
+                               { timeout: 10000 });
+}
+function distance(a, b) { return Math.hypot(...a.map((v, i) => v - b[i])); }
+function sleep(ms) { return new Promise((done) => setTimeout(done, ms)); }

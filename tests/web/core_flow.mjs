@@ -1,19 +1,32 @@
 // The player's first minutes, for any browser engine: Start, the tutorial closed, the
 // hoe taken and a plot tilled, the page reloaded and the plot found still tilled in the
 // save, and sound playing after the first tap. A driver gives the flow a page:
-//   tap(point)       a tap (or click) at a logical screen point of 1280x720
+//   tap(point)       a tap (or click) at a CSS point of the page
 //   run(code)        the value of a JavaScript expression in the page (awaited)
 //   reload()         the page loaded again
+// `furrow` is the native game of the same source: its headless driver says where the
+// widgets are on a screen of the canvas's size.
 import assert from 'node:assert/strict';
 
-// Logical screen points of what the player taps, as the scenes place them.
-export const at = {
-    start: { x: 640, y: 512 },
-    tutorialNext: { x: 880, y: 482 },
-    tutorialClose: { x: 640, y: 482 },
-    hoeSlot: { x: 144, y: 672 },     // the bag's first tool slot
-    plot: { x: 424, y: 360 },        // block A, plot 1
-};
+import { centreIn, layoutOf, menuStart } from './page_driver.mjs';
+
+// Where what the player taps lies on the page, in CSS pixels.
+async function placesOnPage(driver, furrow) {
+    const canvas = await driver.run(`(() => {
+        const r = document.getElementById('canvas').getBoundingClientRect();
+        return { x: r.left, y: r.top, width: r.width, height: r.height, ratio: window.devicePixelRatio || 1 };
+    })()`);
+    const screen = { width: Math.round(canvas.width), height: Math.round(canvas.height), deviceScaleFactor: canvas.ratio };
+    const firstMorning = layoutOf(furrow, screen, 'frames 5');
+    const onPage = (p) => ({ x: canvas.x + p.x, y: canvas.y + p.y });
+    return {
+        start: onPage(menuStart(screen)),
+        tutorialNext: onPage(centreIn(firstMorning, 'Tutorial Next')),
+        tutorialClose: onPage(centreIn(firstMorning, 'Tutorial Close')),
+        hoeSlot: onPage(centreIn(firstMorning, 'Tool Slot 1')),  // the bag's first tool slot
+        plot: onPage(centreIn(firstMorning, 'Block A Plot 1')),
+    };
+}
 
 export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
@@ -38,7 +51,8 @@ export async function waitForDrawn(driver) {
 const stored = 'Module.furrowPersisted > 0 && !Module.furrowPersisting && !Module.furrowPersistAgain';
 
 // A new farm with one tilled plot, stored.
-export async function tillFirstPlot(driver) {
+export async function tillFirstPlot(driver, furrow) {
+    const at = await placesOnPage(driver, furrow);
     await driver.tap(at.start);
     await waitUntil(driver, '!!globalThis.FS', 'Start led nowhere', 10000);
     await sleep(2500);  // the fade into the farm
@@ -51,9 +65,9 @@ export async function tillFirstPlot(driver) {
 }
 
 // The whole flow; returns what it saw for the engine's report.
-export async function playCoreFlow(driver) {
+export async function playCoreFlow(driver, furrow) {
     await waitForDrawn(driver);
-    await tillFirstPlot(driver);
+    await tillFirstPlot(driver, furrow);
     const sound = await driver.run(`(() => {
         const audio = Module.furrowAudio;
         return audio ? { state: audio.context.state, frames: audio.frames } : null;
@@ -73,9 +87,8 @@ export async function playCoreFlow(driver) {
 export function puppeteerDriver(page, { touch = true } = {}) {
     return {
         async tap(point) {
-            const css = await page.evaluate(cssPointCode(point));
-            if (touch) await page.touchscreen.tap(css.x, css.y);
-            else await page.mouse.click(css.x, css.y);
+            if (touch) await page.touchscreen.tap(point.x, point.y);
+            else await page.mouse.click(point.x, point.y);
             await sleep(400);
         },
         run: (expression) => page.evaluate(expression),
@@ -87,8 +100,7 @@ export function puppeteerDriver(page, { touch = true } = {}) {
 export function seleniumDriver(session) {
     return {
         async tap(point) {
-            const css = await session.executeScript(`return ${cssPointCode(point)}`);
-            await session.actions().move({ x: Math.round(css.x), y: Math.round(css.y) }).press().release().perform();
+            await session.actions().move({ x: Math.round(point.x), y: Math.round(point.y) }).press().release().perform();
             await sleep(400);
         },
         run: (expression) => session.executeAsyncScript(
@@ -97,14 +109,4 @@ export function seleniumDriver(session) {
             .then((result) => { if (result.error) throw new Error(result.error); return result.value; }),
         reload: () => session.navigate().refresh(),
     };
-}
-
-// The CSS pixel of a logical point through the game's letterbox, as page code.
-function cssPointCode(point) {
-    return `(() => {
-        const r = document.getElementById('canvas').getBoundingClientRect();
-        const scale = Math.min(r.width / 1280, r.height / 720);
-        return { x: r.left + (r.width - 1280 * scale) / 2 + ${point.x} * scale,
-                 y: r.top + (r.height - 720 * scale) / 2 + ${point.y} * scale };
-    })()`;
 }

@@ -3,7 +3,7 @@
 // (Debian's firefox-esr, in a window, as headless Firefox has no WebGL here) through
 // puppeteer, and WebKit (Debian's WebKitWebDriver and its MiniBrowser) through
 // selenium, both on a private Xvfb display with sound going to a PulseAudio null sink.
-//   Usage: node tests/web/engines_test.mjs DIST_DIR
+//   Usage: node tests/web/engines_test.mjs DIST_DIR FURROW (the native game, which says where the widgets are)
 import { spawn } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { mkdtemp, rm } from 'node:fs/promises';
@@ -23,7 +23,7 @@ const firefox = process.env.FIREFOX || '/usr/bin/firefox-esr';
 const webKitDriver = process.env.WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver';
 const miniBrowser = ['4.1', '4.0', '6.0'].map((v) => `/usr/lib/x86_64-linux-gnu/webkit2gtk-${v}/MiniBrowser`).find(existsSync);
 
-const dist = process.argv[2];
+const [dist, furrow] = process.argv.slice(2);
 const work = await mkdtemp(join(tmpdir(), 'furrow-engines-'));
 const started = [];
 let failed = false;
@@ -68,7 +68,7 @@ async function playInFirefox(url, env) {
             if (['error', 'warn', 'warning'].includes(message.type())) faults.push(`console: ${message.text()}`);
         });
         await page.goto(url);
-        const seen = await playCoreFlow(puppeteerDriver(page, { touch: false }));
+        const seen = await playCoreFlow(puppeteerDriver(page, { touch: false }), furrow);
         if (faults.length) throw new Error(faults.join('; '));
         return seen;
     } finally {
@@ -89,7 +89,7 @@ async function playInWebKit(url, env) {
         })).build();
         await session.manage().window().setRect({ width: 1024, height: 640 });
         await session.get(url);
-        return await playCoreFlow(seleniumDriver(session));
+        return await playCoreFlow(seleniumDriver(session), furrow);
     } finally {
         if (session) await session.quit().catch(() => {});
         await service.kill();

@@ -2,21 +2,21 @@
 // A file that is no save is refused with the reader's reason and changes nothing; a save
 // written by the desktop sets the current one aside as save.sav.before-import-<date>-<time>
 // and becomes the game, byte for byte: the export taken before the game writes again is
-// the imported file.   Usage: node tests/web/import_test.mjs DIST_DIR SAVE_TOOL [SCREENSHOT_DIR]
+// the imported file.   Usage: node tests/web/import_test.mjs DIST_DIR FURROW SAVE_TOOL [SCREENSHOT_DIR]
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { enterFarm, folderSave, openGame, plots, runBrowserTest, saveRecord, sleep, storedSave, till, waitForFirstFrame,
-         waitForStored } from './page_driver.mjs';
+import { enterFarm, folderSave, openGame, phonePoints, runBrowserTest, saveRecord, sleep, storedSave, till, waitForFirstFrame, waitForStored } from './page_driver.mjs';
 
-const [dist, saveTool, shots] = process.argv.slice(2);
+const [dist, furrow, saveTool, shots] = process.argv.slice(2);
 if (!saveTool) {
-    console.error('usage: node tests/web/import_test.mjs DIST_DIR SAVE_TOOL [SCREENSHOT_DIR]');
+    console.error('usage: node tests/web/import_test.mjs DIST_DIR FURROW SAVE_TOOL [SCREENSHOT_DIR]');
     process.exit(2);
 }
+const at = phonePoints(furrow);
 
 const folder = await mkdtemp(join(tmpdir(), 'furrow-import-'));
 const run = (...args) => new Promise((done, fail) => execFile(saveTool, args, (error, _out, stderr) => (error ? fail(new Error(stderr)) : done())));
@@ -43,8 +43,8 @@ const note = (page) => page.evaluate(() => {
 
 await runBrowserTest('import test', dist, async ({ browser, url }) => {
     const { page, faults } = await openGame(browser, url);
-    await enterFarm(page);
-    await till(page, [plots[0]]);
+    await enterFarm(page, at);
+    await till(page, at, [at.plots[0]]);
     await waitForStored(page);
     const before = await storedSave(page);
 

@@ -2,7 +2,7 @@
 // its manifest names the app's window and icons, and once loaded the game starts and
 // keeps its save with the network gone; a new build reaches the player on the next
 // launch, while the running one plays on.
-//   Usage: node tests/web/install_offline_test.mjs DIST_DIR
+//   Usage: node tests/web/install_offline_test.mjs DIST_DIR FURROW (the native game, which says where the widgets are)
 import assert from 'node:assert/strict';
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -13,7 +13,7 @@ import { serveFolder } from '../../scripts/web_server.mjs';
 import { puppeteerDriver, tillFirstPlot } from './core_flow.mjs';
 import { launchChromium, PhoneLandscape, waitForFirstFrame, watchForFaults } from './page_driver.mjs';
 
-const dist = process.argv[2];
+const [dist, furrow] = process.argv.slice(2);
 const profile = await mkdtemp(join(tmpdir(), 'furrow-chromium-'));
 // A copy, so that the test can put a new build in its place.
 const served = await mkdtemp(join(tmpdir(), 'furrow-dist-'));
@@ -46,7 +46,7 @@ try {
     await page.setOfflineMode(true);
     await page.reload();
     await waitForFirstFrame(page, page.faults);
-    await tillFirstPlot(puppeteerDriver(page));
+    await tillFirstPlot(puppeteerDriver(page), furrow);
     await page.reload();
     await waitForFirstFrame(page, page.faults);
     assert.ok(await page.evaluate(() => new TextDecoder().decode(FS.readFile('/data/save.sav')).includes('Dry')),

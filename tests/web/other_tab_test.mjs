@@ -3,26 +3,26 @@
 // save, stop writing and show the same cover, and the second then plays the farm as the
 // first left it. The same holds where a page has no Web Locks (plain http on a LAN):
 // a heartbeat and a BroadcastChannel carry the rule there.
-// Usage: node tests/web/other_tab_test.mjs DIST_DIR SAVE_TOOL [SCREENSHOT_DIR]
+// Usage: node tests/web/other_tab_test.mjs DIST_DIR FURROW SAVE_TOOL [SCREENSHOT_DIR]
 import assert from 'node:assert/strict';
 import { writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 
-import { PhoneLandscape, enterFarm, folderSave, openGame, plots, runBrowserTest, sleep, storedSave, tilledPlots, till,
-         waitForFirstFrame, waitForStored, watchForFaults } from './page_driver.mjs';
+import { enterFarm, folderSave, openGame, PhoneLandscape, phonePoints, runBrowserTest, sleep, storedSave, till, tilledPlots, waitForFirstFrame, waitForStored, watchForFaults } from './page_driver.mjs';
 
-const [dist, saveTool, shots] = process.argv.slice(2);
+const [dist, furrow, saveTool, shots] = process.argv.slice(2);
 if (!saveTool) {
-    console.error('usage: node tests/web/other_tab_test.mjs DIST_DIR SAVE_TOOL [SCREENSHOT_DIR]');
+    console.error('usage: node tests/web/other_tab_test.mjs DIST_DIR FURROW SAVE_TOOL [SCREENSHOT_DIR]');
     process.exit(2);
 }
+const at = phonePoints(furrow);
 
 const coverShown = (page) => page.evaluate(() => !document.getElementById('elsewhere')?.classList.contains('hidden'));
 
 async function playInTurn(context, url, label) {
     const first = await openGame(context, url);
-    await enterFarm(first.page);
-    await till(first.page, plots.slice(0, 2));
+    await enterFarm(first.page, at);
+    await till(first.page, at, at.plots.slice(0, 2));
     await waitForStored(first.page);
 
     // The second tab waits: no game, no read of the store, no write.
@@ -39,7 +39,7 @@ async function playInTurn(context, url, label) {
 
     // The first tab tills one more while the second waits; then the second asks to play.
     await first.page.bringToFront();
-    await till(first.page, [plots[2]]);
+    await till(first.page, at, [at.plots[2]]);
     await second.bringToFront();
     // A tab just brought to the front may miss the first touch; the button says when it took one.
     for (let i = 0; i < 3 && !(await second.$eval('#play-here', (button) => button.disabled)); i++) {
@@ -60,8 +60,8 @@ async function playInTurn(context, url, label) {
 
     // The second tab's play is kept on top of the first one's.
     await second.bringToFront();
-    await enterFarm(second, { newGame: false });
-    await till(second, [{ x: 424, y: 408 }]);
+    await enterFarm(second, at, { newGame: false });
+    await till(second, at, [at.plots[3]]);
     await waitForStored(second);
     assert.equal(await tilledPlots(saveTool, await storedSave(second)), 4, `${label}: both tabs' plots are stored`);
     first.faults.check();

@@ -1,6 +1,8 @@
-// What the browser test and the benchmark share: Debian's chromium started headless,
-// a phone held sideways, taps at logical screen points, the page's faults, and the
-// picture on the canvas.
+// What the browser tests and the benchmark share: Debian's chromium started headless,
+// a phone held sideways, where the game lays its widgets out (as the headless driver of
+// the same build reports it), finger taps, the page's faults, and the picture on the
+// canvas.
+import { spawnSync } from 'node:child_process';
 
 // A phone-sized screen in landscape, three device pixels to a CSS pixel, with touch.
 export const PhoneLandscape = {
@@ -54,32 +56,53 @@ export async function waitForFirstFrame(page, faults, timeout = 60000) {
     }
 }
 
-// A logical screen point in CSS pixels of the page, through the game's letterbox.
-export async function cssPoint(page, point) {
-    const box = await page.evaluate(() => {
-        const r = document.getElementById('canvas').getBoundingClientRect();
-        return { x: r.left, y: r.top, width: r.width, height: r.height };
-    });
-    const scale = Math.min(box.width / 1280, box.height / 720);
-    return {
-        x: box.x + (box.width - 1280 * scale) / 2 + point.x * scale,
-        y: box.y + (box.height - 720 * scale) / 2 + point.y * scale,
-    };
+// Where the game lays its tappables out on `viewport` once `script` (headless driver
+// commands) has run: name -> { kind: 'ui' | 'world', x, y, w, h } in CSS pixels, from the
+// `rects` of the native game of the same source, which lays out as the browser's does.
+// The places' first-visit pages show, as they do for a player.
+export function layoutOf(furrow, viewport, script) {
+    const screen = `${viewport.width}x${viewport.height}@${viewport.deviceScaleFactor}`;
+    const run = spawnSync(furrow, ['--headless', '--tips', '--screen', screen, '--script', '-'],
+                          { input: script + '\nrects\n', encoding: 'utf8' });
+    if (run.status !== 0) throw new Error(`the headless driver failed: ${run.stderr}`);
+    const rects = new Map();
+    for (const line of run.stdout.split('\n')) {
+        const [name, kind, box] = line.split('\t');
+        if (!box) continue;
+        const [x, y, w, h] = box.split(' ').map(Number);
+        rects.set(name, { kind, x, y, w, h });
+    }
+    return rects;
 }
 
-// A finger's tap, then a few frames for the game to take it in.
-export async function tapLogical(page, point) {
-    const css = await cssPoint(page, point);
-    await page.touchscreen.tap(css.x, css.y);
+// The middle of a rect, or of the named one of a layout.
+export function centreOf(rect) { return { x: rect.x + rect.w / 2, y: rect.y + rect.h / 2 }; }
+export function centreIn(rects, name) {
+    const rect = rects.get(name);
+    if (!rect) throw new Error(`nothing named "${name}" to tap`);
+    return centreOf(rect);
+}
+
+// The title screen's Start button, which the headless driver (it plays the farm) does
+// not lay out: in the middle, 152 UI units below the centre, a UI unit being as many CSS
+// pixels as the 1280x720 picture's pixel, but never under 44/64 (engine/screen_layout).
+export function menuStart(viewport) {
+    const perUnit = Math.max(Math.min(viewport.width / 1280, viewport.height / 720), 44 / 64);
+    return { x: viewport.width / 2, y: viewport.height / 2 + 152 * perUnit };
+}
+
+// A finger's tap at a CSS point of the page, then a few frames for the game to take it in.
+export async function tapAt(page, point) {
+    await page.touchscreen.tap(point.x, point.y);
     await new Promise((done) => setTimeout(done, 400));
 }
 
-// The page as shown, or a small square of it around a logical point: how many colours
+// The page as shown, or a square of it around a CSS point (`halfSide` from the middle): how many colours
 // it has, and its mean colour (rounded, so two looks of the same thing compare equal).
-export async function canvasPicture(page, around = null) {
+export async function canvasPicture(page, around = null, halfSide = 6) {
     const shot = await page.screenshot({ encoding: 'base64', type: 'png' });
-    const css = around ? await cssPoint(page, around) : null;
-    return page.evaluate(async (data, centre) => {
+    const css = around;
+    return page.evaluate(async (data, centre, halfSide) => {
         const picture = new Image();
         picture.src = 'data:image/png;base64,' + data;
         await picture.decode();
@@ -89,7 +112,7 @@ export async function canvasPicture(page, around = null) {
         const context = scratch.getContext('2d');
         context.drawImage(picture, 0, 0);
         const ratio = picture.width / window.innerWidth;
-        const half = 6 * ratio;
+        const half = halfSide * ratio;
         const area = centre
             ? [Math.round(centre.x * ratio - half), Math.round(centre.y * ratio - half), Math.round(2 * half), Math.round(2 * half)]
             : [0, 0, picture.width, picture.height];
@@ -102,22 +125,33 @@ export async function canvasPicture(page, around = null) {
         }
         const count = pixels.length / 4;
         return { colours: colours.size, mean: sum.map((s) => Math.round(s / count / 8)) };
-    }, shot, css);
+    }, shot, css, halfSide);
 }
 
-// Logical screen points (1280x720) of what the player taps, as the scenes place them.
-export const at = {
-    start: { x: 640, y: 512 },
-    tutorialNext: { x: 880, y: 482 },
-    tutorialClose: { x: 640, y: 482 },
-    handSlot: { x: 62, y: 672 },     // the bag's hand slot
-    hoeSlot: { x: 144, y: 672 },     // the bag's first tool slot
-    plot: { x: 424, y: 360 },        // block A, plot 1
-    grass: { x: 900, y: 200 },       // nothing to tap there
-    notice: { x: 200, y: 603 },      // the message strip's left end above the bag, over grass
-};
-// More plots of block A, the first one included, for tilling a few.
-export const plots = [at.plot, { x: 472, y: 360 }, { x: 520, y: 360 }];
+// Where what the player taps lies on the phone's screen, in CSS pixels, as the native
+// game of the same source lays it out (`furrow` is its executable).
+export function phonePoints(furrow, viewport = PhoneLandscape.viewport) {
+    const farm = layoutOf(furrow, viewport, 'frames 5');
+    const paused = layoutOf(furrow, viewport, 'frames 5\ntap Pause\nframes 5');
+    const perUnit = Math.max(Math.min(viewport.width / 1280, viewport.height / 720), 44 / 64);
+    const hand = farm.get('Hand Slot');
+    if (!hand) throw new Error('the layout has no hand slot');
+    // The notice strip (900 units wide at most, 42 high) sits centred just above the bag,
+    // two paddings above the hand slot's top: a spot at its left end, where no text goes.
+    const stripWidth = Math.min(900, viewport.width / perUnit - 2 * 120);
+    return {
+        start: menuStart(viewport),
+        tutorialNext: centreIn(farm, 'Tutorial Next'),
+        tutorialClose: centreIn(farm, 'Tutorial Close'),
+        handSlot: centreIn(farm, 'Hand Slot'),
+        hoeSlot: centreIn(farm, 'Tool Slot 1'),
+        plots: [1, 2, 3, 4].map((n) => centreIn(farm, `Block A Plot ${n}`)),
+        bagTab: centreIn(farm, 'Bag Tab'),  // a tap that changes nothing
+        pause: centreIn(farm, 'Pause'),
+        fullScreen: centreIn(paused, 'Full Screen'),
+        notice: { x: viewport.width / 2 - (stripWidth / 2 - 10) * perUnit, y: hand.y - (2 * 8 + 21) * perUnit },
+    };
+}
 
 export function sleep(ms) { return new Promise((done) => setTimeout(done, ms)); }
 export function distance(a, b) { return Math.hypot(...a.map((v, i) => v - b[i])); }
@@ -160,21 +194,21 @@ export async function openGame(context, url) {
 }
 
 // From the title to the farm: Start, and a new game's tutorial closed if it opens.
-export async function enterFarm(page, { newGame = true } = {}) {
-    await tapLogical(page, at.start);
+export async function enterFarm(page, at, { newGame = true } = {}) {
+    await tapAt(page, at.start);
     await sleep(2500);  // the fade into the farm
     if (newGame) {
-        await tapLogical(page, at.tutorialNext);
-        await tapLogical(page, at.tutorialClose);
+        await tapAt(page, at.tutorialNext);
+        await tapAt(page, at.tutorialClose);
     } else {
-        await tapLogical(page, at.grass);  // the first touch after a load restores the plots
+        await tapAt(page, at.bagTab);  // the first touch after a load restores the plots
     }
 }
 
 // Takes the hoe and tills the given plots.
-export async function till(page, points) {
-    await tapLogical(page, at.hoeSlot);
-    for (const point of points) await tapLogical(page, point);
+export async function till(page, at, points) {
+    await tapAt(page, at.hoeSlot);
+    for (const point of points) await tapAt(page, point);
 }
 
 // Until the page has handed every change to IndexedDB.
@@ -238,7 +272,7 @@ export function clockMinutes(record) {
 }
 
 // Whether the message strip above the bag shows: it is dark, the farm under it is not.
-export async function noticeShown(page) {
-    const strip = await canvasPicture(page, at.notice);
+export async function noticeShown(page, at) {
+    const strip = await canvasPicture(page, at.notice, 3);
     return strip.mean.every((c) => c < 8);
 }

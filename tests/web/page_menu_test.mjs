@@ -1,18 +1,17 @@
 // The page's own controls on a phone: the pause screen's Full screen makes the whole page
 // full screen, as the menu does, and Export with no save yet says so on the page rather
-// than in a dialog that stops the game.   Usage: node tests/web/page_menu_test.mjs DIST_DIR
+// than in a dialog that stops the game.   Usage: node tests/web/page_menu_test.mjs DIST_DIR FURROW
 import assert from 'node:assert/strict';
 
-import { enterFarm, openGame, runBrowserTest, sleep, tapLogical } from './page_driver.mjs';
+import { enterFarm, openGame, phonePoints, runBrowserTest, sleep, tapAt } from './page_driver.mjs';
 
-const [dist] = process.argv.slice(2);
-if (!dist) {
-    console.error('usage: node tests/web/page_menu_test.mjs DIST_DIR');
+const [dist, furrow] = process.argv.slice(2);
+if (!furrow) {
+    console.error('usage: node tests/web/page_menu_test.mjs DIST_DIR FURROW');
     process.exit(2);
 }
+const at = phonePoints(furrow);
 
-const pause = { x: 924, y: 48 };
-const fullScreenButton = { x: 640, y: 378 };
 
 async function tapElement(page, selector) {
     const [x, y] = await page.$eval(selector, (element) => {
@@ -33,9 +32,9 @@ await runBrowserTest('page menu test', dist, async ({ browser, url }) => {
     assert.deepEqual(dialogs, [], 'no dialog stops the game');
     assert.match(await page.$eval('#note', (note) => (note.classList.contains('hidden') ? '' : note.textContent)), /no save to export yet/);
 
-    await enterFarm(page);
-    await tapLogical(page, pause);
-    await tapLogical(page, fullScreenButton);
+    await enterFarm(page, at);
+    await tapAt(page, at.pause);
+    await tapAt(page, at.fullScreen);
     await sleep(500);
     assert.ok(await page.evaluate(() => document.fullscreenElement === document.documentElement),
               'the pause screen made the whole page full screen');

@@ -3,26 +3,26 @@
 // once replaced the stored farm with a new game), a write refused mid-play (a full disk)
 // shows the save-failure notice, and the recovery notice once writes work again, and no
 // write removes the stored save unless it stores what took its place.
-// Usage: node tests/web/storage_failure_test.mjs DIST_DIR SAVE_TOOL [SCREENSHOT_DIR]
+// Usage: node tests/web/storage_failure_test.mjs DIST_DIR FURROW SAVE_TOOL [SCREENSHOT_DIR]
 import assert from 'node:assert/strict';
 import { writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 
-import { at, tilledPlots, enterFarm, folderSave, noticeShown, openGame, plots, runBrowserTest, sleep, storedSave,
-         tapLogical, till, waitForFirstFrame, waitForStored } from './page_driver.mjs';
+import { enterFarm, folderSave, noticeShown, openGame, phonePoints, runBrowserTest, sleep, storedSave, tapAt, till, tilledPlots, waitForFirstFrame, waitForStored } from './page_driver.mjs';
 
-const [dist, saveTool, shots] = process.argv.slice(2);
+const [dist, furrow, saveTool, shots] = process.argv.slice(2);
 if (!saveTool) {
-    console.error('usage: node tests/web/storage_failure_test.mjs DIST_DIR SAVE_TOOL [SCREENSHOT_DIR]');
+    console.error('usage: node tests/web/storage_failure_test.mjs DIST_DIR FURROW SAVE_TOOL [SCREENSHOT_DIR]');
     process.exit(2);
 }
+const at = phonePoints(furrow);
 
 await runBrowserTest('storage failure test', dist, async ({ browser, url }) => {
     const { page, faults } = await openGame(browser, url);
-    await enterFarm(page);
-    await till(page, plots.slice(0, 2));
+    await enterFarm(page, at);
+    await till(page, at, at.plots.slice(0, 2));
     await waitForStored(page);
-    assert.equal(await tilledPlots(saveTool, await storedSave(page)), 2, 'the two tilled plots are stored');
+    assert.equal(await tilledPlots(saveTool, await storedSave(page)), 2, 'the two tilled at.plots are stored');
 
     // A visit whose first IndexedDB open throws, as a private window's may.
     const failFirstOpen = await page.evaluateOnNewDocument(() => {
@@ -39,10 +39,10 @@ await runBrowserTest('storage failure test', dist, async ({ browser, url }) => {
     await page.reload();
     await waitForFirstFrame(page, { check() {} });
     faults.list.length = 0;  // the failed read may be logged
-    await enterFarm(page);  // the farm could not be read: a new game with its tutorial
+    await enterFarm(page, at);  // the farm could not be read: a new game with its tutorial
     if (shots) await writeFile(join(shots, 'storage-unread.png'), await page.screenshot({ type: 'png' }));
-    assert.ok(await noticeShown(page), 'the player is told that this visit cannot save');
-    await till(page, [plots[2]]);
+    assert.ok(await noticeShown(page, at), 'the player is told that this visit cannot save');
+    await till(page, at, [at.plots[2]]);
     await sleep(1500);
     assert.equal(await page.evaluate(() => Module.furrowPersisted), 0, 'nothing was written to the store');
     assert.ok((await folderSave(page)).length > 0, 'the visit still has a save of its own to export');
@@ -54,26 +54,26 @@ await runBrowserTest('storage failure test', dist, async ({ browser, url }) => {
     faults.check();
 
     // A full disk mid-play: the write is refused, and the player is told so.
-    await enterFarm(page, { newGame: false });
+    await enterFarm(page, at, { newGame: false });
     await sleep(9000);  // until any notice of the start has gone
-    assert.ok(!(await noticeShown(page)), 'no notice shows before the failure');
+    assert.ok(!(await noticeShown(page, at)), 'no notice shows before the failure');
     await page.evaluate(() => {
         const put = IDBObjectStore.prototype.put;
         globalThis.restoreStore = () => { IDBObjectStore.prototype.put = put; };
         IDBObjectStore.prototype.put = function () { throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };
     });
-    await tapLogical(page, at.handSlot);  // the hoe goes back into the bag, and the game saves
+    await tapAt(page, at.handSlot);  // the hoe goes back into the bag, and the game saves
     await sleep(600);
-    assert.ok(await noticeShown(page), 'the save-failure notice shows');
+    assert.ok(await noticeShown(page, at), 'the save-failure notice shows');
     if (shots) await writeFile(join(shots, 'save-failure.png'), await page.screenshot({ type: 'png' }));
     assert.equal(await tilledPlots(saveTool, await storedSave(page)), 2, 'the stored farm is the last one kept');
 
     // Writes work again: the next save is stored and the recovery notice shows.
     await sleep(9000);
     await page.evaluate(() => globalThis.restoreStore());
-    await till(page, [plots[2]]);
+    await till(page, at, [at.plots[2]]);
     await sleep(300);
-    assert.ok(await noticeShown(page), 'the recovery notice shows');
+    assert.ok(await noticeShown(page, at), 'the recovery notice shows');
     if (shots) await writeFile(join(shots, 'saving-again.png'), await page.screenshot({ type: 'png' }));
     await waitForStored(page);
     assert.equal(await tilledPlots(saveTool, await storedSave(page)), 3, 'the farm is stored again, the new plot with it');

@@ -1,17 +1,17 @@
 // A touch the phone takes away (an edge swipe, the notification shade, a palm) is no
 // tap: a finger put on the hoe's slot and cancelled leaves the hoe in the bag, and the
 // game saves nothing; the same finger lifted takes the hoe.
-// Usage: node tests/web/touch_cancel_test.mjs DIST_DIR SAVE_TOOL
+// Usage: node tests/web/touch_cancel_test.mjs DIST_DIR FURROW SAVE_TOOL
 import assert from 'node:assert/strict';
 
-import { at, canvasPicture, cssPoint, enterFarm, folderSave, openGame, runBrowserTest, saveRecord, sleep,
-         tapLogical } from './page_driver.mjs';
+import { canvasPicture, enterFarm, folderSave, openGame, phonePoints, runBrowserTest, saveRecord, sleep, tapAt } from './page_driver.mjs';
 
-const [dist, saveTool] = process.argv.slice(2);
+const [dist, furrow, saveTool] = process.argv.slice(2);
 if (!saveTool) {
-    console.error('usage: node tests/web/touch_cancel_test.mjs DIST_DIR SAVE_TOOL');
+    console.error('usage: node tests/web/touch_cancel_test.mjs DIST_DIR FURROW SAVE_TOOL');
     process.exit(2);
 }
+const at = phonePoints(furrow);
 
 const inHand = async (page) => {
     const save = await folderSave(page);
@@ -20,13 +20,13 @@ const inHand = async (page) => {
 
 await runBrowserTest('touch cancel test', dist, async ({ browser, url }) => {
     const { page, faults } = await openGame(browser, url);
-    await enterFarm(page);
-    await tapLogical(page, at.handSlot);  // an empty hand, saved
+    await enterFarm(page, at);
+    await tapAt(page, at.handSlot);  // an empty hand, saved
     const emptyHand = await canvasPicture(page, at.handSlot);
     assert.equal(await inHand(page), null, 'the hand starts empty');
 
     const cdp = await page.createCDPSession();
-    const slot = await cssPoint(page, at.hoeSlot);
+    const slot = at.hoeSlot;
     const finger = [{ x: slot.x, y: slot.y, id: 1 }];
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: finger });
     await sleep(150);

@@ -1,17 +1,17 @@
 // The cover that asks for the phone to be turned sideways holds the game, as a hidden
 // tab does: a phone turned upright for a while and back finds the clock where it was.
 // A tablet held upright is asked to turn the device, not a phone.
-// Usage: node tests/web/turn_cover_test.mjs DIST_DIR SAVE_TOOL
+// Usage: node tests/web/turn_cover_test.mjs DIST_DIR FURROW SAVE_TOOL
 import assert from 'node:assert/strict';
 
-import { PhoneLandscape, at, clockMinutes, enterFarm, folderSave, openGame, runBrowserTest, saveRecord, sleep,
-         tapLogical } from './page_driver.mjs';
+import { clockMinutes, enterFarm, folderSave, openGame, PhoneLandscape, phonePoints, runBrowserTest, saveRecord, sleep, tapAt } from './page_driver.mjs';
 
-const [dist, saveTool] = process.argv.slice(2);
+const [dist, furrow, saveTool] = process.argv.slice(2);
 if (!saveTool) {
-    console.error('usage: node tests/web/turn_cover_test.mjs DIST_DIR SAVE_TOOL');
+    console.error('usage: node tests/web/turn_cover_test.mjs DIST_DIR FURROW SAVE_TOOL');
     process.exit(2);
 }
+const at = phonePoints(furrow);
 
 const upright = (width, height) => ({
     ...PhoneLandscape,
@@ -25,8 +25,8 @@ const savedClock = async (page) => clockMinutes(await saveRecord(saveTool, await
 
 await runBrowserTest('turn cover test', dist, async ({ browser, url }) => {
     const { page, faults } = await openGame(browser, url);
-    await enterFarm(page);
-    await tapLogical(page, at.hoeSlot);  // saves the clock
+    await enterFarm(page, at);
+    await tapAt(page, at.hoeSlot);  // saves the clock
     const before = await savedClock(page);
 
     await page.emulate(upright(390, 844));
@@ -36,7 +36,7 @@ await runBrowserTest('turn cover test', dist, async ({ browser, url }) => {
     await page.emulate(PhoneLandscape);
     await sleep(300);
     assert.equal(await cover(page), null, 'the cover goes when the phone is turned back');
-    await tapLogical(page, at.handSlot);  // saves the clock again
+    await tapAt(page, at.handSlot);  // saves the clock again
     const after = await savedClock(page);
     assert.ok(after - before <= 10, `the clock stood still behind the cover (${before} min before, ${after} min after)`);
     faults.check();

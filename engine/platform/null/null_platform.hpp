@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/platform/null/null_file_system.hpp"
 #include "engine/platform/platform.hpp"
@@ -32,6 +33,15 @@ public:
     void AdvanceClock(double seconds) { seconds_ += seconds; }
     void SetFullScreen(bool on) override { fullScreen_ = on; }
     bool fullScreen() const override { return fullScreen_; }
+    Screen screen() const override { return screen_; }
+    // The screen the run stands for (the headless driver's --screen).
+    void SetScreen(const Screen& screen) { screen_ = screen; }
+    // Buzzes are kept, for tests to read.
+    void Vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
+    bool prefersReducedMotion() const override { return reducedMotionAsked; }
+
+    std::vector<int> vibrations;      // milliseconds of each buzz asked for
+    bool reducedMotionAsked = false;  // what prefersReducedMotion answers
 
 private:
     NullFileSystem files_;
@@ -39,6 +49,7 @@ private:
     bool quit_ = false;
     double seconds_ = 0;
     bool fullScreen_ = false;
+    Screen screen_;
 };
 
 }  // namespace engine

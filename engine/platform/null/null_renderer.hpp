@@ -18,6 +18,7 @@ public:
     static TextSize EstimateText(const std::string& utf8, int pixelSize);
 
     TextureId CreateTexture(int, int, const std::uint32_t*) override { return ++textures_; }
+    void SetCanvas(Vec2) override {}
     void Clear(Color) override {}
     void DrawTexture(TextureId, const Rect&, Color, bool) override {}
     void FillRect(const Rect&, Color) override {}

@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/platform/sdl/sdl_audio_output.hpp"
 #include "engine/platform/sdl/sdl_file_system.hpp"
 #include "engine/platform/sdl/sdl_renderer.hpp"
 #include "engine/platform/sdl/window_fit.hpp"
+#include "engine/screen_layout.hpp"
 
 namespace engine {
 namespace {
@@ -45,9 +47,11 @@ SdlPlatform::SdlPlatform(const Options& options)
       audioWanted_(options.audio),
       startCounter_(SDL_GetPerformanceCounter()),
       counterFrequency_(static_cast<double>(SDL_GetPerformanceFrequency())) {
-    const SDL_Rect place = options.hiddenWindow ? SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SdlRenderer::kLogicalWidth,
-                                                           SdlRenderer::kLogicalHeight}
+    const SDL_Rect place = options.hiddenWindow ? SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                           static_cast<int>(std::lround(options.hiddenScreen.width)),
+                                                           static_cast<int>(std::lround(options.hiddenScreen.height))}
                                                  : Placement(0, {});
+    if (options.hiddenWindow) hiddenPixelRatio_ = options.hiddenScreen.pixelRatio;
     const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hiddenWindow ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     window_.reset(SDL_CreateWindow("Furrow", place.x, place.y, place.w, place.h, flags));
     if (!window_) throw SdlFailure("cannot open the window");
@@ -148,11 +152,10 @@ void SdlPlatform::Handle(const SDL_Event& event, Input& input) {
 void SdlPlatform::HandleTouch(const SDL_Event& event) {
     const SDL_TouchFingerEvent& finger = event.tfinger;
     if (finger.touchId == SDL_MOUSE_TOUCHID) return;
-    // A renderer with a logical size rescales finger positions before we see them:
-    // they arrive as fractions of the letterboxed picture, not of the window, with a
-    // touch on a bar pulled to the picture's edge. Scaling them again by the window's
-    // letterbox would shift every touch in a window of another shape.
-    const Vec2 position{finger.x * SdlRenderer::kLogicalWidth, finger.y * SdlRenderer::kLogicalHeight};
+    // A renderer with a logical size rescales finger positions before we see them: they
+    // arrive as fractions of the canvas (which has the window's shape), not of the window.
+    const Vec2 canvas = ScreenLayout::For(screen()).canvas;
+    const Vec2 position{finger.x * canvas.x, finger.y * canvas.y};
     if (event.type == SDL_FINGERDOWN && !primaryFinger_) {
         primaryFinger_ = finger.fingerId;
         pointer_.Press(position);
@@ -177,10 +180,27 @@ void SdlPlatform::StopAudio() { audio_->Stop(); }
 
 FileSystem& SdlPlatform::files() { return *files_; }
 
-// The desktop's own resolution, the picture letterboxed in it as in the window.
+// The desktop's own resolution, the picture letterboxed in it as in the window. Leaving
+// it, SDL may go on holding the desktop's size for the window while the window itself is
+// back at its own, and the renderer letterboxes for the size SDL holds: the picture was
+// drawn unscaled and cut off. Setting the size the window had makes the two agree, and
+// the renderer follows the size change.
 void SdlPlatform::SetFullScreen(bool on) {
-    if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    SDL_Window* window = window_.get();
+    if (on && !fullScreen()) SDL_GetWindowSize(window, &windowed_.width, &windowed_.height);
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         SDL_Log("full screen %s refused: %s", on ? "on" : "off", SDL_GetError());
+        return;
+    }
+    if (!on && windowed_.width > 0 && windowed_.height > 0) SDL_SetWindowSize(window, windowed_.width, windowed_.height);
+}
+
+Screen SdlPlatform::screen() const {
+    int width = 0, height = 0, pixelsWide = 0, pixelsHigh = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    SDL_GetRendererOutputSize(renderer_->sdl(), &pixelsWide, &pixelsHigh);
+    const float ratio = width > 0 ? static_cast<float>(pixelsWide) / static_cast<float>(width) : 1;
+    return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1)), hiddenPixelRatio_.value_or(ratio)};
 }
 
 bool SdlPlatform::fullScreen() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }

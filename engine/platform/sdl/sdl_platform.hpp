@@ -9,6 +9,7 @@
 
 #include "engine/platform/platform.hpp"
 #include "engine/platform/pointer_tracker.hpp"
+#include "engine/platform/sdl/window_fit.hpp"
 
 struct SDL_Rect;
 struct SDL_Window;
@@ -20,8 +21,8 @@ class SdlAudioOutput;
 class SdlFileSystem;
 class SdlRenderer;
 
-// The game on a real machine through SDL2: one resizable window showing the fixed
-// 1280x720 logical screen letterboxed, opened at a size that fits the display's usable
+// The game on a real machine through SDL2: one resizable window showing the canvas of
+// its own shape (engine/screen_layout.hpp), opened at a size that fits the display's usable
 // area and switchable to full screen, the mouse or the first finger as the pointer,
 // an audio device fed by the mixer, and files through SDL's file layer.
 // This header stays free of SDL's own, so the rest of the game never sees them.
@@ -31,6 +32,7 @@ public:
         std::string assetFolder;
         std::string dataDir;        // empty: SDL's preference folder for the game
         bool hiddenWindow = false;  // for drawing without a display, e.g. SDL_VIDEODRIVER=offscreen
+        Screen hiddenScreen;        // the screen a hidden window stands for: its size, and its pixel ratio
         bool audio = true;
         std::string fontPath;       // empty: fonts/DejaVuSans.ttf in the assets, else the system's
     };
@@ -50,6 +52,8 @@ public:
     bool RunInBackground(std::function<void()>& work) override;
     void SetFullScreen(bool on) override;
     bool fullScreen() const override;
+    // The window's size in SDL's points, and its drawable pixels per point.
+    Screen screen() const override;
 
     SDL_Window* window() const { return window_.get(); }
     // Asks to quit as the window's close button does: the next PollInput sees it.
@@ -87,6 +91,8 @@ private:
     PointerTracker pointer_;
     std::optional<std::int64_t> primaryFinger_;
     bool quit_ = false;
+    std::optional<float> hiddenPixelRatio_;  // a hidden window's, as asked for
+    WindowSize windowed_;  // the window's size before full screen, which leaving it restores
     std::vector<std::thread> workers_;  // joined before anything they might use goes
 };
 

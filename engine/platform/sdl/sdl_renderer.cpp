@@ -62,11 +62,28 @@ bool IsSoftware(SDL_Renderer* renderer) {
 SdlRenderer::SdlRenderer(SDL_Window* window, const Options& options)
     : renderer_(CreateRenderer(window, options.vsync)), targetFormat_(TargetFormatFor(window)),
       capture_(options.captureFrames), artOnTarget_(IsSoftware(renderer_.get())) {
-    if (SDL_RenderSetLogicalSize(renderer_.get(), kLogicalWidth, kLogicalHeight) != 0) throw SdlFailure("cannot letterbox");
     text_ = std::make_unique<SdlTextCache>(renderer_.get(), options.fontPath, options.textCacheSize);
-    if (!capture_) return;
-    if (!SDL_RenderTargetSupported(renderer_.get())) throw std::runtime_error("the renderer cannot draw into textures");
-    for (auto& frame : frames_) frame = CreateTarget(kLogicalWidth, kLogicalHeight);
+    if (capture_ && !SDL_RenderTargetSupported(renderer_.get())) throw std::runtime_error("the renderer cannot draw into textures");
+    SetCanvas({kLogicalWidth, kLogicalHeight});
+}
+
+// The canvas has the window's shape, so SDL's logical size scales it without bars but
+// for a pixel of rounding. A new size gets new frames and a new art layer.
+void SdlRenderer::SetCanvas(Vec2 size) {
+    const int width = std::max(1, static_cast<int>(std::lround(size.x)));
+    const int height = std::max(1, static_cast<int>(std::lround(size.y)));
+    if (width == canvasWidth_ && height == canvasHeight_) return;
+    canvasWidth_ = width;
+    canvasHeight_ = height;
+    // The window's own logical size: SDL keeps it apart from a texture target's, and maps
+    // the pointer by it.
+    Target(nullptr);
+    if (SDL_RenderSetLogicalSize(renderer_.get(), width, height) != 0) throw SdlFailure("cannot scale the canvas");
+    art_.reset();
+    if (capture_) {
+        for (auto& frame : frames_) frame = CreateTarget(width, height);
+        presentedAny_ = false;
+    }
     Target(ScreenTarget());
 }
 
@@ -197,13 +214,13 @@ void SdlRenderer::SetClip(std::optional<Rect> clip) {
 }
 
 void SdlRenderer::BeginArtLayer(int scale) {
-    drawingArt_ = ArtLayer{scale};
+    drawingArt_ = ArtLayer{scale, canvasWidth_, canvasHeight_};
     if (!artOnTarget_) {
         SetClip(std::nullopt);
         return;
     }
     if (!art_ || artLayer_.scale != scale) {
-        artLayer_.scale = scale;
+        artLayer_ = *drawingArt_;
         art_ = CreateTarget(artLayer_.Width(), artLayer_.Height());
     }
     Target(art_.get());
@@ -251,7 +268,7 @@ bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
         return false;
     }
     // The screen shows no transparency, so neither does the picture of it.
-    SdlSurfacePtr picture{SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 24, SDL_PIXELFORMAT_RGB24)};
+    SdlSurfacePtr picture{SDL_CreateRGBSurfaceWithFormat(0, canvasWidth_, canvasHeight_, 24, SDL_PIXELFORMAT_RGB24)};
     if (!picture) {
         error = std::string("cannot hold the picture: ") + SDL_GetError();
         return false;

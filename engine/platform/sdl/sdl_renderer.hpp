@@ -13,9 +13,9 @@
 
 namespace engine {
 
-// Draws with SDL's 2D renderer. Each frame is drawn into a texture of the logical
+// Draws with SDL's 2D renderer. Each frame is drawn into a texture of the canvas's
 // size and only copied to the window, letterboxed, on Present; two such textures take
-// turns, so the last presented frame stays readable, at exactly the logical size, for
+// turns, so the last presented frame stays readable, at exactly the canvas's size, for
 // screenshots, whichever renderer SDL gave us and whatever size the window has.
 // Pictures are kept in SDL's 32-bit ARGB, and those without a see-through pixel are
 // copied without blending when drawn untinted or tinted opaque: the formats and modes for
@@ -39,6 +39,7 @@ public:
     SdlRenderer(SDL_Window* window, const Options& options);
 
     TextureId CreateTexture(int width, int height, const std::uint32_t* rgba) override;
+    void SetCanvas(Vec2 size) override;
     void Clear(Color color) override;
     void DrawTexture(TextureId texture, const Rect& dst, Color tint, bool flipX) override;
     void FillRect(const Rect& dst, Color color) override;
@@ -69,6 +70,8 @@ private:
     SDL_Texture* ScreenTarget() const;
 
     SdlRendererPtr renderer_;
+    int canvasWidth_ = 0;  // logical pixels; none until the first SetCanvas
+    int canvasHeight_ = 0;
     Uint32 targetFormat_;  // the window's own, so frames reach it by plain copies
     std::array<SdlTexturePtr, 2> frames_;
     int drawing_ = 0;

@@ -10,6 +10,7 @@
 #include "engine/platform/web/web_audio_output.hpp"
 #include "engine/platform/web/web_file_system.hpp"
 #include "engine/platform/web/web_renderer.hpp"
+#include "engine/screen_layout.hpp"
 
 namespace engine {
 namespace {
@@ -97,6 +98,9 @@ WebPlatform::WebPlatform(const Options& options)
     drawing.fontName = kAssetFont;
     renderer_ = std::make_unique<WebRenderer>(drawing);
     ListenToPage();
+    // The page's own menu button takes the corner the widgets leave free, at its size.
+    EM_ASM({ document.documentElement.style.setProperty('--page-corner', $0 + 'px'); },
+           static_cast<double>(ScreenLayout::kPageCornerCss));
 }
 
 WebPlatform::~WebPlatform() { emscripten_html5_remove_all_event_listeners(); }
@@ -145,6 +149,8 @@ const char* WebPlatform::TakeSave(const char* path) {
     else takeSaveAnswer_ = requests_.takeSave(*bytes);
     return takeSaveAnswer_.c_str();
 }
+
+Screen WebPlatform::screen() const { return renderer_->screen(); }
 
 void WebPlatform::PointerPressed(double cssX, double cssY) { pointer_.Press(renderer_->ToLogical(CssPoint(cssX, cssY))); }
 void WebPlatform::PointerMoved(double cssX, double cssY) { pointer_.Move(renderer_->ToLogical(CssPoint(cssX, cssY))); }
@@ -208,8 +214,17 @@ bool WebPlatform::fullScreen() const {
     return emscripten_get_fullscreen_status(&state) == EMSCRIPTEN_RESULT_SUCCESS && state.isFullscreen;
 }
 
-void WebPlatform::RunFrames(std::function<void(float seconds)> frame) {
+void WebPlatform::Vibrate(int milliseconds) {
+    EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, milliseconds);
+}
+
+bool WebPlatform::prefersReducedMotion() const {
+    return EM_ASM_INT({ return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0; }) != 0;
+}
+
+void WebPlatform::RunFrames(FramePacer& pacer, std::function<void(float seconds)> frame) {
     frame_ = std::move(frame);
+    pacer_ = &pacer;
     lastFrame_ = Seconds();
     // 0 frames a second: the browser's own animation frames, which stop while the tab is hidden.
     emscripten_set_main_loop_arg(&WebPlatform::RunOneFrame, this, 0, EM_TRUE);
@@ -220,9 +235,10 @@ void WebPlatform::ReportStartFailure(const std::string& reason) {
     EM_ASM({ if (Module.onFurrowStartFailed) Module.onFurrowStartFailed(UTF8ToString($0)); }, reason.c_str());
 }
 
-// The page may watch frames (the loading screen, benchmarks) through Module.onFurrowFrame.
-// While the page holds the game behind a cover (the phone held upright, another tab
-// playing), no frame runs and its clock stands still, as in a hidden tab.
+// The page may watch frames (the loading screen, benchmarks) through Module.onFurrowFrame;
+// an animation frame the pacer skips is no frame of the game's. While the page holds the
+// game behind a cover (the phone held upright, another tab playing), no frame runs and
+// its clock stands still, as in a hidden tab.
 void WebPlatform::RunOneFrame(void* self) {
     WebPlatform& platform = *static_cast<WebPlatform*>(self);
     const double start = platform.Seconds();
@@ -230,6 +246,8 @@ void WebPlatform::RunOneFrame(void* self) {
         platform.lastFrame_ = start;
         return;
     }
+    if (!platform.pacer_->Due(start)) return;
+    platform.pacer_->Drew(start);
     platform.frame_(static_cast<float>(start - platform.lastFrame_));
     platform.lastFrame_ = start;
     EM_ASM({ if (Module.onFurrowFrame) Module.onFurrowFrame($0, $1); }, start * 1000.0, platform.Seconds() * 1000.0);

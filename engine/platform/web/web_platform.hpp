@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/frame_pacer.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/platform/pointer_tracker.hpp"
 
@@ -14,8 +15,8 @@ class WebAudioOutput;
 class WebFileSystem;
 class WebRenderer;
 
-// The game in a web browser through Emscripten: a WebGL 2 canvas showing the 1280x720
-// logical screen letterboxed, the first finger or the mouse as the pointer (as on the
+// The game in a web browser through Emscripten: a WebGL 2 canvas showing the logical
+// canvas of its own shape, the first finger or the mouse as the pointer (as on the
 // desktop), keys from the page, our mixer through Web Audio, the assets packaged with
 // the page and the player's files kept in IndexedDB.
 // This header stays free of Emscripten's own, so the rest of the game never sees them.
@@ -49,11 +50,16 @@ public:
     double Seconds() override;
     void SetFullScreen(bool on) override;
     bool fullScreen() const override;
+    Screen screen() const override;
+    // navigator.vibrate where the browser has it; nothing elsewhere.
+    void Vibrate(int milliseconds) override;
+    bool prefersReducedMotion() const override;
 
-    // Hands the frame loop to the browser: `frame` runs once per animation frame with
-    // the seconds since the last one. A web page may not block, so this never returns;
-    // whatever `frame` uses must live on the heap.
-    [[noreturn]] void RunFrames(std::function<void(float seconds)> frame);
+    // Hands the frame loop to the browser: `frame` runs on the animation frames that
+    // `pacer` finds due (all of them at the display's rate, up to its frame rate) with
+    // the seconds since the last one it ran. A web page may not block, so this never
+    // returns; whatever `frame` and `pacer` are must live on the heap.
+    [[noreturn]] void RunFrames(FramePacer& pacer, std::function<void(float seconds)> frame);
     void AnswerPage(PageRequests requests) { requests_ = std::move(requests); }
 
     // Tells the page the game could not start, and why. The page lives on after main
@@ -87,6 +93,7 @@ private:
     std::vector<std::string> keys_;
     float wheel_ = 0;
     std::function<void(float)> frame_;
+    FramePacer* pacer_ = nullptr;
     double lastFrame_ = 0;
     PageRequests requests_;
     std::string takeSaveAnswer_;

@@ -141,7 +141,19 @@ void WebRenderer::FitCanvas() {
         canvasWidth_ = width;
         canvasHeight_ = height;
     }
-    box_ = Letterbox::Fit(width, height);
+    box_ = Letterbox::Fit(width, height, logical_);
+}
+
+void WebRenderer::SetCanvas(Vec2 size) {
+    if (size == logical_) return;
+    logical_ = size;
+    box_ = Letterbox::Fit(canvasWidth_, canvasHeight_, logical_);
+    art_.reset();
+}
+
+Screen WebRenderer::screen() const {
+    const float ratio = cssWidth_ > 0 ? static_cast<float>(canvasWidth_ / cssWidth_) : 1.0f;
+    return {static_cast<float>(std::max(cssWidth_, 1.0)), static_cast<float>(std::max(cssHeight_, 1.0)), ratio};
 }
 
 Vec2 WebRenderer::ToLogical(Vec2 cssPixel) const {
@@ -157,15 +169,15 @@ TextureId WebRenderer::CreateTexture(int width, int height, const std::uint32_t*
     return static_cast<TextureId>(textures_.size());
 }
 
-// Draws on the canvas from here: its letterboxed picture is the logical screen, and
-// the canvas counts its rows from the bottom.
+// Draws on the canvas from here: the logical canvas scaled onto it, and the canvas
+// counts its rows from the bottom.
 void WebRenderer::UseCanvas() {
     Flush();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(static_cast<GLint>(std::lround(box_.x)), static_cast<GLint>(std::lround(box_.y)),
                canvasWidth_ - 2 * static_cast<int>(std::lround(box_.x)),
                canvasHeight_ - 2 * static_cast<int>(std::lround(box_.y)));
-    glUniform4f(toClip_, 2.0f / kLogicalWidth, -2.0f / kLogicalHeight, -1, 1);
+    glUniform4f(toClip_, 2.0f / logical_.x, -2.0f / logical_.y, -1, 1);
 }
 
 // Draws on the art layer from here, in its own pixels, its first row at the top as in
@@ -278,9 +290,9 @@ void WebRenderer::ApplyClip() {
     Rect area;
     float height = 0;
     if (drawingArt_) {
-        area = drawingArt_->Covering(clip_.value_or(Rect{0, 0, kLogicalWidth, kLogicalHeight}));
+        area = drawingArt_->Covering(clip_.value_or(Rect{0, 0, logical_.x, logical_.y}));
     } else {
-        area = box_.ToWindow(clip_.value_or(Rect{0, 0, kLogicalWidth, kLogicalHeight}));
+        area = box_.ToWindow(clip_.value_or(Rect{0, 0, logical_.x, logical_.y}));
         height = static_cast<float>(canvasHeight_);
     }
     const float left = std::floor(area.x);
@@ -294,7 +306,7 @@ void WebRenderer::ApplyClip() {
 
 void WebRenderer::BeginArtLayer(int scale) {
     if (!art_ || artLayer_.scale != scale) {
-        artLayer_.scale = scale;
+        artLayer_ = {scale, static_cast<int>(std::lround(logical_.x)), static_cast<int>(std::lround(logical_.y))};
         art_ = std::make_unique<GlTarget>(artLayer_.Width(), artLayer_.Height());
     }
     UseArtLayer();

@@ -14,13 +14,14 @@
 #include "engine/platform/gl/gl_texture.hpp"
 #include "engine/platform/letterbox.hpp"
 #include "engine/platform/renderer.hpp"
+#include "engine/screen.hpp"
 #include "engine/vec2.hpp"
 
 namespace engine {
 
 // Draws on a WebGL 2 canvas. The canvas's pixels follow its size on the page times
-// the device pixel ratio, and the 1280x720 logical screen is letterboxed into them the
-// way the desktop does it; sprites scale without smoothing, so pixel art stays crisp
+// the device pixel ratio, and the logical canvas, of the same shape, is scaled onto them
+// as the desktop does it; sprites scale without smoothing, so pixel art stays crisp
 // at any size, and text is rasterized at the screen's own resolution.
 // Quads are batched while they share a texture and a clip.
 class WebRenderer : public Renderer {
@@ -50,9 +51,11 @@ public:
     void Present() override;
     bool SaveScreenshot(const std::string& path, std::string& error) override;
 
-    // A point in CSS pixels of the canvas as a point of the logical screen; a point on
-    // a letterbox bar is pulled to the picture's edge.
+    void SetCanvas(Vec2 size) override;
+    // A point in CSS pixels of the canvas element as a point of the logical canvas.
     Vec2 ToLogical(Vec2 cssPixel) const;
+    // The canvas element's size on the page and the page's device pixel ratio.
+    Screen screen() const;
 
 private:
     struct Vertex {
@@ -79,7 +82,8 @@ private:
     int canvasHeight_ = 0;
     double cssWidth_ = 0;   // CSS pixels
     double cssHeight_ = 0;
-    Letterbox box_;  // the logical screen in canvas pixels
+    Vec2 logical_{kLogicalWidth, kLogicalHeight};  // the logical canvas
+    Letterbox box_;  // the logical canvas in canvas pixels
     std::vector<GlTexture> textures_;  // TextureId n is textures_[n - 1]; 0 is no texture
     std::optional<GlTexture> white_;   // one white pixel, tinted for filled rectangles
     FontRasterizer font_;

@@ -20,8 +20,10 @@ TEST_F(FishingMiniGameTest, AFishInTheHookFromTheFirstFrameIsLandedInAboutAFifth
     StartReeling();
     Park(0.5f, 0.5f);
     Drain();
+    run.platform().vibrations.clear();
     // 0.7 of progress at 5 a second: 0.14 s, whole frames included.
     EXPECT_NEAR(SecondsUntilOver(), 0.14f, 0.02f);
+    EXPECT_EQ(run.platform().vibrations.size(), 1u) << "the catch is felt";
     const Item* caught = bag().itemSlot[0];
     ASSERT_NE(caught, nullptr);
     EXPECT_TRUE(caught == reel->fishReaward[0] || caught == reel->fishReaward[1] || caught == reel->fishReaward[2]);

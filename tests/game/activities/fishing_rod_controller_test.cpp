@@ -110,6 +110,7 @@ TEST_F(FishingRodTest, AStrikeHooksOnlyWithinTheFiveSecondBite) {
 
 TEST_F(FishingRodTest, AnUnstruckLineKeepsBiting) {
     Cast();
+    run.platform().vibrations.clear();
     int bites = 0;
     bool wasBiting = false;
     for (float t = 0; t < 45; t += kFrame) {
@@ -120,6 +121,7 @@ TEST_F(FishingRodTest, AnUnstruckLineKeepsBiting) {
     // Each round is a wait of 5 to 10 s and a bite of 5 s: 10 to 15 s.
     EXPECT_GE(bites, 3);
     EXPECT_LE(bites, 5);
+    EXPECT_EQ(run.platform().vibrations.size(), static_cast<std::size_t>(bites)) << "the hand feels each bite once";
     EXPECT_TRUE(Fishing());
 }
 

@@ -83,6 +83,31 @@ TEST_F(BGMControllerTest, ATuneStillRenderingStartsOnceItIsDone) {
     EXPECT_TRUE(MusicPlaying());
 }
 
+// Music stopped at dawn's edge or by the bed while its tune was rendering stays stopped
+// when the tune is done; the next day's tune starts as ever.
+TEST_F(BGMControllerTest, ATuneDoneAfterTheMusicWasStoppedDoesNotStart) {
+    auto placeholder = std::make_shared<engine::AudioClip>();
+    placeholder->name = "music/summer";
+    std::promise<std::shared_ptr<const engine::AudioClip>> made;
+    engine_.assets.AddClipMadeLater(placeholder, made.get_future().share());
+    music->summer = placeholder;
+
+    game->weather = "Sunny";
+    game->season = "Summer";
+    game->OnNextDay.Invoke();
+    Frame();
+    music->Stop();
+    made.set_value(TestClip("music/summer"));
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_FALSE(MusicPlaying());
+
+    game->OnNextDay.Invoke();
+    Frame();
+    EXPECT_EQ(music->audioSource->clip->name, "music/summer");
+    EXPECT_FALSE(music->audioSource->clip->samples.empty());
+    EXPECT_TRUE(MusicPlaying());
+}
+
 TEST_F(BGMControllerTest, AccessorsFindTheNewInstancesAfterTheSceneIsLoadedAgain) {
     ASSERT_EQ(GameManager::Buat(), game);
     ASSERT_EQ(BGMController::Buat(), music);

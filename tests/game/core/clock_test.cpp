@@ -57,29 +57,33 @@ TEST_F(ClockTest, StepsTheDialAndAsksForTheNextDayAtTenToSixInTheMorning) {
     }
 }
 
-TEST_F(ClockTest, MakesAtMostOneStepPerFrameAndDropsTheRest) {
+// The game steps at 60 Hz whatever the display draws at, so a frame of a slow display
+// runs several game steps, and each makes at most one clock step.
+TEST_F(ClockTest, MakesAtMostOneStepPerGameStepAndDropsTheRest) {
     game->timeHour = 8;
     game->timeMinut = 0;
-    game->timeSpeed = 0.01f;
-    game->timing = 0.01f;
+    game->timeSpeed = 0.001f;  // sixteen clock steps' worth of time in one game step
+    game->timing = 0.001f;
     for (int frame = 1; frame <= 3; ++frame) {
-        Frame(0.1f);  // ten steps' worth of time
+        Frame();
         EXPECT_EQ(game->timeMinut, 10 * frame);
-        EXPECT_FLOAT_EQ(game->timing, 0.01f);
+        EXPECT_FLOAT_EQ(game->timing, 0.001f);
     }
-    EXPECT_EQ(game->timeHour, 8);
+    Frame(3 * kFrame);  // a frame of a 20 Hz display: three game steps
+    EXPECT_EQ(game->timeHour, 9);
+    EXPECT_EQ(game->timeMinut, 0);
 }
 
 TEST_F(ClockTest, CountsDownTimeSpeedSecondsBetweenSteps) {
     game->timeHour = 8;
     game->timeMinut = 0;
-    game->timeSpeed = 0.45f;
-    game->timing = 0.45f;
-    for (int i = 0; i < 4; ++i) Frame(0.1f);
+    game->timeSpeed = 0.44f;  // 26.4 game steps: the 27th steps the clock
+    game->timing = 0.44f;
+    for (int i = 0; i < 26; ++i) Frame();
     EXPECT_EQ(game->timeMinut, 0);
-    Frame(0.1f);
+    Frame();
     EXPECT_EQ(game->timeMinut, 10);
-    EXPECT_FLOAT_EQ(game->timing, 0.45f);
+    EXPECT_FLOAT_EQ(game->timing, 0.44f);
 }
 
 TEST_F(ClockTest, LightRunsAThreeHundredSixtiethPerSecondAndStopsWithTheMusicAtItsEnd) {

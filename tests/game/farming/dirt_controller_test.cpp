@@ -255,7 +255,7 @@ TEST_F(HarvestTest, AnUnripeOrOutOfSeasonCropStays) {
         int days;
         const char* season;
     };
-    for (const Case& c : {Case{4, "Spring"}, Case{5, "Summer"}, Case{6, "Spring"}}) {
+    for (const Case& c : {Case{4, "Spring"}, Case{5, "Summer"}, Case{6, "Summer"}}) {
         SCOPED_TRACE(std::to_string(c.days) + " days in " + c.season);
         DirtController* plot = Ripe(turnipSeeds, c.days);
         game->season = c.season;

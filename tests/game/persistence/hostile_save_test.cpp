@@ -2,17 +2,14 @@
 // is at the file names is never trusted, and nothing read from a file can break play.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
-#include <thread>
 
 #include <cmath>
 #include <limits>
@@ -21,18 +18,29 @@
 #include "engine/light_2d.hpp"
 #include "engine/platform/disk_file_system.hpp"
 #include "engine/scene.hpp"
+#include "engine/sprite_renderer.hpp"
+#include "engine/ui/label.hpp"
+#include "game/ads/ad_script.hpp"
 #include "game/core/day_night_cycle_controller.hpp"
+#include "game/farming/dirt_controller.hpp"
 #include "game/items/bag_data.hpp"
 #include "game/items/catalogue_lookup.hpp"
 #include "game/items/item.hpp"
 #include "game/items/item_tool_data_base.hpp"
+#include "game/items/shelf_data.hpp"
 #include "game/items/shipping_box_data.hpp"
+#include "game/items/tool_box_data.hpp"
+#include "game/items/tools.hpp"
+#include "game/persistence/livestock_data.hpp"
+#include "game/ui/ui_controller.hpp"
 #include "game/persistence/save_record_codec.hpp"
+#include "tests/support/fifo_unblocker.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+using furrow_test::FifoUnblocker;
 using furrow_test::GameFixture;
 
 std::string SavePath(GameFixture& fixture) { return fixture.dataDir() + "/save.sav"; }
@@ -80,28 +88,6 @@ std::vector<fs::path> SetAside(GameFixture& fixture) {
         if (entry.path().filename().string().starts_with("save.sav.unreadable-")) aside.push_back(entry.path());
     return aside;
 }
-
-// Should a read ever wait on the FIFO, this opens its other end after a while, so the
-// test fails on what it finds rather than hanging.
-class FifoUnblocker {
-public:
-    explicit FifoUnblocker(std::string path)
-        : thread_([this, path = std::move(path)] {
-              const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-              while (!done_ && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-              if (done_) return;
-              const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
-              if (fd >= 0) ::close(fd);
-          }) {}
-    ~FifoUnblocker() {
-        done_ = true;
-        thread_.join();
-    }
-
-private:
-    std::atomic<bool> done_{false};
-    std::thread thread_;
-};
 
 TEST(HostileSaveTest, AFifoAtTheSaveIsSetAsideWithoutWaitingAndANewGameSaves) {
     GameFixture fixture;
@@ -200,6 +186,187 @@ TEST(HostileSaveTest, SalesAndMoneyFromASaveStopAtTheLimitInsteadOfWrapping) {
     // And the save after the night keeps the money at the limit.
     SaveNow(fixture);
     EXPECT_EQ(SavedRecord(fixture).money, kMax);
+}
+
+// The rewarded ad's panel offering `count` of the seed bag `name`, and the player
+// collecting it.
+void CollectAdReward(GameFixture& fixture, const std::string& name, std::int32_t count) {
+    furrow::AdScript& ad = *fixture.scene().FindObjectOfType<furrow::AdScript>();
+    ad.rewardItem = furrow::RestoreSlot(furrow::ItemToolDataBase::buat->tools, name, nullptr);
+    ASSERT_NE(ad.rewardItem, nullptr) << name;
+    ad.randomSumReward = count;
+    ad.Collect();
+}
+
+// Counts a save put at the limit never wrap: what would carry a stack past it is
+// refused as a full container refuses (its notice, nothing lost, no money taken), and
+// stacks summed on load stop at the limit. Each case plays on the changed save, saves
+// and relaunches, and finds the counts where the refusal left them.
+TEST(HostileSaveTest, AStackAtTheLimitRefusesMoreAndNothingWraps) {
+    using furrow::SaveData;
+    using Game = furrow::GameManager;
+    constexpr std::size_t kTurnipSlot = 4;  // the bag's tool slot with the new game's turnip seeds
+    auto bagSeedsAtTheLimit = [](SaveData& r) { r.bagToolStock[kTurnipSlot] = kMax; };
+    auto boxSeeds = [](SaveData& r, std::int32_t count) {
+        r.toolBoxSlot[4] = "Turnip Seeds";
+        r.stockToolBoxSlot[4] = count;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(SaveData&)> save;
+        // Tapped names; "drag NAME" drags the named list up into view, "collect NAME"
+        // takes the seed bag NAME as an ad's reward.
+        std::vector<std::string> taps;
+        const char* notice;  // part of the HUD's line, or null when nothing is refused
+        std::function<void(Game&, const SaveData&)> expect;  // after the save and a relaunch
+    };
+    const Case cases[] = {
+        {"a stone stored onto a full shelf stack",
+         [](SaveData& r) {
+             r.shelfSlot[0] = "Stone";
+             r.shelfSlotStock[0] = kMax;
+             r.bagItemSlot[0] = "Stone";
+         },
+         {"Farm House Door", "Shelf", "Item Slot 1"}, "The shelf has no room for Stone",
+         [](Game& g, const SaveData& r) {
+             EXPECT_EQ(r.shelfSlotStock[0], kMax);
+             EXPECT_EQ(r.bagItemSlot[0], "Stone");
+             EXPECT_EQ(g.shelfData->stoneSum, kMax);
+         }},
+        {"two shelf stacks that together pass the limit, on load alone",
+         [](SaveData& r) {
+             r.shelfSlot[0] = r.shelfSlot[1] = "Stone";
+             r.shelfSlotStock[0] = kMax;
+             r.shelfSlotStock[1] = 1;
+         },
+         {}, nullptr,
+         [](Game& g, const SaveData& r) {
+             EXPECT_EQ(g.shelfData->stoneSum, kMax);
+             EXPECT_EQ(r.shelfSlotStock[0], kMax);
+             EXPECT_EQ(r.shelfSlotStock[1], 1);
+         }},
+        {"the bag's seeds stored onto a full tool-box stack", [&](SaveData& r) { boxSeeds(r, kMax); },
+         {"Farm House Door", "Tool Box", "Tool Slot 5"}, "The tool box is full",
+         [](Game& g, const SaveData& r) {
+             EXPECT_EQ(r.stockToolBoxSlot[4], kMax);
+             EXPECT_EQ(r.bagToolSlot[kTurnipSlot], "Turnip Seeds");
+             EXPECT_EQ(r.bagToolStock[kTurnipSlot], 18);
+             EXPECT_EQ(g.toolBoxData->stockSlot[4], kMax);
+         }},
+        {"the box's seeds taken back onto the bag's full count",
+         [&](SaveData& r) {
+             bagSeedsAtTheLimit(r);
+             boxSeeds(r, 3);
+         },
+         {"Farm House Door", "Tool Box", "Storage Slot 5"}, "Your bag is full",
+         [](Game& g, const SaveData& r) {
+             EXPECT_EQ(r.bagToolStock[kTurnipSlot], kMax);
+             EXPECT_EQ(r.stockToolBoxSlot[4], 3);
+             EXPECT_EQ(g.bagData->toolStock[kTurnipSlot], kMax);
+         }},
+        {"seeds bought onto the bag's full count",
+         [&](SaveData& r) {
+             bagSeedsAtTheLimit(r);
+             r.money = 5000;
+         },
+         {"Road To Town", "General Store Door", "drag Shop List", "General Store Seed 1", "Shop Buy"}, "Your bag is full",
+         [](Game& g, const SaveData& r) {
+             EXPECT_EQ(r.money, 5000);
+             EXPECT_EQ(r.bagToolStock[kTurnipSlot], kMax);
+             EXPECT_EQ(r.bagToolSlot[5], "Kosong") << "the seeds went into a second slot";
+             EXPECT_EQ(g.bagData->toolStock[kTurnipSlot], kMax);
+         }},
+        {"the ad's seed bag collected onto the bag's full count", bagSeedsAtTheLimit, {"collect Turnip Seeds"},
+         "Your bag is full",
+         [](Game& g, const SaveData& r) {
+             EXPECT_EQ(r.bagToolStock[kTurnipSlot], kMax);
+             EXPECT_EQ(r.bagToolSlot[5], "Kosong") << "the seeds went into a second slot";
+             EXPECT_EQ(g.bagData->toolStock[kTurnipSlot], kMax);
+         }},
+        {"grass bought onto a full stock",
+         [](SaveData& r) {
+             r.totalCowFood = kMax;
+             r.money = 5000;
+         },
+         {"Road To Town", "Poultry Door", "Poultry Grass", "Shop Buy"}, "No room for more grass",
+         [](Game& g, const SaveData& r) {
+             EXPECT_EQ(r.money, 5000);
+             EXPECT_EQ(r.totalCowFood, kMax);
+             EXPECT_EQ(g.livestockData->cowFoodStock, kMax);
+         }},
+        {"fodder bought onto a full stock",
+         [](SaveData& r) {
+             r.totalChickenFood = kMax;
+             r.money = 5000;
+         },
+         {"Road To Town", "Poultry Door", "Poultry Foder", "Shop Buy"}, "No room for more fodder",
+         [](Game&, const SaveData& r) {
+             EXPECT_EQ(r.money, 5000);
+             EXPECT_EQ(r.totalChickenFood, kMax);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameFixture fixture;
+        fixture.Tap("Tutorial Close");
+        RelaunchOnAChangedSave(fixture, c.save);
+        for (const std::string& step : c.taps) {
+            if (step.starts_with("drag ")) fixture.Drag(step.substr(5), {0, -300});
+            else if (step.starts_with("collect ")) CollectAdReward(fixture, step.substr(8), 2);
+            else fixture.Tap(step);
+            fixture.RunSeconds(2);  // the walk through a door fades in and out
+        }
+        const std::string shown = fixture.game().uIController->messageText->text;
+        if (c.notice) {
+            EXPECT_NE(shown.find(c.notice), std::string::npos) << "the HUD said: " << shown;
+        }
+        SaveNow(fixture);
+        fixture.Restart();
+        c.expect(fixture.game(), SavedRecord(fixture));
+    }
+}
+
+// Turnips saved when they took longer to ripen: at or past today's harvest day each is
+// ripe (it looks ripe and an empty hand harvests it), the night does not grow it on,
+// and its day stays as the file wrote it.
+TEST(HostileSaveTest, CropsSavedPastTheirHarvestDayAreRipeAndKeepTheirDay) {
+    GameFixture fixture;
+    fixture.Tap("Tutorial Close");
+    RelaunchOnAChangedSave(fixture, [](furrow::SaveData& r) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            r.plantNameA[i] = "Turnip Seeds";
+            r.dirtStatA[i] = "Wet";
+            r.dayGrowA[i] = static_cast<std::int32_t>(2 + i);
+        }
+        r.toolEquip = "Kosong";
+        r.season = "Spring";
+    });
+    auto plot = [&](int n) {
+        engine::GameObject* object = furrow::FindTappable(fixture.scene(), "Block A Plot " + std::to_string(n));
+        return object ? object->GetComponent<furrow::DirtController>() : nullptr;
+    };
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE("plot A" + std::to_string(n));
+        ASSERT_NE(plot(n), nullptr);
+        EXPECT_TRUE(plot(n)->Ripe());
+        EXPECT_EQ(plot(n)->plantSprite->sprite, plot(n)->youth1Image) << "not the ripe look";
+    }
+    fixture.output().Drain();
+    fixture.Tap("Block A Plot 4");
+    EXPECT_TRUE(furrow_test::Has(fixture.output().Sounds(), "sfx/harvest"));
+    EXPECT_EQ(fixture.game().bagData->itemSlot[0]->name, "Turnip");
+    EXPECT_EQ(plot(4)->plantName, "Kosong");
+
+    fixture.game().uIAnimator->SetTrigger("NextDay");
+    fixture.RunSeconds(8);
+    ASSERT_EQ(fixture.game().date, 2);
+    SaveNow(fixture);
+    fixture.Restart();
+    const furrow::SaveData saved = SavedRecord(fixture);
+    EXPECT_EQ(std::vector<std::int32_t>(saved.dayGrowA.begin(), saved.dayGrowA.begin() + 4), (std::vector<std::int32_t>{2, 3, 4, 0}));
+    EXPECT_EQ(plot(3)->plantSprite->sprite, plot(3)->youth1Image);
+    fixture.Tap("Block A Plot 3");
+    EXPECT_EQ(plot(3)->plantName, "Kosong") << "the relaunched crop was not harvested";
 }
 
 // A clock a save put off the dial comes back on it and then runs as a clock does.

@@ -121,7 +121,7 @@ TEST_F(ShopOpeningTest, ASeedRowTellsItsCropsSeasonDaysAndPrice) {
             ASSERT_NE(seed, nullptr);
             const furrow::Plant* plant = furrow::FindPlant(furrow::PlantDataBase::buat->plants, seed->name);
             ASSERT_NE(plant, nullptr);
-            EXPECT_EQ(row.detailsText->text, std::string(season) + ", " + std::to_string(plant->harvestAge) + " days, sells " +
+            EXPECT_EQ(row.detailsText->text, std::string(season) + ", " + std::to_string(plant->harvestAge) + " days → " +
                                                  std::to_string(plant->harvestProduce->price) + " G");
         }
         game.Tap("Shop Close");

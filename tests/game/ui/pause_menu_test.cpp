@@ -6,9 +6,12 @@
 #include <tuple>
 
 #include "engine/engine.hpp"
+#include "engine/platform/null/null_renderer.hpp"
 #include "engine/ui/label.hpp"
 #include "game/ads/ad_script.hpp"
 #include "game/core/day_night_cycle_controller.hpp"
+#include "game/farming/dirt_controller.hpp"
+#include "game/items/bag_data.hpp"
 #include "game/persistence/player_settings.hpp"
 #include "game/persistence/settings_file.hpp"
 #include "tests/support/game_fixture.hpp"
@@ -129,6 +132,40 @@ TEST_F(PauseMenuTest, FullScreenFromItsButtonOrF11AndThePlacePagesSwitch) {
     EXPECT_TRUE(OnDisk().firstVisitPages);
 }
 
+// The text size steps through 100, 125 and 150%, and every label's type follows it where
+// its box has the room: the music volume's line grows, and is back at its size at 100%.
+TEST_F(PauseMenuTest, TextSizeStepsThroughItsThreeSizesAndTheLabelsFollow) {
+    Key("Escape");
+    engine::Label& line = *run.scene().Find("Music Value")->GetComponent<engine::Label>();
+    engine::NullRenderer measure;
+    const auto shown = [&] {
+        const engine::Rect box = run.scene().ScreenRectOf(line);
+        const float scale = run.scene().screen().uiScale;
+        return line.LayOut(measure, line.text, {box.w, box.h}, scale * run.engine().textScale, scale).pixelSize;
+    };
+    const int authored = shown();
+    const auto expect = [&](std::int32_t percent) {
+        EXPECT_EQ(settings().textSize, percent);
+        EXPECT_EQ(OnDisk().textSize, percent);
+        EXPECT_FLOAT_EQ(run.engine().textScale, static_cast<float>(percent) / 100);
+        EXPECT_EQ(menu().textSizeText->text, "Text size: " + std::to_string(percent) + "%");
+    };
+    for (const std::int32_t percent : {125, 150, 150}) {
+        run.Tap("Text Size Up");
+        expect(percent);
+    }
+    EXPECT_GT(shown(), authored) << "a line with room to spare takes the larger type";
+    for (const std::int32_t percent : {125, 100, 100}) {
+        run.Tap("Text Size Down");
+        expect(percent);
+    }
+    EXPECT_EQ(shown(), authored);
+    run.Tap("Text Size Up");
+    run.Restart();
+    EXPECT_EQ(settings().textSize, 125);
+    EXPECT_FLOAT_EQ(run.engine().textScale, 1.25f) << "applied at start";
+}
+
 TEST_F(PauseMenuTest, SettingsComeBackAfterARelaunchAndAreAppliedAtStart) {
     Key("Escape");
     run.Tap("Music Down");
@@ -157,6 +194,53 @@ TEST_F(PauseMenuTest, QuitToTitleSavesAndShowsTheTitle) {
     run.RunSeconds(2);
     ASSERT_EQ(run.scene().name(), "MainGame");
     EXPECT_EQ(run.game().timeMinut, minute) << "the game goes on from the save";
+}
+
+// The settings for eyes and batteries: each row switches its setting, puts it into the
+// engine at once, writes the file, and says on its caption what is chosen.
+TEST_F(PauseMenuTest, MotionFrameRateAndVibrationSwitchAndTakeEffectAtOnce) {
+    Key("Escape");
+    engine::Engine& engine = run.engine();
+    EXPECT_EQ(menu().frameRateText->text, "Frame rate: 60");
+    run.Tap("Reduced Motion");
+    run.Tap("Frame Rate");
+    run.Tap("Vibration");
+    EXPECT_TRUE(engine.reducedMotion);
+    EXPECT_EQ(engine.pacer.frameRate(), 30);
+    EXPECT_FALSE(engine.vibration);
+    EXPECT_EQ(menu().reducedMotionText->text, "Reduced motion: On");
+    EXPECT_EQ(menu().frameRateText->text, "Frame rate: 30");
+    EXPECT_EQ(menu().vibrationText->text, "Vibration: Off");
+    EXPECT_EQ(OnDisk(), settings());
+
+    run.platform().vibrations.clear();
+    run.Tap("Vibration");
+    EXPECT_EQ(run.platform().vibrations.size(), 1u) << "switched on, it buzzes once to be felt";
+    run.Tap("Frame Rate");
+    EXPECT_EQ(engine.pacer.frameRate(), 60);
+}
+
+// The hand feels a refusal and a harvest while vibration is on, and nothing once it is off.
+TEST_F(PauseMenuTest, VibrationBuzzesOnARefusalAndAHarvestOnlyWhileOn) {
+    furrow::GameManager& game = run.game();
+    const auto refuseAndHarvest = [&] {
+        run.platform().vibrations.clear();
+        game.toolEquip = nullptr;
+        run.Tap("Block A Plot 1");  // an empty hand on flat soil: refused
+        auto& plot = *furrow::FindTappable(run.scene(), "Block A Plot 2")->GetComponent<furrow::DirtController>();
+        plot.SetDirtStatus(furrow::DirtType::Dry);
+        game.toolEquip = game.bagData->toolSlot[4];  // the turnip seeds of a new game
+        plot.Planting();
+        plot.dayGrow = plot.harvestAge;
+        game.toolEquip = nullptr;
+        run.Tap("Block A Plot 2");
+        return run.platform().vibrations.size();
+    };
+    EXPECT_EQ(refuseAndHarvest(), 2u);
+    Key("Escape");
+    run.Tap("Vibration");
+    Key("Escape");
+    EXPECT_EQ(refuseAndHarvest(), 0u);
 }
 
 }  // namespace

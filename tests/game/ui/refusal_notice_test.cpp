@@ -174,6 +174,13 @@ const std::vector<RefusalCase>& Cases() {
              f.game().toolEquip->seedStock = 3;
          },
          Plot1, Says("Till the soil with the hoe before sowing")},
+        {"an empty seed bag on tilled soil",
+         [](RefusalFixture& f) {
+             f.Prepare();
+             f.Hold("Turnip Seeds");
+             f.game().toolEquip->seedStock = 0;  // only a damaged save holds one
+         },
+         Plot1, Says("No Turnip Seeds left in the bag")},
         {"sickle on an empty plot", [](RefusalFixture& f) { f.Hold("Sickle"); }, Plot1, Says("Nothing to clear here")},
         {"another tool on a plot", [](RefusalFixture& f) { f.Hold("Axe"); }, Plot1, Says("The Axe is no use on the soil")},
         {"a locked farm block", Nothing, Named("Block C Lock"), Says("Buy this land at the carpenter")},
@@ -429,16 +436,29 @@ TEST(RefusalNoticeTest, ATapThatWorksShowsNoNotice) {
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "sfx/notice"), 0);
 }
 
-// The notice strip sits between the panels and the bag, so it never hides a button.
+// The notice strip sits between the panels and the bag, so it never hides a button; with
+// a shop open it goes under the shop's panel, over the bag the shop covers.
 TEST(RefusalNoticeTest, TheNoticeStripLeavesTheBagAndThePanelsClear) {
     RefusalFixture f;
-    const engine::Rect notice = f.hud().messagePanel->rect;
-    const float bottom = notice.y + notice.h;
-    EXPECT_LE(bottom, f.hud().bagCanvas->rect.y);
-    EXPECT_GE(notice.y, f.hud().storageCanvas->rect.y + f.hud().storageCanvas->rect.h);
-    const engine::Rect shop = f.hud().shopCanvas->rect;
-    const auto* list = f.scene().Find("Shop List")->GetComponent<engine::ScrollList>();
-    EXPECT_GE(notice.y, shop.y + list->rect.y + list->rect.h);
+    furrow::UIController& hud = f.hud();
+    engine::Scene& scene = f.scene();
+    hud.messagePanel->gameObject().SetActive(true);
+    hud.storageCanvas->gameObject().SetActive(true);
+    f.RunFrame();
+    const engine::Rect notice = scene.ScreenRectOf(*hud.messagePanel);
+    const engine::Rect storage = scene.ScreenRectOf(*hud.storageCanvas);
+    EXPECT_LE(notice.y + notice.h, scene.ScreenRectOf(*hud.bagCanvas).y);
+    EXPECT_GE(notice.y, storage.y + storage.h);
+
+    hud.storageCanvas->gameObject().SetActive(false);
+    hud.shopCanvas->interactable = true;
+    f.RunFrame();
+    const engine::Rect belowShop = scene.ScreenRectOf(*hud.messagePanel);
+    const engine::Rect list = scene.ScreenRectOf(*scene.Find("Shop List")->GetComponent<engine::ScrollList>());
+    const engine::Rect shop = scene.ScreenRectOf(*hud.shopCanvas);
+    EXPECT_GE(belowShop.y, shop.y + shop.h);
+    EXPECT_GE(belowShop.y, list.y + list.h);
+    EXPECT_LE(belowShop.y + belowShop.h, scene.screen().canvas.y);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/items/item.hpp"
 #include "game/items/item_tool_data_base.hpp"
 #include "game/items/shipping_box_data.hpp"
+#include "game/persistence/player_settings.hpp"
 #include "game/ui/tutorial_script.hpp"
 #include "game/ui/ui_controller.hpp"
 #include "tests/support/game_fixture.hpp"
@@ -27,13 +28,25 @@ using furrow_test::GameFixture;
 using furrow_test::TextFitCheck;
 using Misfits = std::vector<std::string>;
 
+// Runs `check` at each of the player's text sizes, which every label must take too.
+template <class Check>
+void AtEveryTextSize(GameFixture& fixture, Check check) {
+    for (const std::int32_t percent : furrow::PlayerSettings::kTextSizes) {
+        SCOPED_TRACE("text size " + std::to_string(percent) + "%");
+        fixture.engine().textScale = static_cast<float>(percent) / 100;
+        check();
+    }
+}
+
 TEST(TextFitTest, EveryLabelOfTheMenuAndTheGameAsBuilt) {
     for (const char* scene : {"MainMenu", "MainGame"}) {
         SCOPED_TRACE(scene);
         GameFixture fixture(scene);
-        TextFitCheck check(fixture.scene());
-        check.AddEveryLabel();
-        EXPECT_EQ(check.Misfits(), Misfits{});
+        AtEveryTextSize(fixture, [&] {
+            TextFitCheck check(fixture.scene());
+            check.AddEveryLabel();
+            EXPECT_EQ(check.Misfits(), Misfits{});
+        });
     }
 }
 
@@ -42,9 +55,11 @@ TEST(TextFitTest, EveryTutorialPage) {
     const auto* tutorial = fixture.scene().FindObjectOfType<furrow::TutorialScript>();
     ASSERT_NE(tutorial, nullptr);
     ASSERT_FALSE(tutorial->descripList.empty());
-    TextFitCheck check(fixture.scene());
-    for (const std::string& page : tutorial->descripList) check.Add(*tutorial->descripText, page);
-    EXPECT_EQ(check.Misfits(), Misfits{});
+    AtEveryTextSize(fixture, [&] {
+        TextFitCheck check(fixture.scene());
+        for (const std::string& page : tutorial->descripList) check.Add(*tutorial->descripText, page);
+        EXPECT_EQ(check.Misfits(), Misfits{});
+    });
 }
 
 TEST(TextFitTest, EveryNotice) {
@@ -57,7 +72,7 @@ TEST(TextFitTest, EveryNotice) {
         fixture.RunFrames(2);
         SCOPED_TRACE(trigger);
         EXPECT_FALSE(game.uIController->messageText->text.empty());
-        check.Add(*game.uIController->messageText, game.uIController->messageText->text);
+        AtEveryTextSize(fixture, [&] { check.Add(*game.uIController->messageText, game.uIController->messageText->text); });
     }
     EXPECT_EQ(check.Misfits(), Misfits{});
 }
@@ -95,7 +110,8 @@ TEST(TextFitTest, EveryShopRowInEverySeason) {
             SCOPED_TRACE(std::string(season) + ", " + door);
             fixture.Tap(door);
             fixture.RunFrames(20);
-            check.AddEveryLabel();
+            AtEveryTextSize(fixture, [&] { check.AddEveryLabel(); });
+            fixture.engine().textScale = 1;
             fixture.Tap("Shop Close");
             fixture.RunFrames(20);
         }
@@ -116,6 +132,7 @@ TEST(TextFitTest, TheHudAtItsWidest) {
     game.money = 2147483647;
     fixture.RunFrame();
     check.Add("Money", game.uIController->moneyText->text);
+    AtEveryTextSize(fixture, [&] { check.AddEveryLabel(); });
     EXPECT_EQ(check.Misfits(), Misfits{});
 }
 

@@ -3,11 +3,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 
 #include "engine/audio/mixer.hpp"
 #include "engine/input.hpp"
+#include "engine/screen_layout.hpp"
 #include "tests/engine/platform/sdl/headless_sdl.hpp"
 
 namespace engine {
@@ -54,10 +56,15 @@ protected:
         event.key.keysym.sym = key;
         SDL_PushEvent(&event);
     }
-    // A square window: the logical screen shows 1000x562.5 with bars of 218.75 above and below.
+    // A square window: the canvas is 1280x1280 logical pixels, 1.28 to a window pixel,
+    // with the world's picture in its middle; the engine sets it each frame as here.
     void MakeWindowSquare() {
         SDL_SetWindowSize(platform_.window(), 1000, 1000);
         Frame();
+        const Screen screen = platform_.screen();
+        EXPECT_EQ(screen.width, 1000);
+        EXPECT_EQ(screen.height, 1000);
+        platform_.renderer()->SetCanvas(ScreenLayout::For(screen).canvas);
     }
 
     test::TempFolder folder_;
@@ -66,7 +73,7 @@ protected:
     bool running_ = true;
 };
 
-TEST_F(SdlPlatformInput, MouseAndFingerReachTheSameLogicalPixelsInALetterboxedWindow) {
+TEST_F(SdlPlatformInput, MouseAndFingerReachTheSameLogicalPixelsInAWindowOfAnotherShape) {
     MakeWindowSquare();
 
     PushMouse(SDL_MOUSEBUTTONDOWN, 500, 500);
@@ -74,26 +81,26 @@ TEST_F(SdlPlatformInput, MouseAndFingerReachTheSameLogicalPixelsInALetterboxedWi
     const Input pressed = Frame();
     EXPECT_TRUE(pressed.pointerDown);
     EXPECT_NEAR(pressed.pointerPosition.x, 640, 1.5);
-    EXPECT_NEAR(pressed.pointerPosition.y, 360, 1.5);
+    EXPECT_NEAR(pressed.pointerPosition.y, 640, 1.5);
     EXPECT_TRUE(Frame().pointerUp);  // the quick click is not lost
 
     PushFinger(SDL_FINGERDOWN, 7, 0.5f, 0.5f);
     const Input touched = Frame();
     EXPECT_TRUE(touched.pointerDown);
     EXPECT_NEAR(touched.pointerPosition.x, 640, 0.5);
-    EXPECT_NEAR(touched.pointerPosition.y, 360, 0.5);
+    EXPECT_NEAR(touched.pointerPosition.y, 640, 0.5);
 
-    // 300 window pixels down is 81.25 below the top bar: 104 logical pixels.
     PushFinger(SDL_FINGERMOTION, 7, 0.25f, 0.3f);
     const Input moved = Frame();
     EXPECT_TRUE(moved.pointerHeld);
     EXPECT_NEAR(moved.pointerPosition.x, 320, 1);
-    EXPECT_NEAR(moved.pointerPosition.y, 104, 1);
+    EXPECT_NEAR(moved.pointerPosition.y, 384, 1);
 
-    PushFinger(SDL_FINGERMOTION, 7, 0.0f, 0.1f);  // on the top bar: held at the picture's edge
-    const Input onBar = Frame();
-    EXPECT_NEAR(onBar.pointerPosition.x, 0, 0.5);
-    EXPECT_NEAR(onBar.pointerPosition.y, 0, 0.5);
+    // Above the world's picture is canvas too, where the widgets are.
+    PushFinger(SDL_FINGERMOTION, 7, 0.0f, 0.1f);
+    const Input above = Frame();
+    EXPECT_NEAR(above.pointerPosition.x, 0, 0.5);
+    EXPECT_NEAR(above.pointerPosition.y, 128, 0.5);
 
     PushFinger(SDL_FINGERUP, 7, 0.0f, 0.1f);
     const Input lifted = Frame();
@@ -151,6 +158,27 @@ TEST_F(SdlPlatformInput, QuittingOrClosingTheWindowEndsTheGame) {
     SDL_PushEvent(&quit);
     Input input;
     EXPECT_FALSE(other.PollInput(input));
+}
+
+// Into full screen and out again on a real X server leaves the window at its own size
+// with the picture letterboxed in it. SDL on X11 went on holding the desktop's size for
+// the window, and the renderer drew the picture unscaled and cut off; the offscreen
+// driver keeps no window system state to go stale, so the probe runs under xvfb-run.
+TEST(SdlPlatform, LeavingFullScreenOnX11LetterboxesInTheWindowsOwnSizeAgain) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run to start an X server with";
+    test::TempFolder folder("full-screen");
+    const std::string out = folder / "probe.out";
+    const std::string command = "xvfb-run -a -s '-screen 0 1280x720x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " +
+                                std::string(FURROW_FULL_SCREEN_PROBE) + " " + FURROW_ASSET_DIR + " " + (folder / "data") +
+                                " >" + out + " 2>/dev/null";
+    std::system(command.c_str());  // its status carries what the leak checker makes of X's own libraries
+    int width = 0, height = 0;
+    double scale = 0;
+    std::ifstream probe(out);
+    ASSERT_TRUE(probe >> width >> height >> scale) << "the probe printed nothing: " << command;
+    EXPECT_EQ(width, 1000);
+    EXPECT_EQ(height, 700);
+    EXPECT_NEAR(scale, 1000.0 / 1280, 1e-4) << "the picture is not letterboxed in the window";
 }
 
 TEST(SdlPlatform, AFontThatCannotBeOpenedIsNamedInTheError) {
