@@ -43,10 +43,6 @@ void DirtController::Update() {
     if (ripeMark) ripeMark->sprite = Ripe() ? ripeLook : nullptr;
 }
 
-bool DirtController::Ripe() const {
-    return HasPlant() && harvestProduce && dayGrow == harvestAge && seasonType == GameManager::Buat()->season;
-}
-
 // A saved farm must reach the plot before anything can act on it: the first press and
 // a night can both come before OnLoading fires, and either would write the authored
 // state over the saved one. The hub keeps `load` set from a successful load until that

@@ -65,8 +65,6 @@ public:
     void Start() override;
     // Catches a load that finished after this plot started, and marks a ripe crop.
     void Update() override;
-    // Ready to harvest: grown to its harvest age, in its season.
-    bool Ripe() const;
     // A tap works the plot with the tool in hand, and begins a drag across the farm.
     void OnPointerDown() override;
     // A finger of a drag that slid onto the plot works it as a tap would.

@@ -49,6 +49,10 @@ public:
         if (chosen == allowed.end()) return Fault(key, what);
         out = *chosen;
     }
+    // A switch added after the first files were written: a file without it is no fault.
+    void LaterFlag(const char* key, bool& out) {
+        if (root_.contains(key)) Flag(key, out);
+    }
     void Names(const char* key, std::vector<std::string>& out) {
         const Json* value = Find(key);
         if (!value) return;
@@ -116,10 +120,10 @@ SettingsFile::Parsed SettingsFile::Parse(const std::string& jsonText, const Play
     read.Flag(kFullScreen, s.fullScreen);
     read.Flag(kPages, s.firstVisitPages);
     read.Names(kSeen, s.firstVisitsSeen);
-    read.Choice(kTextSize, s.textSize, PlayerSettings::kTextSizes, "is not 100, 125 or 150");
-    read.Flag(kReducedMotion, s.reducedMotion);
+    read.Choice(kTextSize, s.textSize, PlayerSettings::kTextSizes, "is not one of the choices");
+    read.LaterFlag(kReducedMotion, s.reducedMotion);
     read.Choice(kFrameRate, s.frameRate, PlayerSettings::kFrameRates, "is not 60 or 30");
-    read.Flag(kVibration, s.vibration);
+    read.LaterFlag(kVibration, s.vibration);
     read.UnknownKeys({kMusic, kEffects, kFullScreen, kPages, kSeen, kTextSize, kReducedMotion, kFrameRate, kVibration});
     parsed.fault = read.fault();
     return parsed;

@@ -547,7 +547,7 @@ void HudBuilder::BuildPauseScreen(engine::GameObject& canvas) {
     menu.settings = &settings_;
     auto& title = kit_.Label("Pause Title", p, {0, HudLayout::kPad, 0, 48}, "Paused", 34, engine::TextAlign::Center, kInk);
 
-    constexpr float kRowWidth = 400;
+    constexpr float kRowWidth = 360;  // two columns clear of the page's menu corner on a 16:9 phone
     constexpr float kRowHeight = HudLayout::kSlot;
     std::vector<engine::UIElement*> rows;
     const auto row = [&](const std::string& name) -> engine::GameObject& {
