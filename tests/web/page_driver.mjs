@@ -132,7 +132,7 @@ export async function canvasPicture(page, around = null, halfSide = 6) {
 // game of the same source lays it out (`furrow` is its executable).
 export function phonePoints(furrow, viewport = PhoneLandscape.viewport) {
     const farm = layoutOf(furrow, viewport, 'frames 5');
-    const paused = layoutOf(furrow, viewport, 'frames 5\ntap Pause\nframes 5');
+    const paused = layoutOf(furrow, viewport, 'frames 5\ntap Tutorial Next\ntap Tutorial Close\nframes 30\ntap Pause\nframes 10');
     const perUnit = Math.max(Math.min(viewport.width / 1280, viewport.height / 720), 44 / 64);
     const hand = farm.get('Hand Slot');
     if (!hand) throw new Error('the layout has no hand slot');
