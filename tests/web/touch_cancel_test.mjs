@@ -22,7 +22,7 @@ await runBrowserTest('touch cancel test', dist, async ({ browser, url }) => {
     const { page, faults } = await openGame(browser, url);
     await enterFarm(page, at);
     await tapAt(page, at.handSlot);  // an empty hand, saved
-    const emptyHand = await canvasPicture(page, at.handSlot);
+    const emptyHand = await canvasPicture(page, at.handSlot, 18);
     assert.equal(await inHand(page), null, 'the hand starts empty');
 
     const cdp = await page.createCDPSession();
@@ -33,7 +33,7 @@ await runBrowserTest('touch cancel test', dist, async ({ browser, url }) => {
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchCancel', touchPoints: [] });
     await sleep(800);
     assert.equal(await inHand(page), null, 'a cancelled touch took no tool into the hand');
-    assert.deepEqual((await canvasPicture(page, at.handSlot)).mean, emptyHand.mean, 'the hand slot still shows an empty hand');
+    assert.deepEqual((await canvasPicture(page, at.handSlot, 18)).mean, emptyHand.mean, 'the hand slot still shows an empty hand');
 
     // The same touch lifted is a tap: the hoe goes into the hand.
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: finger });
@@ -41,6 +41,6 @@ await runBrowserTest('touch cancel test', dist, async ({ browser, url }) => {
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     await sleep(800);
     assert.equal(await inHand(page), 'Hoe', 'a lifted touch took the hoe');
-    assert.notDeepEqual((await canvasPicture(page, at.handSlot)).mean, emptyHand.mean, 'the hand slot shows the hoe');
+    assert.notDeepEqual((await canvasPicture(page, at.handSlot, 18)).mean, emptyHand.mean, 'the hand slot shows the hoe');
     faults.check();
 });
