@@ -130,8 +130,9 @@ function furrowStoreRefused(error) {
         : 'the browser\'s storage refused it (' + furrowWhy(error) + ')';
 }
 
+// The error's name and message, without the message's closing stop (a sentence follows).
 function furrowWhy(error) {
-    if (error && error.name && error.message) return error.name + ': ' + error.message;
+    if (error && error.name && error.message) return error.name + ': ' + String(error.message).replace(/\.$/, '');
     return String((error && (error.name || error.message)) || error);
 }
 
