@@ -2,7 +2,9 @@
 // game (build the record from the hub and mirrors, encode, write, fsync, rename). The
 // game saves after nearly every tap, so this runs on the main thread many times a day.
 // scripts/bench.sh sets these beside the .NET runtime's BinaryFormatter on the same
-// record (bench/save_record.json).
+// records: our own (bench/save_record.json, as the game writes it) and the same farm as
+// the runtime writes it (bench/peer_record.sav, every string its own object, by
+// `SavePeer.exe rewrite`), which is how a save from another writer comes to us.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -40,23 +42,43 @@ void* CountedAllocate(std::size_t size) {
     throw std::bad_alloc();
 }
 
+// The file of each record the codec is measured on, and the record it holds.
+struct BenchFile {
+    std::string bytes;
+    furrow::SaveData record;
+};
+
 // A late first-season record: a full bag, every block planted, the boxes part full.
-const furrow::SaveData& FullRecord() {
-    static const furrow::SaveData record = [] {
+const BenchFile& OwnFile() {
+    static const BenchFile file = [] {
         engine::DiskFileSystem files(FURROW_BENCH_DIR, "");
         const auto text = files.ReadAsset("save_record.json");
         if (!text) throw std::runtime_error("cannot read " FURROW_BENCH_DIR "/save_record.json");
-        return furrow::SaveRecordFromJson(nlohmann::json::parse(*text));
+        furrow::SaveData record = furrow::SaveRecordFromJson(nlohmann::json::parse(*text));
+        return BenchFile{furrow::EncodeSaveRecord(record), std::move(record)};
     }();
-    return record;
+    return file;
+}
+
+// The same farm as the runtime writes it.
+const BenchFile& PeerFile() {
+    static const BenchFile file = [] {
+        engine::DiskFileSystem files(FURROW_BENCH_DIR, "");
+        const auto bytes = files.ReadAsset("peer_record.sav");
+        if (!bytes) throw std::runtime_error("cannot read " FURROW_BENCH_DIR "/peer_record.sav");
+        furrow::SaveReadResult read = furrow::DecodeSaveRecord(*bytes);
+        if (!read.record) throw std::runtime_error("bench/peer_record.sav: " + read.error);
+        return BenchFile{*bytes, std::move(*read.record)};
+    }();
+    return file;
 }
 
 // The report sets the fastest of the repetitions beside the runtime's fastest batch, so
 // that a busy moment of the machine does not decide on either side.
 double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
 
-void BM_SaveRecordEncode(benchmark::State& state) {
-    const furrow::SaveData& record = FullRecord();
+void BM_SaveRecordEncode(benchmark::State& state, const BenchFile& (*file)()) {
+    const furrow::SaveData& record = file().record;
     std::size_t size = 0;
     for (auto _ : state) {
         std::string bytes = furrow::EncodeSaveRecord(record);
@@ -65,7 +87,8 @@ void BM_SaveRecordEncode(benchmark::State& state) {
     }
     state.counters["fileBytes"] = static_cast<double>(size);
 }
-BENCHMARK(BM_SaveRecordEncode)->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_SaveRecordEncode, own, OwnFile)->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_SaveRecordEncode, peer, PeerFile)->ComputeStatistics("min", Fastest);
 
 // Counts what a decode allocates per byte of file into the benchmark's counters.
 void CountAllocations(benchmark::State& state, const HeapCounter& used, std::size_t fileBytes) {
@@ -77,11 +100,11 @@ void CountAllocations(benchmark::State& state, const HeapCounter& used, std::siz
 
 // Loading into the record that holds the last load, as a record that is read again
 // is: its strings and lists are reused.
-void BM_SaveRecordDecode(benchmark::State& state) {
-    const std::string bytes = furrow::EncodeSaveRecord(FullRecord());
+void BM_SaveRecordDecode(benchmark::State& state, const BenchFile& (*file)()) {
+    const std::string& bytes = file().bytes;
     furrow::SaveData record;
     if (!furrow::DecodeSaveRecord(bytes, record).empty()) {
-        state.SkipWithError("the full record does not decode");
+        state.SkipWithError("the record does not decode");
         return;
     }
     heap = {};
@@ -91,13 +114,14 @@ void BM_SaveRecordDecode(benchmark::State& state) {
     }
     CountAllocations(state, heap, bytes.size());
 }
-BENCHMARK(BM_SaveRecordDecode)->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_SaveRecordDecode, own, OwnFile)->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_SaveRecordDecode, peer, PeerFile)->ComputeStatistics("min", Fastest);
 
 // Loading into a new record each time, as the game's one load at start does.
-void BM_SaveRecordDecodeFresh(benchmark::State& state) {
-    const std::string bytes = furrow::EncodeSaveRecord(FullRecord());
+void BM_SaveRecordDecodeFresh(benchmark::State& state, const BenchFile& (*file)()) {
+    const std::string& bytes = file().bytes;
     if (!furrow::DecodeSaveRecord(bytes).record) {
-        state.SkipWithError("the full record does not decode");
+        state.SkipWithError("the record does not decode");
         return;
     }
     heap = {};
@@ -107,12 +131,13 @@ void BM_SaveRecordDecodeFresh(benchmark::State& state) {
     }
     CountAllocations(state, heap, bytes.size());
 }
-BENCHMARK(BM_SaveRecordDecodeFresh)->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_SaveRecordDecodeFresh, own, OwnFile)->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_SaveRecordDecodeFresh, peer, PeerFile)->ComputeStatistics("min", Fastest);
 
 // The generic graph reader and writer on the same record: the tree that the save tool,
 // the fuzzer and the tests use, built on the same flat reading and record writing.
 void BM_SaveGraphDecode(benchmark::State& state) {
-    const std::string bytes = furrow::EncodeSaveRecord(FullRecord());
+    const std::string& bytes = OwnFile().bytes;
     for (auto _ : state) {
         nrbf::Result<nrbf::Value> tree = nrbf::Decode(bytes);
         benchmark::DoNotOptimize(tree.has_value());
@@ -121,7 +146,7 @@ void BM_SaveGraphDecode(benchmark::State& state) {
 BENCHMARK(BM_SaveGraphDecode);
 
 void BM_SaveGraphEncode(benchmark::State& state) {
-    const nrbf::Result<nrbf::Value> tree = nrbf::Decode(furrow::EncodeSaveRecord(FullRecord()));
+    const nrbf::Result<nrbf::Value> tree = nrbf::Decode(OwnFile().bytes);
     const nrbf::ClassInstance* root = tree ? tree->As<nrbf::ClassInstance>() : nullptr;
     if (!root) {
         state.SkipWithError("the full record does not decode as a graph");

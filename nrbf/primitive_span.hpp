@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
@@ -33,6 +35,18 @@ public:
                                                                                   std::uint8_t>>>;
             const Bits bits = LoadLittle<Bits>(raw_.data() + i * sizeof(T));
             return BitCopy<T>(bits);
+        }
+    }
+
+    // All the values into `out`, which holds size() of them: in one copy where the
+    // stream's bytes are the machine's own.
+    template <class Out>
+    void CopyTo(Out& out) const {
+        if constexpr (!std::is_same_v<T, bool> && std::endian::native == std::endian::little &&
+                      requires { out.data(); }) {
+            if (!raw_.empty()) std::memcpy(out.data(), raw_.data(), raw_.size());
+        } else {
+            for (std::size_t i = 0; i < size(); ++i) out[i] = (*this)[i];
         }
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -62,9 +63,10 @@ private:
         std::uint64_t h = key.size();
         const char* p = key.data();
         std::size_t left = key.size();
-        // Up to 16 bytes: the first eight and the last eight, which may overlap.
+        // Up to 16 bytes: the first eight and the last eight, which may overlap (turned,
+        // so that equal halves do not cancel), mixed once.
         if (left >= 8 && left <= 16)
-            return Mix(h ^ Load<std::uint64_t>(p) ^ Mix(Load<std::uint64_t>(p + left - 8)));
+            return Mix(h ^ Load<std::uint64_t>(p) ^ std::rotl(Load<std::uint64_t>(p + left - 8), 29));
         for (; left >= 8; p += 8, left -= 8) h = Mix(h ^ Load<std::uint64_t>(p));
         if (left >= 4) return Mix(h ^ Load<std::uint32_t>(p) ^ (std::uint64_t{Load<std::uint32_t>(p + left - 4)} << 32));
         for (; left > 0; ++p, --left) h = (h << 8) ^ static_cast<std::uint8_t>(*p);

@@ -70,15 +70,17 @@ void RecordWriter::String(std::optional<std::string_view> text) {
 }
 
 void RecordWriter::Int32Array(std::span<const std::int32_t> values) {
-    Next(BinaryType::PrimitiveArray, PrimitiveType::Int32, [&] { Defer(values); });
+    Next(BinaryType::PrimitiveArray, PrimitiveType::Int32,
+         [&] { Defer(ArrayKind::Int32, values.data(), values.size()); });
 }
 
 void RecordWriter::BooleanArray(const std::vector<bool>& values) {
-    Next(BinaryType::PrimitiveArray, PrimitiveType::Boolean, [&] { Defer(&values); });
+    Next(BinaryType::PrimitiveArray, PrimitiveType::Boolean,
+         [&] { Defer(ArrayKind::Boolean, &values, values.size()); });
 }
 
 void RecordWriter::StringArray(std::span<const std::optional<std::string>> values) {
-    Next(BinaryType::StringArray, PrimitiveType::Null, [&] { Defer(values); });
+    Next(BinaryType::StringArray, PrimitiveType::Null, [&] { Defer(ArrayKind::String, values.data(), values.size()); });
 }
 
 Result<std::string> RecordWriter::Finish() {
@@ -112,25 +114,32 @@ void RecordWriter::Next(BinaryType type, PrimitiveType primitive, F&& write) {
     ++next_;
 }
 
-void RecordWriter::Defer(Array values) {
+void RecordWriter::Defer(ArrayKind kind, const void* values, std::size_t size) {
     const std::int32_t id = out_.NewReference();
-    Deferred& array = deferred_.emplace_back();
+    Deferred& array = *deferred_.Extend(1);
+    array.kind = kind;
     array.values = values;
+    array.size = size;
     array.id = id;
 }
 
 void RecordWriter::WriteDeferred(const Deferred& array) {
     const StreamWriter::Place where{{}, array.id};
-    if (const auto* ints = std::get_if<std::span<const std::int32_t>>(&array.values)) {
-        out_.PrimitiveArrayHeader(array.id, ints->size(), PrimitiveType::Int32, where);
-        out_.Int32s(*ints);
-    } else if (const auto* flags = std::get_if<const std::vector<bool>*>(&array.values)) {
-        out_.PrimitiveArrayHeader(array.id, (*flags)->size(), PrimitiveType::Boolean, where);
-        out_.Booleans(**flags);
-    } else {
-        const auto& strings = std::get<std::span<const std::optional<std::string>>>(array.values);
-        out_.ArrayHeader(RecordType::ArraySingleString, array.id, strings.size(), where);
-        out_.StringEntries(strings, where);
+    switch (array.kind) {
+        case ArrayKind::Int32:
+            out_.PrimitiveArrayHeader(array.id, array.size, PrimitiveType::Int32, where);
+            out_.Int32s({static_cast<const std::int32_t*>(array.values), array.size});
+            break;
+        case ArrayKind::Boolean: {
+            const auto& flags = *static_cast<const std::vector<bool>*>(array.values);
+            out_.PrimitiveArrayHeader(array.id, array.size, PrimitiveType::Boolean, where);
+            out_.Booleans(flags);
+            break;
+        }
+        case ArrayKind::String:
+            out_.ArrayHeader(RecordType::ArraySingleString, array.id, array.size, where);
+            out_.StringEntries({static_cast<const std::optional<std::string>*>(array.values), array.size}, where);
+            break;
     }
 }
 

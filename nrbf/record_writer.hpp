@@ -6,7 +6,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "nrbf/class_layout.hpp"
@@ -52,18 +51,21 @@ public:
     Result<std::string> Finish();
 
 private:
-    using Array = std::variant<std::span<const std::int32_t>, const std::vector<bool>*,
-                               std::span<const std::optional<std::string>>>;
+    // An array written after the root, kept as plain fields written one by one: a
+    // variant built in a temporary and copied stalls on store forwarding, once per array.
+    enum class ArrayKind : std::uint8_t { Int32, Boolean, String };
     struct Deferred {
-        Array values;
-        std::int32_t id = 0;
+        ArrayKind kind;
+        const void* values;  // the first Int32 or optional string, or the std::vector<bool>
+        std::size_t size;
+        std::int32_t id;
     };
 
     // Runs `write` for the next member when it is declared `type` (and `primitive`),
     // else keeps the first fault for Finish.
     template <class F>
     void Next(BinaryType type, PrimitiveType primitive, F&& write);
-    void Defer(Array values);
+    void Defer(ArrayKind kind, const void* values, std::size_t size);
     void WriteDeferred(const Deferred& array);
 
     std::span<const MemberType> members_;

@@ -131,8 +131,7 @@ void StreamWriter::StringEntries(std::span<const std::optional<std::string>> ent
 std::int32_t StreamWriter::NewReference() {
     const std::int32_t id = NextId();
     lastLookedUp_ = id;
-    Byte(static_cast<std::uint8_t>(RecordType::MemberReference));
-    Int32(id);
+    RecordWithId(RecordType::MemberReference, id);
     return id;
 }
 
@@ -149,9 +148,12 @@ void StreamWriter::Nulls(std::size_t count) {
 }
 
 void StreamWriter::ArrayHeader(RecordType type, std::int32_t id, std::size_t length, const Place& where) {
-    Byte(static_cast<std::uint8_t>(type));
-    Int32(id);
-    Length(length, where);
+    CheckCount(length, where);
+    // The record type, the id and the length in one step.
+    char* at = Room(9);
+    at[0] = static_cast<char>(type);
+    StoreLittle(at + 1, static_cast<std::uint32_t>(id));
+    StoreLittle(at + 5, static_cast<std::uint32_t>(length));
 }
 
 void StreamWriter::PrimitiveArrayHeader(std::int32_t id, std::size_t length, PrimitiveType type,
@@ -171,6 +173,13 @@ std::string StreamWriter::Finish() {
 
 template <class Where>
 void StreamWriter::CheckedText(std::string_view text, const Where& where) {
+    // A save's names are short ASCII: their one-byte length and the text go out in one step.
+    if (text.size() < 0x80 && IsAscii(text)) {
+        char* at = Room(1 + text.size());
+        at[0] = static_cast<char>(text.size());
+        CopyBytes(at + 1, text.data(), text.size());
+        return;
+    }
     if (!IsAscii(text) && !IsValidUtf8(text)) Fail(where() + " is not valid UTF-8");
     if (text.size() > kMaxCount) Fail(where() + " is longer than the format can count");
     auto length = static_cast<std::uint32_t>(text.size());
@@ -182,9 +191,8 @@ void StreamWriter::CheckedText(std::string_view text, const Where& where) {
     Raw(text);
 }
 
-void StreamWriter::Length(std::size_t length, const Place& where) {
+void StreamWriter::CheckCount(std::size_t length, const Place& where) {
     if (length > kMaxCount) Fail(where.Text() + " has more entries than the format can count");
-    Int32(static_cast<std::int32_t>(length));
 }
 
 }  // namespace nrbf

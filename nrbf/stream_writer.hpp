@@ -121,7 +121,8 @@ private:
     // Text for which `where` is built only on a fault.
     template <class Where>
     void CheckedText(std::string_view text, const Where& where);
-    void Length(std::size_t length, const Place& where);
+    // Fails unless `length` entries can be counted in the format's 32 bits.
+    static void CheckCount(std::size_t length, const Place& where);
 
     // Room a save fits in, kept in place and never zero-filled: Finish copies the bytes
     // written into the one string it returns.

@@ -212,18 +212,20 @@ fastest_of_rounds() {
 }
 
 # Our save record codec beside the .NET runtime's BinaryFormatter (under Mono) on the same
-# record: the peer of the interop tests times its Serialize and Deserialize.
+# records: our own file of the bench's record, and the same farm as the runtime writes it
+# (bench/peer_record.sav). The peer of the interop tests times its Serialize and Deserialize.
 save_versus_binary_formatter() {
     section "Save record against the .NET BinaryFormatter (Mono)"
     local tool=$build/furrow-save bench_bin=$build/bench/furrow_bench
-    local source_dir record=$work/save_record.sav peer=$work/SavePeer.exe
+    local source_dir own=$work/save_record.sav peer=$work/SavePeer.exe
     source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    local peer_file=$source_dir/bench/peer_record.sav
     if [[ ! -x $tool || ! -x $bench_bin ]]; then fail "no furrow-save or furrow_bench in $build"; return; fi
     if ! command -v mcs >/dev/null || ! command -v mono >/dev/null; then
         fail "Mono is not installed (mono-mcs, mono-runtime; scripts/install-deps.sh installs them)"
         return
     fi
-    if ! "$tool" from-json "$source_dir/bench/save_record.json" "$record" 2>"$work/save.log"; then
+    if ! "$tool" from-json "$source_dir/bench/save_record.json" "$own" 2>"$work/save.log"; then
         fail "furrow-save from-json bench/save_record.json"; show_log "$work/save.log"; return
     fi
     if ! mcs -nologo -optimize+ -out:"$peer" "$source_dir/tests/interop/SavePeer.cs" >"$work/save.log" 2>&1; then
@@ -232,43 +234,48 @@ save_versus_binary_formatter() {
     # Both sides take turns, a few rounds, and each keeps its fastest: the machine's speed
     # drifts by half over minutes here, so what one side met in a slow moment does not
     # decide, and neither does a busy moment within a side's own repetitions.
-    local round rounds=3
+    local round rounds=3 record
     for round in $(seq "$rounds"); do
-        if ! mono "$peer" bench "$record" 20000 >"$work/peer-$round.json" 2>"$work/save.log"; then
-            fail "SavePeer.exe bench"; show_log "$work/save.log"; return
-        fi
-        if ! "$bench_bin" --benchmark_filter='^BM_SaveRecord(Encode|Decode|DecodeFresh)$' --benchmark_format=json \
+        for record in own peer; do
+            local file=$own
+            [[ $record == peer ]] && file=$peer_file
+            if ! mono "$peer" bench "$file" 20000 >"$work/peer-$record-$round.json" 2>"$work/save.log"; then
+                fail "SavePeer.exe bench $file"; show_log "$work/save.log"; return
+            fi
+        done
+        if ! "$bench_bin" --benchmark_filter='^BM_SaveRecord(Encode|Decode|DecodeFresh)/' --benchmark_format=json \
                 --benchmark_repetitions=5 --benchmark_report_aggregates_only=true >"$work/ours-$round.json" \
                 2>"$work/save.log"; then
             fail "furrow_bench (save record)"; show_log "$work/save.log"; return
         fi
     done
-    local peer_encode peer_decode our_encode our_decode our_fresh alloc fresh_alloc
-    peer_encode=$(fastest_of_rounds "$rounds" json_number "$work/peer" serializeMicros) &&
-        peer_decode=$(fastest_of_rounds "$rounds" json_number "$work/peer" deserializeMicros) &&
-        our_encode=$(fastest_of_rounds "$rounds" bench_field "$work/ours" BM_SaveRecordEncode_min real_time) &&
-        our_decode=$(fastest_of_rounds "$rounds" bench_field "$work/ours" BM_SaveRecordDecode_min real_time) &&
-        our_fresh=$(fastest_of_rounds "$rounds" bench_field "$work/ours" BM_SaveRecordDecodeFresh_min real_time) &&
-        alloc=$(bench_field "$work/ours-1.json" BM_SaveRecordDecode_median allocBytesPerFileByte) &&
-        fresh_alloc=$(bench_field "$work/ours-1.json" BM_SaveRecordDecodeFresh_median allocBytesPerFileByte) ||
-        { fail "the save benchmarks reported no times"; return; }
-    peer_encode=$(awk -v v="$peer_encode" 'BEGIN { printf "%.3f", v }')
-    peer_decode=$(awk -v v="$peer_decode" 'BEGIN { printf "%.3f", v }')
-    printf '  %-24s %s bytes\n' "record file:" "$(stat -c %s "$record")"
-    printf '  %-24s ours %s us, BinaryFormatter %s us\n' "encode (serialize):" "$our_encode" "$peer_encode"
-    printf '  %-24s ours %s us, BinaryFormatter %s us\n' "decode (deserialize):" "$our_decode" "$peer_decode"
-    printf '  %-24s ours %s us\n' "decode into a new record:" "$our_fresh"
-    local encode_ratio decode_ratio fresh_ratio
-    encode_ratio=$(ratio_of "$peer_encode" "$our_encode")
-    decode_ratio=$(ratio_of "$peer_decode" "$our_decode")
-    fresh_ratio=$(ratio_of "$peer_decode" "$our_fresh")
-    echo "  decode: ${decode_ratio}x faster than BinaryFormatter (${fresh_ratio}x into a new record)"
-    echo "  encode: ${encode_ratio}x faster"
-    printf '  %-24s %s bytes allocated per byte of file (%s into a new record)\n' "decode allocates:" "$alloc" \
-        "$fresh_alloc"
-    printf '  %-24s at least 50x faster both ways (%s); decode into a new record allocating at most 4x the file (%s)\n' "goal:" \
-        "$(awk -v e="$encode_ratio" -v d="$decode_ratio" 'BEGIN { print (e >= 50 && d >= 50 ? "met" : "NOT met") }')" \
-        "$(awk -v a="$fresh_alloc" 'BEGIN { print (a <= 4 ? "met" : "NOT met") }')"
+    local ratios=()
+    for record in own peer; do
+        local peer_encode peer_decode our_encode our_decode our_fresh fresh_alloc bytes
+        peer_encode=$(fastest_of_rounds "$rounds" json_number "$work/peer-$record" serializeMicros) &&
+            peer_decode=$(fastest_of_rounds "$rounds" json_number "$work/peer-$record" deserializeMicros) &&
+            our_encode=$(fastest_of_rounds "$rounds" bench_field "$work/ours" "BM_SaveRecordEncode/${record}_min" real_time) &&
+            our_decode=$(fastest_of_rounds "$rounds" bench_field "$work/ours" "BM_SaveRecordDecode/${record}_min" real_time) &&
+            our_fresh=$(fastest_of_rounds "$rounds" bench_field "$work/ours" "BM_SaveRecordDecodeFresh/${record}_min" real_time) &&
+            fresh_alloc=$(bench_field "$work/ours-1.json" "BM_SaveRecordDecodeFresh/${record}_median" allocBytesPerFileByte) &&
+            bytes=$(json_number "$work/peer-$record-1.json" bytes) ||
+            { fail "the save benchmarks reported no times"; return; }
+        local encode_ratio decode_ratio fresh_ratio
+        encode_ratio=$(ratio_of "$peer_encode" "$our_encode")
+        decode_ratio=$(ratio_of "$peer_decode" "$our_decode")
+        fresh_ratio=$(ratio_of "$peer_decode" "$our_fresh")
+        ratios+=("$encode_ratio" "$fresh_ratio")
+        if [[ $record == own ]]; then echo "  our file of the bench's record ($bytes bytes):"
+        else echo "  the same farm as the runtime writes it (bench/peer_record.sav, $bytes bytes):"; fi
+        printf '    %-22s ours %s us, BinaryFormatter %s us: %sx\n' "encode:" "$our_encode" \
+            "$(awk -v v="$peer_encode" 'BEGIN { printf "%.3f", v }')" "$encode_ratio"
+        printf '    %-22s ours %s us, BinaryFormatter %s us: %sx\n' "decode, a new record:" "$our_fresh" \
+            "$(awk -v v="$peer_decode" 'BEGIN { printf "%.3f", v }')" "$fresh_ratio"
+        printf '    %-22s ours %s us: %sx\n' "decode, reused record:" "$our_decode" "$decode_ratio"
+        printf '    %-22s %s bytes allocated per byte of file\n' "a new record allocates:" "$fresh_alloc"
+    done
+    printf '  %-24s encode and decode into a new record at least 50x faster on both records (%s)\n' "goal:" \
+        "$(printf '%s\n' "${ratios[@]}" | awk '$1 < 50 { low = 1 } END { print (low ? "NOT met" : "met") }')"
 }
 
 # A frame of "MainGame" drawn by SDL's software renderer, as where there is no GPU,

@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/disk_file_system.hpp"
+#include "game/core/content_error.hpp"
+#include "game/core/content_json.hpp"
 #include "game/persistence/save_record_codec.hpp"
 #include "game/persistence/save_record_json.hpp"
 
@@ -58,12 +60,20 @@ int FromJson(engine::FileSystem& files, const std::string& in, const std::string
     if (!text) return Fail(in + ": cannot read the file");
     furrow::SaveData record;
     try {
-        record = furrow::SaveRecordFromJson(nlohmann::json::parse(*text));
+        // Parsed as the game's own JSON files are: a repeated member or a number too
+        // large to hold is refused, naming it, rather than one value silently winning.
+        record = furrow::SaveRecordFromJson(furrow::ParseContentJson(*text, in));
+    } catch (const furrow::ContentError& e) {
+        return Fail(e.what());
     } catch (const std::exception& e) {
         return Fail(in + ": " + e.what());
     }
+    const std::string bytes = furrow::EncodeSaveRecord(record);
+    // Whatever else the reader would refuse is not written either.
+    if (const furrow::SaveReadResult back = furrow::DecodeSaveRecord(bytes); !back.record)
+        return Fail(in + ": the save would not read back: " + back.error);
     std::string error;
-    if (!files.WriteFileAtomic(out, furrow::EncodeSaveRecord(record), error)) return Fail(error);
+    if (!files.WriteFileAtomic(out, bytes, error)) return Fail(error);
     return 0;
 }
 

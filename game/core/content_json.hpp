@@ -6,8 +6,9 @@
 
 namespace furrow {
 
-// Parses a content file. Throws ContentError naming the file and the line and column of
-// a syntax error, or the key that one object holds twice.
+// Parses a content file. A fault the parser meets throws ContentError in the readers'
+// own words, naming the file and the entry and field it met it in: a syntax error with
+// its line and column, a number too large to hold, a key that one object holds twice.
 nlohmann::json ParseContentJson(const std::string& text, const std::string& fileName);
 
 }  // namespace furrow

@@ -37,8 +37,8 @@ void TakeMember(const SaveMember& member, const GameManager& game, SaveData& rec
     std::visit([&](auto field, auto reach) {
         using Record = std::remove_reference_t<decltype(record.*field)>;
         using Live = std::remove_pointer_t<decltype(reach(game))>;
-        if constexpr (kLiveFits<Record, Live>) {
-            if (const Live* live = reach(game)) Take(member, game, *live, record.*field);
+        if constexpr (kFieldFits<Record, Live>) {
+            if (const Live* live = reach(game)) Take(member, game, *live, ValueToFill(record.*field));
         }
     }, member.field, member.live);
 }

@@ -2,10 +2,12 @@
 
 #include <stdexcept>
 #include <type_traits>
+#include <unordered_set>
 
 #include "game/persistence/save_record_layout.hpp"
 #include "nrbf/class_view.hpp"
 #include "nrbf/document.hpp"
+#include "nrbf/limits.hpp"
 #include "nrbf/raw_bytes.hpp"
 #include "nrbf/record_reader.hpp"
 #include "nrbf/record_writer.hpp"
@@ -23,12 +25,6 @@ void Write(nrbf::RecordWriter& out, const std::vector<bool>& v) { out.BooleanArr
 void Write(nrbf::RecordWriter& out, const std::vector<std::int32_t>& v) { out.Int32Array(v); }
 void Write(nrbf::RecordWriter& out, const std::vector<OptionalString>& v) { out.StringArray(v); }
 
-// An optional member is left out of the file when the record has no value for it.
-bool Present(const SaveMember& member, const SaveData& record) {
-    const auto* text = std::get_if<OptionalString SaveData::*>(&member.field);
-    return !(member.optional && text && !(record.**text));
-}
-
 // The general assignment, out of line so that Assign stays small in the reading loops.
 [[gnu::noinline]] void Replace(OptionalString& field, std::string_view text) {
     if (field) field->assign(text);
@@ -43,8 +39,9 @@ bool Present(const SaveMember& member, const SaveData& record) {
 
 // Fills a field from what a reader gives: the value itself, or the view of an array.
 // The field's own storage is reused, so that a record read again allocates nothing.
+// Inline in the reading loops, where a call per member costs as much as a short list.
 template <class T, class V>
-void Store(T& field, const V& value) {
+[[gnu::always_inline]] inline void Store(T& field, const V& value) {
     if constexpr (std::is_same_v<T, std::vector<OptionalString>>) {
         field.resize(value.size());
         auto entry = field.begin();
@@ -58,7 +55,7 @@ void Store(T& field, const V& value) {
         else field.reset();
     } else if constexpr (requires { value[0]; }) {
         field.resize(value.size());
-        for (std::size_t i = 0; i < value.size(); ++i) field[i] = value[i];
+        value.CopyTo(field);
     } else {
         field = value;
     }
@@ -68,6 +65,13 @@ template <class V>
 std::size_t Entries(const V& value) {
     if constexpr (requires { value.size(); }) return value.size();
     else return 0;
+}
+
+std::string Named(const SaveMember& member) { return std::string("member \"") + member.name + "\""; }
+
+std::string TooFewEntries(const SaveMember& member, std::size_t entries) {
+    return Named(member) + " has " + std::to_string(entries) + " entries, fewer than the " +
+           std::to_string(member.minEntries) + " a save holds";
 }
 
 // ---- The one pass over our own layout ----
@@ -86,20 +90,21 @@ auto Read(const nrbf::RecordReader& in, std::size_t at) {
 
 // Copies every member in file order; false when an array is shorter than what loading
 // copies (the reader of any layout says so).
-bool ReadInOrder(const nrbf::RecordReader& in, bool withMarker, SaveData& record) {
-    std::size_t at = 0;  // the member's place in the file
+bool ReadInOrder(const nrbf::RecordReader& in, SavePresence present, SaveData& record) {
+    std::size_t at = 0;           // the member's place in the file
+    std::size_t optionalBit = 0;  // the next optional member's bit of `present`
     for (const SaveMember& member : SaveRecordLayout()) {
-        const bool stored = std::visit([&](auto field) {
+        const bool stored = member.VisitField([&](auto field) {
             auto& target = record.*field;
-            if (member.optional && !withMarker) {
+            if (member.optional && !(present >> optionalBit++ & 1)) {
                 target = {};
                 return true;
             }
-            const auto value = Read<std::remove_cvref_t<decltype(target)>>(in, at++);
+            const auto value = Read<SavedKind<std::remove_cvref_t<decltype(target)>>>(in, at++);
             if (Entries(value) < member.minEntries) return false;
-            Store(target, value);
+            Store(ValueToFill(target), value);
             return true;
-        }, member.field);
+        });
         if (!stored) return false;
     }
     return true;
@@ -131,23 +136,79 @@ std::string ReadMember(const nrbf::ClassView& root, const SaveMember& member, st
         record.*field = T{};
         return {};
     }
-    auto value = Read<T>(root, *at);
+    auto value = Read<SavedKind<T>>(root, *at);
     if (!value) return value.error().message;
-    if (Entries(*value) < member.minEntries)
-        return std::string("member \"") + member.name + "\" has " + std::to_string(Entries(*value)) +
-               " entries, fewer than the " + std::to_string(member.minEntries) + " a save holds";
-    Store(record.*field, *value);
+    if (Entries(*value) < member.minEntries) return TooFewEntries(member, Entries(*value));
+    Store(ValueToFill(record.*field), *value);
     return {};
 }
 
+// ---- What the reader would refuse ----
+
+// Goes through a record's values as the writer writes them, counting the objects the
+// file will hold (the root, each array, each distinct string) against the reader's
+// limits, the very ones DecodeSaveRecord reads under.
+class ReadableCheck {
+public:
+    std::string Member(const SaveMember& member, const OptionalString& text) {
+        return Text(member, text, "a string");
+    }
+    template <class T>
+    std::string Member(const SaveMember& member, const std::vector<T>& entries) {
+        if (entries.size() > limits_.maxArrayLength)
+            return Named(member) + ": " + std::to_string(entries.size()) + " entries, more than the " +
+                   std::to_string(limits_.maxArrayLength) + " a save's reader takes";
+        if (entries.size() < member.minEntries) return TooFewEntries(member, entries.size());
+        std::string fault = Object(member);
+        if constexpr (std::is_same_v<T, OptionalString>) {
+            for (std::size_t i = 0; i < entries.size() && fault.empty(); ++i)
+                fault = Text(member, entries[i], "entry " + std::to_string(i));
+        }
+        return fault;
+    }
+    template <class T>
+    std::string Member(const SaveMember&, const T&) {
+        return {};  // a number or a flag, which any value of its kind is
+    }
+
+private:
+    std::string Text(const SaveMember& member, const OptionalString& text, const std::string& what) {
+        if (!text) return {};
+        if (text->size() > limits_.maxStringBytes)
+            return Named(member) + ": " + what + " of " + std::to_string(text->size()) + " bytes, more than the " +
+                   std::to_string(limits_.maxStringBytes) + " a save's reader takes";
+        return strings_.insert(*text).second ? Object(member) : std::string();
+    }
+    std::string Object(const SaveMember& member) {
+        if (++objects_ <= limits_.maxObjects) return {};
+        return Named(member) + " brings the save to more than the " + std::to_string(limits_.maxObjects) +
+               " objects (strings and lists) a save's reader takes";
+    }
+
+    const nrbf::Limits limits_{};
+    std::unordered_set<std::string_view> strings_;  // written once each, referred to after
+    std::size_t objects_ = 1;                       // the root
+};
+
 }  // namespace
+
+std::string SaveRecordUnreadable(const SaveData& record) {
+    ReadableCheck check;
+    for (const SaveMember& member : SaveRecordLayout()) {
+        if (!member.Present(record)) continue;
+        std::string fault =
+            std::visit([&](auto field) { return check.Member(member, ValueOf(record.*field)); }, member.field);
+        if (!fault.empty()) return fault;
+    }
+    return {};
+}
 
 std::string EncodeSaveRecord(const SaveData& record) {
     const auto& layout = SaveRecordLayout();
     // A save is about 3 KB; the writer's in-place room of 4 KB takes it.
-    nrbf::RecordWriter out(SaveClassLayout(record.amPM.has_value()), kSaveLibraryName, 4096);
+    nrbf::RecordWriter out(SaveClassLayout(PresenceOf(record)), kSaveLibraryName, 4096);
     for (const SaveMember& member : layout) {
-        if (Present(member, record)) std::visit([&](auto field) { Write(out, record.*field); }, member.field);
+        if (member.Present(record)) member.VisitField([&](auto field) { Write(out, ValueOf(record.*field)); });
     }
     nrbf::Result<std::string> bytes = out.Finish();
     // Every member is written as its declared kind, so only text that is not UTF-8 fails.
@@ -156,9 +217,8 @@ std::string EncodeSaveRecord(const SaveData& record) {
 }
 
 bool DecodeSaveRecordInOnePass(std::string_view bytes, SaveData& into) {
-    static const nrbf::ClassLayout* const layouts[] = {&SaveClassLayout(true), &SaveClassLayout(false)};
-    const nrbf::RecordReader in(bytes, layouts);
-    return in.read() && ReadInOrder(in, in.LayoutIndex() == 0, into);
+    const nrbf::RecordReader in(bytes, SaveClassLayouts());
+    return in.read() && ReadInOrder(in, SaveLayoutPresence(in.LayoutIndex()), into);
 }
 
 std::string DecodeSaveRecordAnyLayout(std::string_view bytes, SaveData& into) {

@@ -28,6 +28,11 @@ SaveReadResult DecodeSaveRecord(std::string_view bytes);
 // error `into` holds parts of the file and is not a record to use.
 std::string DecodeSaveRecord(std::string_view bytes, SaveData& into);
 
+// What the reader would refuse in a record, found before it is written, naming the
+// member: an array shorter than a save holds, a string or an array beyond the reader's
+// limits, more objects than it takes. Empty when the record's file reads back.
+std::string SaveRecordUnreadable(const SaveData& record);
+
 // The two readers behind DecodeSaveRecord, which tests hold to each other: one pass
 // over our own layout (the runtime's too), false when the bytes are laid out otherwise
 // or faulty, and the reader of any layout, which also says what is wrong.

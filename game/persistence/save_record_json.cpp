@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "game/persistence/save_record_codec.hpp"
 #include "game/persistence/save_record_layout.hpp"
 
 namespace furrow {
@@ -52,7 +53,9 @@ void FromJson(const nlohmann::json& j, const char* member, std::int32_t& out) {
 }
 void FromJson(const nlohmann::json& j, const char* member, float& out) {
     if (j.is_number()) {
-        out = j.get<float>();
+        // A number beyond a float's range would become an infinity that nobody wrote.
+        out = static_cast<float>(j.get<double>());
+        if (std::isinf(out)) Fail(member, j.dump() + " is beyond the range of a float");
     } else if (j == kNaN) {
         out = std::numeric_limits<float>::quiet_NaN();
     } else if (j == kInfinity) {
@@ -82,11 +85,8 @@ void FromJson(const nlohmann::json& j, const char* member, std::vector<T>& out) 
 nlohmann::ordered_json SaveRecordToJson(const SaveData& record) {
     nlohmann::ordered_json ordered;
     for (const SaveMember& member : SaveRecordLayout()) {
-        std::visit([&](auto field) {
-            if constexpr (std::is_same_v<decltype(field), OptionalString SaveData::*>)
-                if (member.optional && !(record.*field)) return;
-            ordered[member.name] = ToJson(record.*field);
-        }, member.field);
+        if (member.Present(record))
+            std::visit([&](auto field) { ordered[member.name] = ToJson(ValueOf(record.*field)); }, member.field);
     }
     return ordered;
 }
@@ -99,7 +99,8 @@ SaveData SaveRecordFromJson(const nlohmann::json& json) {
             if (member.optional) continue;
             Fail(member.name, "missing");
         }
-        std::visit([&](auto field) { FromJson(json.at(member.name), member.name, record.*field); }, member.field);
+        std::visit([&](auto field) { FromJson(json.at(member.name), member.name, ValueToFill(record.*field)); },
+                   member.field);
     }
     for (const auto& [key, value] : json.items()) {
         (void)value;
@@ -107,6 +108,7 @@ SaveData SaveRecordFromJson(const nlohmann::json& json) {
         for (const SaveMember& member : SaveRecordLayout()) known = known || key == member.name;
         if (!known) throw std::runtime_error("\"" + key + "\" is not a save member");
     }
+    if (std::string fault = SaveRecordUnreadable(record); !fault.empty()) throw std::runtime_error(fault);
     return record;
 }
 

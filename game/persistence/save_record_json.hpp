@@ -7,11 +7,12 @@
 namespace furrow {
 
 // The record as one JSON object keyed by member name, in file order: strings or null,
-// numbers, booleans and arrays. `amPM` is left out when the record has none.
+// numbers, booleans and arrays. An optional member is left out when the record has none.
 nlohmann::ordered_json SaveRecordToJson(const SaveData& record);
 
-// The reverse; every member but `amPM` is required, of its own kind. A fault throws
-// std::runtime_error naming the member.
+// The reverse; every member but the optional ones is required, of its own kind, and the record
+// must be one the reader reads back (SaveRecordUnreadable); a float must be within a
+// float's range. A fault throws std::runtime_error naming the member.
 SaveData SaveRecordFromJson(const nlohmann::json& json);
 
 }  // namespace furrow

@@ -1,6 +1,7 @@
 #include "game/persistence/save_record_layout.hpp"
 
 #include <type_traits>
+#include <vector>
 
 #include "game/core/day_night_cycle_controller.hpp"
 #include "game/core/game_manager.hpp"
@@ -60,20 +61,52 @@ nrbf::MemberType TypeOf(const char* name) {
     else return declare(BinaryType::StringArray);
 }
 
-nrbf::ClassLayout MakeClassLayout(bool withOptional) {
+// The optional members' places in the table, in file order.
+const std::vector<std::size_t>& OptionalRows() {
+    static const std::vector<std::size_t> rows = [] {
+        std::vector<std::size_t> at;
+        const auto layout = SaveRecordLayout();
+        for (std::size_t i = 0; i < layout.size(); ++i)
+            if (layout[i].optional) at.push_back(i);
+        return at;
+    }();
+    return rows;
+}
+
+SavePresence EveryOptionalMember() { return (SavePresence{1} << OptionalRows().size()) - 1; }
+
+nrbf::ClassLayout MakeClassLayout(SavePresence present) {
     std::vector<nrbf::MemberType> types;
+    std::size_t optionalBit = 0;
     for (const SaveMember& member : SaveRecordLayout()) {
-        if (member.optional && !withOptional) continue;
+        if (member.optional && !(present >> optionalBit++ & 1)) continue;
         types.push_back(std::visit([&](auto field) {
-            return TypeOf<std::remove_cvref_t<decltype(std::declval<SaveData>().*field)>>(member.name);
+            return TypeOf<SavedKind<std::remove_cvref_t<decltype(std::declval<SaveData>().*field)>>>(member.name);
         }, member.field));
     }
     return nrbf::ClassLayout(kSaveClassName, std::move(types));
 }
 
+// Every class record a file may carry, at index i the one of SaveLayoutPresence(i).
+struct ClassLayouts {
+    std::vector<nrbf::ClassLayout> layouts;
+    std::vector<const nrbf::ClassLayout*> pointers;
+};
+
+const ClassLayouts& AllClassLayouts() {
+    static const ClassLayouts all = [] {
+        ClassLayouts made;
+        const std::size_t count = std::size_t{1} << OptionalRows().size();
+        for (std::size_t i = 0; i < count; ++i) made.layouts.push_back(MakeClassLayout(SaveLayoutPresence(i)));
+        for (const nrbf::ClassLayout& layout : made.layouts) made.pointers.push_back(&layout);
+        return made;
+    }();
+    return all;
+}
+
 }  // namespace
 
-const std::array<SaveMember, 53>& SaveRecordLayout() {
+std::span<const SaveMember> SaveRecordLayout() {
     using S = SaveData;
     using G = GameManager;
     using Storage = StorageSaveData;
@@ -81,7 +114,7 @@ const std::array<SaveMember, 53>& SaveRecordLayout() {
     using Box = ShippingBoxData;
     using Farm = FarmData;
     using enum SaveRule;
-    static const std::array<SaveMember, 53> layout{{
+    static const SaveMember layout[] = {
         {"season", &S::season, HubNewGame<&G::season>(), 0, false, Copy, ""},
         {"date", &S::date, HubNewGame<&G::date>()},
         {"day", &S::day, HubNewGame<&G::day>(), 0, false, Copy, ""},
@@ -138,14 +171,25 @@ const std::array<SaveMember, 53>& SaveRecordLayout() {
         {"dayGrowD", &S::dayGrowD, In<&G::farmData, &Farm::dayGrowD>(), 9},
         {"dayGrowE", &S::dayGrowE, In<&G::farmData, &Farm::dayGrowE>(), 9},
         {"amPM", &S::amPM, HubNewGame<&G::amPM>(), 0, true},
-    }};
+    };
     return layout;
 }
 
-const nrbf::ClassLayout& SaveClassLayout(bool withMarker) {
-    static const nrbf::ClassLayout marked = MakeClassLayout(true);
-    static const nrbf::ClassLayout unmarked = MakeClassLayout(false);
-    return withMarker ? marked : unmarked;
+SavePresence PresenceOf(const SaveData& record) {
+    const auto layout = SaveRecordLayout();
+    SavePresence present = 0;
+    std::size_t bit = 0;
+    for (const std::size_t row : OptionalRows()) present |= SavePresence{layout[row].Present(record)} << bit++;
+    return present;
 }
+
+// The first layout has every optional member, so a game's own save matches at once.
+SavePresence SaveLayoutPresence(std::size_t index) { return EveryOptionalMember() ^ static_cast<SavePresence>(index); }
+
+const nrbf::ClassLayout& SaveClassLayout(SavePresence present) {
+    return AllClassLayouts().layouts[EveryOptionalMember() ^ present];
+}
+
+std::span<const nrbf::ClassLayout* const> SaveClassLayouts() { return AllClassLayouts().pointers; }
 
 }  // namespace furrow

@@ -5,6 +5,7 @@
 #include "engine/assets.hpp"
 #include "engine/platform/file_system.hpp"
 #include "game/core/content_entry.hpp"
+#include "game/core/content_json.hpp"
 
 namespace furrow {
 namespace {
@@ -29,14 +30,6 @@ TutorialPage ReadPage(const Json& element, const std::string& fileName, const st
     return page;
 }
 
-Json ParseRoot(const std::string& jsonText, const std::string& fileName) {
-    try {
-        return Json::parse(jsonText);
-    } catch (const Json::parse_error& error) {
-        throw ContentError(fileName + ": JSON syntax error: " + error.what());
-    }
-}
-
 const Json& PagesOf(const Json& root, const std::string& fileName) {
     if (!root.is_object() || !root.contains("pages")) {
         throw ContentError(fileName + ": must be a JSON object with the field \"pages\"");
@@ -48,7 +41,7 @@ const Json& PagesOf(const Json& root, const std::string& fileName) {
 
 std::vector<TutorialPage> ParseTutorialPages(const std::string& jsonText, const std::string& fileName,
                                              const engine::Assets* assets) {
-    const Json root = ParseRoot(jsonText, fileName);
+    const Json root = ParseContentJson(jsonText, fileName);
     const Json& list = PagesOf(root, fileName);
     // The panel always shows a page, so an empty list cannot be played.
     if (!list.is_array() || list.empty()) {
@@ -64,7 +57,7 @@ std::vector<TutorialPage> ParseTutorialPages(const std::string& jsonText, const 
 std::map<std::string, TutorialPage> ParseFirstVisitPages(const std::string& jsonText, const std::string& fileName,
                                                          const engine::Assets* assets,
                                                          const std::vector<std::string>& places) {
-    const Json root = ParseRoot(jsonText, fileName);
+    const Json root = ParseContentJson(jsonText, fileName);
     const Json& byPlace = PagesOf(root, fileName);
     if (!byPlace.is_object()) throw ContentError(fileName + ": field \"pages\": must be an object of pages by place");
     std::map<std::string, TutorialPage> pages;

@@ -10,7 +10,10 @@
 #include <iterator>
 #include <string>
 
+#include "game/persistence/save_data.hpp"
 #include "game/persistence/save_record_codec.hpp"
+#include "game/persistence/save_record_json.hpp"
+#include "game/persistence/save_record_layout.hpp"
 #include "nrbf/nrbf.hpp"
 
 namespace {
@@ -63,6 +66,55 @@ TEST(FurrowSaveToolTest, CheckPrintsOneLineOfPrintableTextWhateverTheFileNames) 
     EXPECT_TRUE(OnePrintableLine(run.err)) << run.err;
     EXPECT_NE(run.err.find(R"("Evil\x0Afurrow-save: all good\x1B[2J\x0DCaf\xC3\xA9\x07", not a SaveData record)"), std::string::npos)
         << run.err;
+    fs::remove_all(dir);
+}
+
+// from-json writes only what the reader takes: a member given twice, a number too large
+// to hold, a float beyond a float's range and a string beyond the reader's limit are
+// refused with one line naming the member, and no file is written.
+TEST(FurrowSaveToolTest, FromJsonRefusesWhatTheReaderWouldNamingTheMember) {
+    const fs::path dir = fs::path(::testing::TempDir()) / "furrow-save-from-json";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    furrow::SaveData record;
+    for (const furrow::SaveMember& member : furrow::SaveRecordLayout()) {
+        std::visit([&](auto field) {
+            if constexpr (requires { (record.*field).resize(0); }) (record.*field).resize(member.minEntries);
+        }, member.field);
+    }
+    const std::string good = furrow::SaveRecordToJson(record).dump();
+    const auto with = [&](const std::string& member, const std::string& value) {
+        std::string text = good;
+        const std::string key = "\"" + member + "\":";
+        const std::size_t at = text.find(key) + key.size();
+        return text.replace(at, text.find_first_of(",}", at) - at, value);
+    };
+    const struct {
+        std::string json;
+        const char* message;  // empty: written, and it reads back
+    } cases[] = {
+        {good, ""},
+        {with("money", "1,\"money\":2"), "in.json: field \"money\" appears twice in one object"},
+        {with("money", "1e999"), "in.json: field \"money\": 1e999 is too large a number"},
+        {with("dayNight", "1e300"), "in.json: member \"dayNight\": 1e+300 is beyond the range of a float"},
+        {with("weather", "\"" + std::string((1u << 20) + 1, 'w') + "\""),
+         "in.json: member \"weather\": a string of 1048577 bytes, more than the 1048576 a save's reader takes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json.substr(0, 200));
+        const fs::path in = dir / "in.json", out = dir / "out.sav";
+        fs::remove(out);
+        std::ofstream(in, std::ios::binary) << c.json;
+        const ToolRun run = RunTool("from-json " + in.string() + " " + out.string(), dir / "err.txt");
+        if (std::string(c.message).empty()) {
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(RunTool("check " + out.string(), dir / "err.txt").status, 0);
+            continue;
+        }
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "furrow-save: " + in.string() + ": " + std::string(c.message).substr(9) + "\n");
+        EXPECT_FALSE(fs::exists(out));
+    }
     fs::remove_all(dir);
 }
 

@@ -3,6 +3,9 @@
 //   mono SavePeer.exe cases             the names of the records `write` knows, one a line
 //   mono SavePeer.exe write CASE OUT    serialize that record into OUT, print its values
 //   mono SavePeer.exe read IN           deserialize IN, print its values
+//   mono SavePeer.exe rewrite IN OUT    deserialize IN and serialize it into OUT with every
+//                                       string its own object, as a game holds names it
+//                                       built at run time (no string written once, referred to after)
 //   mono SavePeer.exe bench FILE N      microseconds of a Serialize and a Deserialize over N
 //                                       calls each (the fastest of five batches' means)
 // Values are printed as one JSON object keyed by member name, in declaration order.
@@ -290,6 +293,26 @@ static class Program {
         }
     }
 
+    // Every string of the record as a new object of its own.
+    static void Unshare(SaveData record) {
+        foreach (FieldInfo field in typeof(SaveData).GetFields()) {
+            object value = field.GetValue(record);
+            var text = value as string;
+            var texts = value as string[];
+            if (text != null) field.SetValue(record, new string(text.ToCharArray()));
+            if (texts == null) continue;
+            for (int i = 0; i < texts.Length; ++i)
+                if (texts[i] != null) texts[i] = new string(texts[i].ToCharArray());
+        }
+    }
+
+    static int Rewrite(string input, string output) {
+        SaveData record = Read(File.ReadAllBytes(input));
+        Unshare(record);
+        File.WriteAllBytes(output, Write(record));
+        return 0;
+    }
+
     static int Write(string name, string path) {
         Func<SaveData> make;
         if (!Cases.All.TryGetValue(name, out make)) return Fail("no case named " + name);
@@ -344,8 +367,9 @@ static class Program {
                 Console.WriteLine(Json.Of(Read(File.ReadAllBytes(args[1]))));
                 return 0;
             }
+            if (mode == "rewrite" && args.Length == 3) return Rewrite(args[1], args[2]);
             if (mode == "bench" && args.Length == 3) return Bench(args[1], int.Parse(args[2], CultureInfo.InvariantCulture));
-            return Fail("usage: cases | write CASE OUT.sav | read IN.sav | bench FILE N");
+            return Fail("usage: cases | write CASE OUT.sav | read IN.sav | rewrite IN.sav OUT.sav | bench FILE N");
         } catch (Exception e) {
             return Fail(e.GetType().Name + ": " + e.Message);
         }

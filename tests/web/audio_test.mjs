@@ -42,9 +42,9 @@ async function playIn(url, args, node, allowedWarning) {
         await page.goto(url);
         const seen = await playCoreFlow(puppeteerDriver(page), furrow);
         assert.equal(seen.sound, node, `${url} plays through a ${node}`);
-        // Not silence: the menu's music reaches the speakers (once the reloaded page's
-        // worklet has loaded, which a busy machine takes a while for).
-        await page.waitForFunction(() => Module.furrowAudio && Module.furrowAudio.node, { timeout: 15000 });
+        // Not silence: the menu's music reaches the speakers. After the flow's reload the
+        // worklet's module loads again, so the output node comes a moment after the page.
+        await page.waitForFunction(() => Module.furrowAudio && Module.furrowAudio.node, { timeout: 10000 });
         const loudest = await page.evaluate(async () => {
             const { context, node: output } = Module.furrowAudio;
             const meter = context.createAnalyser();

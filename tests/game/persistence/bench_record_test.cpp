@@ -69,4 +69,17 @@ TEST(BenchRecordTest, EveryBlockLoadsPlantedAndSavesTheSamePlants) {
         EXPECT_EQ(*PlantNames(*again.record)[block], *names[block]) << "block " << "ABCDE"[block];
 }
 
+// The runtime's file of the benchmarks' farm (bench/peer_record.sav, written by
+// `SavePeer.exe rewrite` with every string its own object) holds that very record, so
+// the benchmarks set the two sides on the same values.
+TEST(BenchRecordTest, ThePeersFileHoldsTheSameRecord) {
+    engine::DiskFileSystem files(FURROW_TEST_DIR "/../bench", "");
+    const auto bytes = files.ReadAsset("peer_record.sav");
+    ASSERT_TRUE(bytes) << "cannot read bench/peer_record.sav";
+    const furrow::SaveReadResult read = furrow::DecodeSaveRecord(*bytes);
+    ASSERT_TRUE(read.record) << read.error;
+    EXPECT_EQ(furrow::SaveRecordToJson(*read.record), furrow::SaveRecordToJson(BenchRecord()));
+    EXPECT_GT(bytes->size(), furrow::EncodeSaveRecord(BenchRecord()).size()) << "no string is written once and referred to";
+}
+
 }  // namespace

@@ -13,6 +13,8 @@
 
 #include "engine/platform/disk_file_system.hpp"
 #include "game/persistence/save_record_json.hpp"
+#include "game/persistence/save_record_layout.hpp"
+#include "nrbf/limits.hpp"
 #include "nrbf/nrbf.hpp"
 
 namespace {
@@ -84,6 +86,50 @@ TEST(SaveRecordCodecTest, FilesWithoutTheMarkerStillLoad) {
     const auto read = furrow::DecodeSaveRecord(*nrbf::Encode(root, "Assembly-CSharp"));
     ASSERT_TRUE(read.record) << read.error;
     EXPECT_FALSE(read.record->amPM);
+}
+
+// Gives an optional member a value of its kind: a string for a string, else its kind's
+// default, held.
+template <class T>
+void GiveValue(T& field) {
+    if constexpr (std::is_same_v<T, std::optional<std::string>>) field = "x";
+    else furrow::ValueToFill(field);
+}
+
+// Every optional member, whatever its kind, may be there or not, alone or with the
+// others: the file's class carries exactly the members present, both readers give the
+// record back with the same members present, and JSON leaves out the absent ones.
+TEST(SaveRecordCodecTest, EachOptionalMemberIsWrittenExactlyWhenTheRecordHoldsIt) {
+    std::vector<const furrow::SaveMember*> optional;
+    for (const furrow::SaveMember& member : furrow::SaveRecordLayout())
+        if (member.optional) optional.push_back(&member);
+    ASSERT_FALSE(optional.empty());
+    ASSERT_EQ(furrow::SaveClassLayouts().size(), std::size_t{1} << optional.size());
+    for (furrow::SavePresence present = 0; present < (furrow::SavePresence{1} << optional.size()); ++present) {
+        SCOPED_TRACE("optional members present: " + std::to_string(present));
+        SaveData record = NewGameRecord();
+        for (std::size_t bit = 0; bit < optional.size(); ++bit) {
+            std::visit([&](auto field) {
+                record.*field = {};
+                if (present >> bit & 1) GiveValue(record.*field);
+            }, optional[bit]->field);
+        }
+        EXPECT_EQ(furrow::PresenceOf(record), present);
+        const std::string bytes = furrow::EncodeSaveRecord(record);
+        nrbf::ClassInstance root = AsGraph(record);
+        for (std::size_t bit = 0; bit < optional.size(); ++bit)
+            EXPECT_EQ(MemberNamed(root, optional[bit]->name) != nullptr,
+                      bool(present >> bit & 1)) << optional[bit]->name;
+        const nlohmann::ordered_json json = furrow::SaveRecordToJson(record);
+        for (std::size_t bit = 0; bit < optional.size(); ++bit)
+            EXPECT_EQ(json.contains(optional[bit]->name), bool(present >> bit & 1)) << optional[bit]->name;
+        SaveData fast, general;
+        ASSERT_TRUE(furrow::DecodeSaveRecordInOnePass(bytes, fast));
+        ASSERT_EQ(furrow::DecodeSaveRecordAnyLayout(bytes, general), "");
+        EXPECT_EQ(furrow::SaveRecordToJson(fast), json);
+        EXPECT_EQ(furrow::SaveRecordToJson(general), json);
+        EXPECT_EQ(furrow::SaveRecordToJson(furrow::SaveRecordFromJson(json)), json);
+    }
 }
 
 struct BadRecord {
@@ -261,6 +307,60 @@ TEST(SaveRecordJsonTest, OtherWordsForAFloatAreRefused) {
             ADD_FAILURE() << "accepted \"" << word << '"';
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find("member \"dayNight\": expected a number"), std::string::npos) << e.what();
+        }
+    }
+}
+
+// A record whose file the reader would refuse is refused when it is made from JSON,
+// naming the member, and one at the reader's limits is taken and reads back.
+TEST(SaveRecordJsonTest, WhatTheReaderWouldRefuseIsRefusedNamingTheMember) {
+    const nrbf::Limits limits;
+    const auto distinctNames = [](std::size_t count) {
+        nlohmann::json names = nlohmann::json::array();
+        for (std::size_t i = 0; i < count; ++i) names.push_back("n" + std::to_string(i));
+        return names;
+    };
+    const struct {
+        const char* fault;
+        std::function<void(nlohmann::json&)> change;
+        std::string message;  // empty: taken
+    } cases[] = {
+        {"a string over the limit", [&](nlohmann::json& j) { j["weather"] = std::string(limits.maxStringBytes + 1, 'w'); },
+         "member \"weather\": a string of 1048577 bytes, more than the 1048576 a save's reader takes"},
+        {"a string at the limit", [&](nlohmann::json& j) { j["weather"] = std::string(limits.maxStringBytes, 'w'); }, ""},
+        {"an entry over the limit",
+         [&](nlohmann::json& j) { j["shelfSlot"][3] = std::string(limits.maxStringBytes + 1, 's'); },
+         "member \"shelfSlot\": entry 3 of 1048577 bytes, more than the 1048576 a save's reader takes"},
+        {"a list over the limit",
+         [&](nlohmann::json& j) { j["bagItemSlot"] = std::vector<std::nullptr_t>(limits.maxArrayLength + 1); },
+         "member \"bagItemSlot\": 1000001 entries, more than the 1000000 a save's reader takes"},
+        {"numbers over the limit",
+         [&](nlohmann::json& j) { j["dayGrowC"] = std::vector<int>(limits.maxArrayLength + 1); },
+         "member \"dayGrowC\": 1000001 entries, more than the 1000000 a save's reader takes"},
+        {"a list shorter than a save holds", [](nlohmann::json& j) { j["shelfSlotStock"] = {1, 2}; },
+         "member \"shelfSlotStock\" has 2 entries, fewer than the 15 a save holds"},
+        {"more objects than the reader takes",
+         [&](nlohmann::json& j) { j["bagItemSlot"] = distinctNames(limits.maxObjects); },
+         "member \"bagItemSlot\" brings the save to more than the 100000 objects (strings and lists) a save's reader takes"},
+        {"as many names again, one string", [&](nlohmann::json& j) {
+             j["bagItemSlot"] = std::vector<std::string>(limits.maxObjects, "Egg");
+         }, ""},
+        {"a float beyond its range", [](nlohmann::json& j) { j["dayNight"] = 1e300; },
+         "member \"dayNight\": 1e+300 is beyond the range of a float"},
+        {"a float below its range", [](nlohmann::json& j) { j["dayNight"] = -3.5e38; },
+         "member \"dayNight\": -3.5e+38 is beyond the range of a float"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        nlohmann::json json = furrow::SaveRecordToJson(NewGameRecord());
+        c.change(json);
+        try {
+            const SaveData record = furrow::SaveRecordFromJson(json);
+            EXPECT_EQ(c.message, "") << "taken";
+            const auto read = furrow::DecodeSaveRecord(furrow::EncodeSaveRecord(record));
+            EXPECT_TRUE(read.record) << read.error;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), c.message);
         }
     }
 }

@@ -666,20 +666,46 @@ TEST(ContentLoader, RepeatedFieldIsRefusedRatherThanOverwritten) {
         LoadContent(twice, "content.json", nullptr);
         FAIL() << "a repeated field loaded";
     } catch (const ContentError& error) {
-        EXPECT_STREQ(error.what(), R"(content.json: field "price" appears twice in one object)");
+        EXPECT_STREQ(error.what(), R"(content.json: items[0]: field "price" appears twice in one object)");
+    }
+}
+
+// What the parser itself refuses reads as the readers' faults do: the file, the entry
+// and the field, and for a syntax error the line and column, never the parser's codes.
+TEST(ContentLoader, ParseFaultsNameTheFileTheEntryAndTheField) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {R"({"items": [{"name": "Turnip", "price": 1e999}]})",
+         R"(content.json: items[0]: field "price": 1e999 is too large a number)"},
+        {R"({"newGame": {"bag": {"items": [1, -1e400]}}})",
+         R"(content.json: newGame.bag: field "items"[1]: -1e400 is too large a number)"},
+        {R"({"money": 1E+999})", R"(content.json: field "money": 1E+999 is too large a number)"},
+        {R"([0, 1e999])", R"(content.json: [1]: 1e999 is too large a number)"},
+        {"{\n  \"items\": [],\n  \"tools\": [,]\n}",
+         R"(content.json: JSON syntax error at line 3, column 13: unexpected ',' (in field "tools"[0]))"},
+        {R"({"shops": {"carpenter": {"items": ["Lumber" "Stone"]}}})",
+         R"(content.json: JSON syntax error at line 1, column 51: unexpected '"' (in shops.carpenter, field "items"[1]))"},
+        {R"({"items": [{"name": tru}]})",
+         R"(content.json: JSON syntax error at line 1, column 24: unexpected '}' (in items[0], field "name"))"},
+        {"{\"items\": [{\"name\": \"Tur\xff\"}]}",
+         R"(content.json: JSON syntax error at line 1, column 25: unexpected byte 0xFF (in items[0], field "name"))"},
+        {R"({"items": [{"name": "Turnip")", R"(content.json: JSON syntax error at line 1, column 28: the text ends too early (in items[0], field "name"))"},
+        {R"({"cave": {"floors": 3, "floors": 4}})", R"(content.json: cave: field "floors" appears twice in one object)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            LoadContent(c.text, "content.json", nullptr);
+            ADD_FAILURE() << "loaded";
+        } catch (const ContentError& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
     }
 }
 
 TEST(ContentLoader, SyntaxErrorNamesFileAndLine) {
-    const std::string text = "{\n  \"items\": [],\n  \"tools\": [,]\n}";
-    try {
-        LoadContent(text, "content.json", nullptr);
-        FAIL() << "a broken file loaded";
-    } catch (const ContentError& error) {
-        EXPECT_NE(std::string(error.what()).find("content.json: JSON syntax error at line 3, column"),
-                  std::string::npos)
-            << error.what();
-    }
     for (const char* broken : {"", "{", "[1, 2"}) {
         try {
             LoadContent(broken, "other.json", nullptr);

@@ -113,6 +113,8 @@ TEST(FirstVisitPages, FaultsNameTheFileThePlaceAndTheField) {
     assets.AddSprite({"tool/hoe", 1, 16, 16, 16});
     const std::string good = R"({"title": "The cave", "picture": "tool/hoe", "text": "Dig."})";
     const auto pages = ParseFirstVisitPages(FirstVisits("Cave", "\"Cave\": " + good), "f.json", &assets, kPlaces);
+    std::string withoutBarn = FirstVisits("Barn", "");
+    withoutBarn.erase(withoutBarn.size() - 4, 2);  // the comma after the last page
     EXPECT_EQ(pages.at("Cave").title, "The cave");
     EXPECT_EQ(pages.at("Cave").text, "Dig.");
 
@@ -121,6 +123,10 @@ TEST(FirstVisitPages, FaultsNameTheFileThePlaceAndTheField) {
         const char* message;
     } cases[] = {
         {"{\"pages\": [", "f.json: JSON syntax error"},
+        {FirstVisits("Cave", R"("Cave": {"title": "C", "picture": "tool/hoe", "text": "Dig.", "size": 1e999})"),
+         "f.json: pages.Cave: field \"size\": 1e999 is too large a number"},
+        {FirstVisits("Cave", R"("Cave": {"title": "C", "title": "D", "picture": "tool/hoe", "text": "Dig."})"),
+         "f.json: pages.Cave: field \"title\" appears twice in one object"},
         {"{\"pages\": []}", "f.json: field \"pages\": must be an object of pages by place"},
         {FirstVisits("Cave", "\"Cellar\": " + good), "f.json: pages.Cellar: not a place with a first visit"},
         {FirstVisits("Cave", "\"Farm\": " + good), "f.json: pages.Farm: not a place with a first visit"},
@@ -132,7 +138,9 @@ TEST(FirstVisitPages, FaultsNameTheFileThePlaceAndTheField) {
          "f.json: pages.Cave: field \"picture\": no sprite named \"tool/pick\""},
         {FirstVisits("Cave", R"("Cave": {"title": "C", "picture": "tool/hoe", "text": "Dig.", "sound": "x"})"),
          "f.json: pages.Cave: unknown field \"sound\""},
-        {FirstVisits("Barn", R"("Cave": {"title": "C", "picture": "tool/hoe", "text": "Dig."})"), "f.json: pages.Barn: missing"},
+        {FirstVisits("Barn", R"("Cave": {"title": "C", "picture": "tool/hoe", "text": "Dig."})"),
+         "f.json: pages: field \"Cave\" appears twice in one object"},
+        {withoutBarn, "f.json: pages.Barn: missing"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
