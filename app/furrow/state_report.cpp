@@ -18,6 +18,7 @@
 #include "game/ads/ad_script.hpp"
 #include "game/ads/local_ad_provider.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/progress_keeper.hpp"
 #include "game/farming/dirt_controller.hpp"
 #include "game/items/bag_data.hpp"
 #include "game/items/item.hpp"
@@ -30,9 +31,12 @@
 #include "game/persistence/save_record_layout.hpp"
 #include "game/ui/hud_layers.hpp"
 #include "game/persistence/player_settings.hpp"
+#include "game/persistence/progress_file.hpp"
 #include "game/ui/first_visit_script.hpp"
+#include "game/ui/orders_panel.hpp"
 #include "game/ui/pause_menu.hpp"
 #include "game/ui/place_table.hpp"
+#include "game/ui/statistics_page.hpp"
 #include "game/ui/tutorial_script.hpp"
 #include "game/ui/ui_controller.hpp"
 
@@ -156,6 +160,10 @@ nlohmann::json OpenPanel(const GameManager& game) {
             return hud->shopType;
         if (hud->miniGameCanvas && hud->miniGameCanvas->gameObject().activeInHierarchy()) return "MiniGame";
     }
+    const engine::Scene& scene = game.scene();
+    if (const auto* orders = scene.FindObjectOfType<OrdersPanel>(); orders && orders->page->activeInHierarchy()) return "Orders";
+    if (const auto* record = scene.FindObjectOfType<StatisticsPage>(); record && record->page->activeInHierarchy())
+        return "Farm Record";
     if (const auto* tutorial = engine::SceneManager::running()->FindObjectOfType<TutorialScript>();
         tutorial && tutorial->tutorial && tutorial->tutorial->activeInHierarchy())
         return "Tutorial";
@@ -194,6 +202,23 @@ struct Section {
 };
 
 const nlohmann::json kAbsent(nlohmann::json::value_t::discarded);
+
+// The farm's progress as progress.json keeps it: the board's requests of the day, and the
+// achievements and statistics. Absent from scenes without a keeper.
+nlohmann::json KeptProgress(const engine::Scene& scene) {
+    const auto* keeper = scene.FindObjectOfType<ProgressKeeper>();
+    return keeper ? nlohmann::json::parse(ProgressFile::Encode(keeper->progress)) : kAbsent;
+}
+
+nlohmann::json Orders(const engine::Scene& scene) {
+    const nlohmann::json kept = KeptProgress(scene);
+    return kept.is_discarded() ? kept : kept["orders"]["requests"];
+}
+
+nlohmann::json Progress(const engine::Scene& scene) {
+    const nlohmann::json kept = KeptProgress(scene);
+    return kept.is_discarded() ? kept : nlohmann::json{{"achievements", kept["achievements"]}, {"statistics", kept["statistics"]}};
+}
 
 // The place whose first-visit page is open, or null; absent in a scene without the pages.
 nlohmann::json FirstVisit(const engine::Scene& scene) {
@@ -247,6 +272,8 @@ const std::vector<Section>& Sections() {
          }},
         {"ads", [](GameManager&, const engine::Scene& scene) { return AdScript::Buat() ? Ads(*AdScript::Buat(), scene) : kAbsent; }},
         {"forage", [](GameManager&, const engine::Scene& scene) { return Forage(scene); }},
+        {"orders", [](GameManager&, const engine::Scene& scene) { return Orders(scene); }},
+        {"progress", [](GameManager&, const engine::Scene& scene) { return Progress(scene); }},
     };
     return sections;
 }

@@ -88,6 +88,7 @@ bool CaveBlockController::TakeItem(GameManager& game) {
     }
     game.bagData->AddItem(*item);
     game.ItemCollect(item->Icon);
+    game.OnGathered.Invoke(*item);
     return true;
 }
 

@@ -81,7 +81,8 @@ void FishingMiniGame::Win() {
     pause = true;
     GameManager& game = *GameManager::Buat();
     Item& caught = *fishReaward[static_cast<std::size_t>(engine().random.Range(0, kRewardChoices))];
-    game.bagData->AddItem(caught);  // a full bag loses the fish with the usual notice
+    // A full bag loses the fish with the usual notice.
+    if (game.bagData->AddItem(caught)) game.OnGathered.Invoke(caught);
     game.Buzz();
     engine().log.Log("YOU CAUGHT THE FISH!!!");
     game.Saving();

@@ -54,6 +54,7 @@ void ForagingController::Gather(GameManager& game) {
     grow = 0;
     game.OnUiUpdate.Invoke();
     game.ItemCollect(item->Icon);
+    game.OnGathered.Invoke(*item);
 }
 
 // Only a change is written: most frames a spot looks as it did.

@@ -68,6 +68,12 @@ float ContentEntry::Positive(const std::string& key) {
     return static_cast<float>(number);
 }
 
+float ContentEntry::Finite(const std::string& key) {
+    const double number = Number(key);
+    if (!std::isfinite(number)) FailAt(Quote(key), "must be a finite number");
+    return static_cast<float>(number);
+}
+
 float ContentEntry::Fraction(const std::string& key) {
     const double number = Number(key);
     if (!(number >= 0 && number <= 1)) FailAt(Quote(key), "must be from 0 to 1");

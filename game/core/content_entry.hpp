@@ -45,6 +45,8 @@ public:
     std::int32_t OptionalInt(const std::string& key, std::int32_t min, std::int32_t fallback);
     bool Bool(const std::string& key);
     float Positive(const std::string& key);
+    // Any finite number (a position in the world).
+    float Finite(const std::string& key);
     // A place along a bar, from one end (0) to the other (1).
     float Fraction(const std::string& key);
 

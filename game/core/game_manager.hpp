@@ -12,6 +12,7 @@
 #include "game/core/game_event.hpp"
 #include "game/core/game_manager_event.hpp"
 #include "game/core/game_manager_ui_event.hpp"
+#include "game/core/item_event.hpp"
 
 namespace engine {
 class Animator;
@@ -56,6 +57,9 @@ public:
     // A message to the player about the save file (kept aside, not being written, written
     // again); the HUD shows it. Saving itself knows nothing of the HUD.
     GameManagerEvent OnSaveMessage;
+    // The player won an item into the bag: harvested, caught, dug, gathered or collected
+    // from an animal (not bought, not moved from storage). The statistics count it.
+    ItemEvent OnGathered;
     engine::SpriteRenderer* bgController = nullptr;  // the background picture, tinted with bgColor every frame tick
     // The HUD animator, with the triggers "NextDay", "NextDayClose", "BagFull", "NotEnoughCash", "Fader"
     engine::Animator* uIAnimator = nullptr;

@@ -186,6 +186,7 @@ void DirtController::Harvest() {
         game->Buzz();
         game->ItemCollect(harvestProduce->Icon);
         game->OnUiUpdate.Invoke();
+        game->OnGathered.Invoke(*harvestProduce);
         if (reGrow) {
             ShowPlant(youthImage);
             dayGrow = spourtGrow;

@@ -35,7 +35,6 @@ protected:
     std::vector<std::string>& NameMirror() override;
     std::vector<std::int32_t>& CountMirror() override;
     void Stored(const Item& item, std::size_t slot) override;
-
 };
 
 }  // namespace furrow

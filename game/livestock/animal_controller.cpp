@@ -108,6 +108,7 @@ void AnimalController::Milk() {
     milking = true;
     game.OnUiUpdate.Invoke();
     game.ItemCollect(produceItem->Icon);
+    game.OnGathered.Invoke(*produceItem);
     game.Saving();
 }
 

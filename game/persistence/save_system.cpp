@@ -6,6 +6,7 @@
 
 #include "engine/engine.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/persistence/progress_file.hpp"
 #include "game/persistence/save_file_writer.hpp"
 #include "game/persistence/save_record_codec.hpp"
 
@@ -87,6 +88,8 @@ std::optional<SaveData> SaveSystem::LoadGame() {
     if (!files.Exists(path)) {
         engine.log.Log("Save file not found in " + path);
         game.tutorial = true;
+        // A new farm: whatever progress a save deleted by hand left behind is not its own.
+        if (game.saving) ProgressFile::StartAfresh(files, engine.log);
         return std::nullopt;
     }
     game.tutorial = false;
@@ -108,6 +111,9 @@ void SaveSystem::SetAside(engine::Engine& engine, const std::string& path, const
     std::string message;
     if (files.Rename(path, kept, error)) {
         engine.log.Log("Unreadable save (" + why + ") moved to " + kept);
+        // The farm's progress goes with it, and the new game's begins empty.
+        ProgressFile::SetAside(files, engine.log, kept.substr(path.size()));
+        ProgressFile::StartAfresh(files, engine.log);
         message = "Your save could not be read. A copy is kept at " + kept + "; a new game begins.";
     } else {
         // The unreadable file must not be overwritten by the next save.

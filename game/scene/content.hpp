@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/core/achievement_values.hpp"
 #include "game/core/content_entry.hpp"
 #include "game/items/catalogue.hpp"
 #include "game/scene/ads_values.hpp"
@@ -10,6 +11,7 @@
 #include "game/scene/forage_values.hpp"
 #include "game/scene/livestock_tuning.hpp"
 #include "game/scene/new_game_values.hpp"
+#include "game/shop/order_values.hpp"
 #include "game/shop/shop_stock.hpp"
 #include "game/ui/place.hpp"
 
@@ -28,6 +30,8 @@ struct Content {
     FishingValues fishing;
     AdsValues ads;
     ForageValues forage;
+    OrderValues orders;
+    AchievementValues achievements;
 
     // The names of `places`, in order, and of those with a first-visit page.
     TextList PlaceNames() const;

@@ -21,6 +21,8 @@ Content LoadContent(const std::string& jsonText, const std::string& fileName, co
     content.fishing = ReadFishing(file.Child("fishing"), content.catalogue);
     content.ads = ReadAds(file.Child("ads"), content.catalogue);
     content.forage = ReadForage(file.Child("forage"), fileName, sprites, content.catalogue, content.PlaceNames());
+    content.orders = ReadOrders(file.Child("orders"), content);
+    content.achievements = ReadAchievements(file.Child("achievements"), fileName);
     file.Done();
     return content;
 }

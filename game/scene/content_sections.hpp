@@ -30,5 +30,8 @@ FishingValues ReadFishing(ContentEntry entry, const Catalogue& catalogue);
 AdsValues ReadAds(ContentEntry entry, const Catalogue& catalogue);
 ForageValues ReadForage(ContentEntry entry, const std::string& file, const SpriteBook& sprites,
                         const Catalogue& catalogue, const TextList& places);
+// "orders": how the board draws; what each season offers comes from the sections read before.
+OrderValues ReadOrders(ContentEntry entry, const Content& content);
+AchievementValues ReadAchievements(ContentEntry entry, const std::string& file);
 
 }  // namespace furrow

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <vector>
 
 #include "game/scene/content_names.hpp"
@@ -11,14 +10,6 @@ namespace {
 
 // Wild plants by list and season, their pictures, and the spots.
 const TextList kForageKinds{"wild", "tree", "nest"};
-
-float Coordinate(ContentEntry& entry, const std::string& key) {
-    const nlohmann::json& value = entry.Take(key);
-    if (!value.is_number()) entry.Fail(key, "expected a number, found " + std::string(value.type_name()));
-    const double number = value.get<double>();
-    if (!std::isfinite(number)) entry.Fail(key, "must be a finite number");
-    return static_cast<float>(number);
-}
 
 Item* ForageItem(ContentEntry& entry, const std::string& key, const Catalogue& catalogue) {
     const std::string name = entry.String(key);
@@ -62,7 +53,7 @@ void ReadForageSpots(ContentEntry& forage, const std::string& file, const Catalo
         spot.name = name;
         spot.location = entry.Word("location", places);
         spot.kind = entry.Word("kind", kForageKinds);
-        spot.position = {Coordinate(entry, "x"), Coordinate(entry, "y")};
+        spot.position = {entry.Finite("x"), entry.Finite("y")};
         if (spot.kind == "wild") {
             spot.list = entry.String("list");
             if (!values.lists.count(spot.list)) entry.Fail("list", Quote(spot.list) + " names no forage list");

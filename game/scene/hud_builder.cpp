@@ -211,8 +211,10 @@ void HudBuilder::BuildBagPage(engine::GameObject& canvas) {
 
 // The information page shares the bag page's place; the tabs switch between them.
 void HudBuilder::BuildInfoPage(engine::GameObject& canvas) {
-    // Two rows of three figures beside the tabs.
-    auto& page = kit_.Panel("Info Page", &canvas, {HudLayout::kBagX, -HudLayout::kMargin, 528, 136}, {1, 1, 1, 1}, "ui/panel");
+    // Two rows of three figures beside the tabs, and room on the right for the button to
+    // the farm's record (ProgressBuilder).
+    auto& page = kit_.Panel("Info Page", &canvas, {HudLayout::kBagX, -HudLayout::kMargin, 528 + kRecordRoom, 136}, {1, 1, 1, 1},
+                            "ui/panel");
     page.anchor = {0, 1};
     page.alpha = 0;
     page.interactable = false;

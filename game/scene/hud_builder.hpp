@@ -43,6 +43,8 @@ public:
     HudLayout& layout() const { return *layout_; }
     // The smallest type the HUD uses: 12 CSS pixels on the smallest screen it is made for.
     static constexpr int kSmallestType = 18;
+    // UI units at the right end of the information page kept for the farm record's button.
+    static constexpr float kRecordRoom = 176;
 
 private:
     void BuildClock(engine::GameObject& canvas);

@@ -21,6 +21,8 @@
 #include "game/ui/fader_controller.hpp"
 #include "game/ui/place_controller.hpp"
 #include "game/ui/place_table.hpp"
+#include "game/scene/sign_lettering.hpp"
+#include "game/shop/shop_prices.hpp"
 #include "game/ui/tap_notice.hpp"
 
 namespace furrow {
@@ -30,6 +32,8 @@ namespace {
 enum Layer : int { kFloor = -80, kFloorDetail = -70, kSoil = -60, kPlants = -50, kProps = 0, kBuildings = 10, kLocks = 20 };
 
 constexpr float kSignHeight = 4.3f;  // a shop sign's posts stand on the roof's ridge
+constexpr float kSignpostNameHeight = 0.85f;  // a signpost's name board rides above its arrow
+constexpr float kViewHalfWidth = 13.2f;       // world units from the middle of the view to its side
 constexpr int kWorldColumns = 28;  // tiles across the view, and a little more
 constexpr int kWorldRows = 16;
 
@@ -120,6 +124,23 @@ PlaceController& LocationBuilder::Place(const std::string& name, engine::GameObj
     return place;
 }
 
+// A signpost carries its destination's name as the player reads it, as the shops' boards
+// carry theirs, so a place renamed in the content is renamed on its signposts too.
+PlaceController& LocationBuilder::Signpost(const std::string& name, engine::GameObject& root, engine::Vec2 position,
+                                           const std::string& destination) {
+    const furrow::Place* place = game_.places->Find(destination);
+    if (!place)
+        throw std::runtime_error("signpost " + Quote(name) + ": leads to " + Quote(destination) +
+                                 ", but the content lists no such place");
+    PlaceController& post = Place(name, root, position, "prop/signpost", "Transfer", destination);
+    // A post by the side of the view leans its board inward, so the whole name shows.
+    const float reach = kViewHalfWidth - SignLettering::Width(place->displayName) / 2;
+    const float boardX = std::clamp(position.x, -reach, reach) - position.x;
+    SignLettering(kit_).Board(name + " Name", post.gameObject(), {boardX, kSignpostNameHeight}, place->displayName,
+                              kProps + 1);
+    return post;
+}
+
 void LocationBuilder::Trees(engine::GameObject& root, const std::string& prefix, const std::vector<engine::Vec2>& spots,
                             const std::string& sprite) {
     const engine::Assets& a = kit_.assets();
@@ -162,9 +183,9 @@ void LocationBuilder::BuildFarm(engine::GameObject& farm) {
     Place("Farm House Door", farm, {-9, 1.2f}, "prop/door_mat", "Transfer", "House", {1.4f, 1});
     Place("Shipping Box", farm, {-6.2f, 2.3f}, "prop/shipping_box", "Fungsi", "Shipping Box");
     Place("Farm Pond", farm, {-9.5f, -2.5f}, "prop/pool", "Fungsi", "Pool", {2, 1.5f});
-    Place("Road To Town", farm, {12.6f, 1.9f}, "prop/signpost", "Transfer", "Town");
+    Signpost("Road To Town", farm, {12.6f, 1.9f}, "Town");
     // Beside the lane, below the money panel that covers the top-right corner.
-    Place("Lane To Forest", farm, {10.5f, 4.3f}, "prop/signpost", "Transfer", "Forest");
+    Signpost("Lane To Forest", farm, {10.5f, 4.3f}, "Forest");
     // The lowest row of the farm stays clear of the bag along the bottom of the screen.
     kit_.Sprite("Coop", &farm, {7.3f, -3.4f}, "building/coop", kBuildings);
     Place("Coop Door", farm, {7.3f, -5.0f}, "prop/door_mat", "Transfer", "Chop", {1.4f, 1});
@@ -210,16 +231,28 @@ void LocationBuilder::BuildFarmBlock(engine::GameObject& farm, FarmDrag& drag, c
         dirt.ripeMark = &ripe;
         dirt.ripeLook = &assets.GetSprite("mark/ripe");
     }
-    // Until the block is bought a fence closes it and catches the taps meant for its plots.
+    // Until the block is bought it lies overgrown, with a board saying it is for sale and
+    // what it costs, and it catches the taps meant for its plots.
     engine::GameObject& lock = kit_.Object(block + " Lock", &farm, centre);
     lock.AddComponent<engine::BoxCollider>().size = {3, 3};
     lock.GetComponent<engine::BoxCollider>()->sortingOrder = kLocks;
     lock.AddComponent<TapNotice>().notice = "Buy this land at the carpenter";
-    for (int i = 0; i < 3; ++i)
-        kit_.Sprite(block + " Fence " + std::to_string(i + 1), &lock, {static_cast<float>(i - 1), 0}, "prop/fence", kLocks);
+    for (int i = 0; i < 9; ++i) {
+        const engine::Vec2 offset{static_cast<float>(i % 3 - 1), static_cast<float>(1 - i / 3)};
+        kit_.Sprite(block + " Overgrowth " + std::to_string(i + 1), &lock, offset, "prop/overgrown", kLocks);
+    }
+    ForSaleSign(lock, block, FarmUpgradePrice(opensAt - 1));
     auto& unlock = kit_.Object(block + " Unlock", &farm).AddComponent<UnlockFarm>();
     unlock.farmIndex = opensAt;
     unlock.thisObject = &lock;
+}
+
+// The board stands on its post in the middle of the block: "FOR SALE" over the price.
+void LocationBuilder::ForSaleSign(engine::GameObject& lock, const std::string& block, std::int32_t price) {
+    SignLettering lettering(kit_);
+    kit_.Sprite(block + " Sale Post", &lock, {0, -0.35f}, "prop/sale_post", kLocks + 1);
+    lettering.Board(block + " Sale Board", lock, {0, 0.45f}, "FOR SALE", kLocks + 2);
+    lettering.Board(block + " Price Board", lock, {0, 0.45f - SignLettering::Height()}, PriceLabel(price), kLocks + 2);
 }
 
 // ---- the other outdoor places -------------------------------------------------------------------
@@ -232,7 +265,7 @@ void LocationBuilder::BuildTown(engine::GameObject& town) {
     ShopFront(town, "General Store", -7, "General Store", "building/general_store", "sign/general_store");
     ShopFront(town, "Poultry", 0, "Poultry Shop", "building/poultry_shop", "sign/poultry");
     ShopFront(town, "Carpenter", 7, "Carpenter", "building/carpenter", "sign/carpenter");
-    Place("Road Home", town, {-12.6f, -1}, "prop/signpost", "Transfer", "Farm");
+    Signpost("Road Home", town, {-12.6f, -1}, "Farm");
 }
 
 void LocationBuilder::BuildForest(engine::GameObject& forest) {
@@ -242,8 +275,8 @@ void LocationBuilder::BuildForest(engine::GameObject& forest) {
           "prop/tree_summer");
     kit_.Sprite("Forest Log", &forest, {0, 0}, "prop/log", kProps);
     kit_.Sprite("Forest Rock", &forest, {-6, -0.5f}, "prop/rock_big", kProps);
-    Place("Path To Farm", forest, {0, -4.9f}, "prop/signpost", "Transfer", "Farm");
-    Place("Path To Beach", forest, {12.6f, 0}, "prop/signpost", "Transfer", "Beach");
+    Signpost("Path To Farm", forest, {0, -4.9f}, "Farm");
+    Signpost("Path To Beach", forest, {12.6f, 0}, "Beach");
 }
 
 void LocationBuilder::BuildBeach(engine::GameObject& beach) {
@@ -254,7 +287,7 @@ void LocationBuilder::BuildBeach(engine::GameObject& beach) {
     kit_.Sprite("Pier", &beach, {3, 2.2f}, "prop/pier", kProps);
     Place("Fishing Spot", beach, {4.2f, 3.6f}, "fishing/spot", "Fungsi", "Fishing", {2, 1.5f});
     kit_.Sprite("Beach Shell Rock", &beach, {-7, -3}, "prop/rock", kProps);
-    Place("Path To Forest", beach, {-12.6f, -1}, "prop/signpost", "Transfer", "Forest");
+    Signpost("Path To Forest", beach, {-12.6f, -1}, "Forest");
 }
 
 // ---- interiors ------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,6 +51,11 @@ private:
     // A shop's front: its building, the sign on its roof and the door mat that opens it.
     void ShopFront(engine::GameObject& root, const std::string& shop, float x, const std::string& building,
                    const std::string& buildingSprite, const std::string& signSprite);
+    // A signpost to `destination` with that place's name on a board above it.
+    PlaceController& Signpost(const std::string& name, engine::GameObject& root, engine::Vec2 position,
+                              const std::string& destination);
+    // The board on land not yet bought: that it is for sale, and its price.
+    void ForSaleSign(engine::GameObject& lock, const std::string& block, std::int32_t price);
     // Every place and every shop of the content has been laid out.
     void CheckAllBuilt() const;
 

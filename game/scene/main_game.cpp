@@ -33,6 +33,8 @@
 #include "game/scene/forage_builder.hpp"
 #include "game/scene/hud_builder.hpp"
 #include "game/scene/livestock_builder.hpp"
+#include "game/scene/progress_builder.hpp"
+#include "game/ui/ui_controller.hpp"
 #include "game/scene/location_builder.hpp"
 #include "game/scene/scene_kit.hpp"
 #include "game/scene/shop_builder.hpp"
@@ -180,6 +182,7 @@ private:
         AdsBuilder ads(kit_, content_.ads);
         ads.Build();
         ForageBuilder(kit_, *game_, content_.forage).Build();
+        ProgressBuilder(kit_, *game_, content_).Build(hud.hud().gameObject(), *hud.hud().infoCanvas);
         if (developerMode_) {
             auto& keys = kit_.Object("Developer Keys").AddComponent<FarmDeveloperKeys>();
             keys.developerMode = true;

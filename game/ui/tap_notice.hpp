@@ -7,7 +7,7 @@
 namespace furrow {
 
 // Something in the world that does nothing when tapped but tells the player why, such
-// as the fence over a farm block not yet bought.
+// as a farm block not yet bought.
 class TapNotice : public engine::Component {
 public:
     std::string notice;  // one short line: why, and what to do

@@ -344,6 +344,12 @@ Json ValidBase() {
           {"hookPosition", 0.25}}},
         {"ads", ValidAds()},
         {"forage", {{"looks", Json::array()}, {"lists", Json::array()}, {"spots", Json::array()}}},
+        {"orders",
+         {{"place", "Town"}, {"x", 3.5}, {"y", 1.2}, {"perDay", 3}, {"minCount", 1}, {"maxCount", 3}, {"rewardPercent", 150}}},
+        {"achievements",
+         {{"bannerSeconds", 3},
+          {"list", Json::array({{{"name", "First harvest"}, {"measure", "crops"}, {"atLeast", 1}},
+                                {{"name", "Angler"}, {"measure", "fish"}, {"atLeast", 20}}})}}},
     };
 }
 
@@ -446,6 +452,19 @@ const BadCase kBadCases[] = {
      R"(plants[1] "Turnip Seeds": field "name": the name is already taken)"},
     {"produce that is no item", [](Json& f) { f["plants"][0]["harvestProduce"] = "turnip"; },
      R"(plants[0] "Turnip Seeds": field "harvestProduce": "turnip" names no item)"},
+    // the orders board and the achievements
+    {"a reward no better than shipping", [](Json& f) { f["orders"]["rewardPercent"] = 100; },
+     R"(orders: field "rewardPercent")"},
+    {"more pieces fewest than most", [](Json& f) { f["orders"]["maxCount"] = 0; }, R"(orders: field "maxCount")"},
+    {"more pieces than the smallest bag holds", [](Json& f) { f["orders"]["maxCount"] = 4; },
+     R"(orders: field "maxCount")"},
+    {"a board in no place", [](Json& f) { f["orders"]["place"] = "Harbour"; }, R"(orders: field "place")"},
+    {"an achievement counting nothing known", [](Json& f) { f["achievements"]["list"][1]["measure"] = "hats"; },
+     R"(achievements.list[1] "Angler": field "measure")"},
+    {"an achievement earned at nothing", [](Json& f) { f["achievements"]["list"][0]["atLeast"] = 0; },
+     R"(field "atLeast")"},
+    {"an achievement named twice", [](Json& f) { f["achievements"]["list"][1]["name"] = "First harvest"; },
+     R"(field "name": the name is already taken)"},
     // shape and types
     {"missing field", [](Json& f) { f["items"][0].erase("price"); }, R"(items[0] "Turnip": field "price": missing)"},
     {"price as text", [](Json& f) { f["items"][0]["price"] = "60"; },

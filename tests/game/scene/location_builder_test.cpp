@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -46,6 +48,78 @@ TEST(TownTest, EveryShopDoorHasItsNameOverIt) {
         EXPECT_GT(sign.sortingOrder, SpriteOf(f, building).sortingOrder) << "drawn over the roof";
     }
     EXPECT_EQ(signs.size(), 3u) << "three different signs";
+}
+
+const engine::GameObject& Object(const engine::Scene& scene, const std::string& name) {
+    for (const auto& object : scene.objects())
+        if (object->name == name) return *object;
+    throw std::runtime_error("nothing named " + name);
+}
+
+// What a lettered board reads: its cells' letters between its two ends.
+std::string BoardText(const engine::Scene& scene, const std::string& board) {
+    std::string text;
+    for (const engine::GameObject* cell : Object(scene, board).transform.children) {
+        const std::string& sprite = cell->GetComponent<engine::SpriteRenderer>()->sprite->name;
+        const std::string letter = sprite.substr(sprite.find('/') + 1);
+        if (letter == "space") text += ' ';
+        else if (letter.size() == 1) text += static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
+    }
+    return text;
+}
+
+// A signpost reads the name of the place it leads to, as the place table spells it for
+// the player, and its board stays inside the view however near the side the post stands.
+TEST(SignpostTest, EverySignpostNamesItsDestinationInTheView) {
+    GameFixture f;
+    const std::pair<const char*, const char*> posts[] = {{"Road To Town", "TOWN"},    {"Lane To Forest", "FOREST"},
+                                                         {"Road Home", "FARM"},       {"Path To Farm", "FARM"},
+                                                         {"Path To Beach", "BEACH"}, {"Path To Forest", "FOREST"}};
+    for (const auto& [post, name] : posts) {
+        SCOPED_TRACE(post);
+        EXPECT_EQ(BoardText(f.scene(), std::string(post) + " Name"), name);
+        float left = 1e9f;
+        float right = -1e9f;
+        for (const engine::GameObject* cell : Object(f.scene(), std::string(post) + " Name").transform.children) {
+            const engine::Vec2 at = cell->transform.position();
+            const float halfWidth = static_cast<float>(cell->GetComponent<engine::SpriteRenderer>()->sprite->width) / 32;
+            left = std::min(left, at.x - halfWidth);
+            right = std::max(right, at.x + halfWidth);
+        }
+        EXPECT_GT(left, -13.3f);
+        EXPECT_LT(right, 13.3f);
+    }
+}
+
+TEST(SignpostTest, ARenamedPlaceIsRenamedOnItsSignposts) {
+    GameFixture f;
+    engine::DiskFileSystem files(FURROW_ASSET_DIR, ::testing::TempDir());
+    furrow::Content content = furrow::LoadContent(*files.ReadAsset("content.json"), "content.json", &f.engine().assets);
+    std::find_if(content.places.begin(), content.places.end(), [](const furrow::Place& p) { return p.name == "Town"; })
+        ->displayName = "Old Town 2";
+    furrow::GamePages pages;
+    furrow::PlayerSettings settings;
+    engine::Scene scene(f.engine(), "Renamed");
+    furrow::BuildMainGame(scene, content, pages, settings, false);
+    EXPECT_EQ(BoardText(scene, "Road To Town Name"), "OLD TOWN 2");
+}
+
+// Land not bought lies overgrown under a board with its price, the price the carpenter
+// asks when it is the next block; buying it clears the land.
+TEST(LandForSaleTest, EachLockedBlockShowsItsPriceUntilBought) {
+    GameFixture f;
+    const std::pair<const char*, const char*> blocks[] = {{"Block C", "2000 G"}, {"Block D", "5000 G"}, {"Block E", "10000 G"}};
+    for (const auto& [block, price] : blocks) {
+        SCOPED_TRACE(block);
+        EXPECT_EQ(BoardText(f.scene(), std::string(block) + " Sale Board"), "FOR SALE");
+        EXPECT_EQ(BoardText(f.scene(), std::string(block) + " Price Board"), price);
+        EXPECT_EQ(SpriteOf(f, std::string(block) + " Overgrowth 5").sprite->name, "prop/overgrown");
+    }
+    EXPECT_TRUE(Object(f.scene(), "Block C Lock").activeSelf());
+    f.game().totalFarm = 3;
+    f.RunFrame();
+    EXPECT_FALSE(Object(f.scene(), "Block C Lock").activeSelf());
+    EXPECT_TRUE(Object(f.scene(), "Block D Lock").activeSelf());
 }
 
 // The house, the coop and the barn each have their own floor and wall.

@@ -17,8 +17,11 @@
 #include "engine/ui/ui_element.hpp"
 #include "game/ads/ad_script.hpp"
 #include "game/items/bag_data.hpp"
+#include "game/items/catalogue.hpp"
+#include "game/scene/content.hpp"
 #include "game/ui/ui_controller.hpp"
 #include "game/ui/hud_layout.hpp"
+#include "game/ui/statistics_page.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace {
@@ -67,6 +70,26 @@ const std::vector<Opened>& Situations() {
          [](GameFixture& f) {
              f.Tap("Help");
              f.RunFrames(2);
+         }},
+        {"the orders board",
+         [](GameFixture& f) {
+             f.Tap("Road To Town");
+             f.RunSeconds(1.5f);
+             f.Tap("Orders Board");
+             f.RunFrames(2);
+             ASSERT_TRUE(f.scene().paused());
+         }},
+        {"the farm record",
+         [](GameFixture& f) {
+             f.scene().FindObjectOfType<furrow::StatisticsPage>()->Open();
+             f.RunFrames(2);
+             ASSERT_TRUE(f.scene().paused());
+         }},
+        {"an achievement's banner",
+         [](GameFixture& f) {
+             f.game().OnGathered.Invoke(*f.app().content().catalogue.FindItem("Turnip"));
+             f.RunFrames(2);
+             ASSERT_NE(furrow::FindTappable(f.scene(), "Achievement Banner"), nullptr);
          }},
     };
     return situations;
@@ -219,6 +242,27 @@ TEST(HudLayoutTest, OnAPhoneEveryTargetTakesAFingertipAndEveryTextCanBeRead) {
             }
             EXPECT_EQ(small, std::vector<std::string>{});
         }
+    }
+}
+
+// The information tab's page, with the button to the farm's record at its right end,
+// fits every shape beside the tabs, and the button takes a fingertip on a phone. (The
+// page's title over the tabs, "Information", is left to the tabs' own checks.)
+TEST(HudLayoutTest, TheInformationTabAndItsRecordButtonFitEveryShape) {
+    const ScreenCase screens[] = {{"4:3 window", {800, 600, 1}}, {"16:9 phone", {667, 375, 2}}, {"19.5:9 phone", {844, 390, 3}},
+                                  {"21:9 desktop", {2560, 1080, 1}}};
+    for (const ScreenCase& s : screens) {
+        SCOPED_TRACE(s.name);
+        GameFixture f;
+        StartOn(f, s.screen);
+        f.Tap("Info Tab");
+        f.RunSeconds(0.5f);
+        EXPECT_EQ(Collisions(f.scene()), std::vector<std::string>{});
+        const engine::GameObject* open = furrow::FindTappable(f.scene(), "Farm Record Open");
+        ASSERT_NE(open, nullptr);
+        const engine::Rect css = Css(f.scene(), f.scene().ScreenRectOf(*open->ui()));
+        EXPECT_GE(css.h, 44 - 0.01f);
+        EXPECT_GE(css.w, 44 - 0.01f);
     }
 }
 

@@ -13,10 +13,13 @@
 #include "engine/animator.hpp"
 #include "engine/ui/label.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/progress_keeper.hpp"
 #include "game/items/item.hpp"
 #include "game/items/item_tool_data_base.hpp"
 #include "game/items/shipping_box_data.hpp"
 #include "game/persistence/player_settings.hpp"
+#include "game/ui/orders_panel.hpp"
+#include "game/ui/statistics_page.hpp"
 #include "game/ui/tutorial_script.hpp"
 #include "game/ui/ui_controller.hpp"
 #include "tests/support/game_fixture.hpp"
@@ -150,6 +153,38 @@ TEST(TextFitTest, TheUnreadableSaveMessage) {
     TextFitCheck check(fixture.scene());
     check.Add(*fixture.game().uIController->messageText, message);
     EXPECT_EQ(check.Misfits(), Misfits{});
+}
+
+// The orders board's rows for every item it may ask for at the most it asks and pays, its
+// notes, the banner for every achievement, and the farm's record at its fullest.
+TEST(TextFitTest, TheOrdersTheBannerAndTheFarmRecordAtTheirWidest) {
+    GameFixture fixture;
+    furrow::ProgressKeeper& keeper = *fixture.scene().FindObjectOfType<furrow::ProgressKeeper>();
+    const auto& panel = *fixture.scene().FindObjectOfType<furrow::OrdersPanel>();
+    const auto& record = *fixture.scene().FindObjectOfType<furrow::StatisticsPage>();
+    furrow::FarmStatistics& s = keeper.progress.statistics;
+    s.fish = s.ore = s.moneyEarned = s.daysPlayed = s.ordersFilled = s.deepestFloor = 2147483647;
+    for (const auto& season : keeper.orderValues.seasonItems)
+        for (const furrow::Item* item : season)
+            if (item->itemType == "Crop") s.crops[item->name] = 99999;
+    AtEveryTextSize(fixture, [&] {
+        TextFitCheck check(fixture.scene());
+        const std::string count = std::to_string(keeper.orderValues.maxCount);
+        for (const auto& season : keeper.orderValues.seasonItems)
+            for (const furrow::Item* item : season) {
+                check.Add(*panel.rows[0].request, count + " " + item->name + " (you have " + count + ")");
+                check.Add("Message", "Bring " + count + " " + item->name + " in your bag for this order");
+            }
+        check.Add(*panel.rows[0].reward, "Pays 2147483647 G");
+        check.Add("Message", "This order is filled; new ones come tomorrow");
+        for (const furrow::Achievement& a : keeper.achievements) check.Add("Achievement Banner Text", "Achievement: " + a.name);
+        check.Add(*record.statisticsText, record.StatisticsLines());
+        check.Add(*record.cropsText, record.CropLines());
+        for (std::size_t i = 0; i < record.achievementColumns.size(); ++i)
+            check.Add(*record.achievementColumns[i], record.AchievementLines(i));
+        check.Add(*record.switchCaption, "Achievements");
+        EXPECT_EQ(check.Misfits(), Misfits{});
+    });
 }
 
 }  // namespace
