@@ -13,6 +13,9 @@ struct Input {
     bool pointerDown = false;  // went down this frame
     bool pointerHeld = false;  // is down now
     bool pointerUp = false;    // went up this frame
+    // Ended this frame without a release: the system took the touch (an edge swipe, the
+    // notification shade, a palm). The press is over, but nothing is clicked or dropped.
+    bool pointerCancelled = false;
     Vec2 pointerPosition;      // logical screen pixels, y down
     std::vector<std::string> keysDown;  // key names that went down this frame, e.g. "N", "F5"
     float wheel = 0;  // mouse-wheel notches this frame, positive away from the player
@@ -24,6 +27,7 @@ struct Input {
     void BeginFrame() {
         pointerDown = false;
         pointerUp = false;
+        pointerCancelled = false;
         keysDown.clear();
         wheel = 0;
     }

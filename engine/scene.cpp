@@ -299,7 +299,7 @@ void Scene::DispatchPointer(const Input& input) {
     // only during a touch and on the frame it ends.
     const bool touching = input.pointerHeld || input.pointerUp;
     DispatchWorld(input, worldBlocked || !touching ? nullptr : ColliderAt(input.pointerPosition));
-    if (input.pointerUp) pressBeganOnUI_ = false;
+    if (input.pointerUp || input.pointerCancelled) pressBeganOnUI_ = false;
 }
 
 void Scene::DispatchUI(const Input& input, UIElement* hit, Vec2 delta) {
@@ -318,11 +318,12 @@ void Scene::DispatchUI(const Input& input, UIElement* hit, Vec2 delta) {
         HandDragToCatcher();
         pressedUI_->OnUIDrag(delta * (1 / screen().uiScale));
     }
-    if (input.pointerUp && pressedUI_) {
+    // A cancelled press ends as a release does, but nothing is clicked.
+    if ((input.pointerUp || input.pointerCancelled) && pressedUI_) {
         UIElement* pressed = std::exchange(pressedUI_, nullptr);
         Lifetime::Watch watch = pressedUIWatch_;
         pressed->OnUIRelease();
-        if (!watch.expired() && hit == pressed) pressed->OnUIClick();
+        if (input.pointerUp && !watch.expired() && hit == pressed) pressed->OnUIClick();
     }
 }
 

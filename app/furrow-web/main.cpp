@@ -4,6 +4,7 @@
 
 #include "app/furrow/game_app.hpp"
 #include "engine/platform/web/web_platform.hpp"
+#include "game/persistence/save_system.hpp"
 
 int main() {
     try {
@@ -11,6 +12,14 @@ int main() {
         // heap for as long as the page is open.
         auto* platform = new engine::WebPlatform(engine::WebPlatform::Options{});
         auto* app = new furrow::GameApp(*platform, furrow::GameApp::FreshSeed(), false);
+        platform->AnswerPage({
+            .saveNow = [] { furrow::SaveSystem::SaveNow(); },
+            .takeSave = [app](const std::string& bytes) {
+                std::string refusal;
+                furrow::SaveSystem::Import(app->engine(), bytes, refusal);
+                return refusal;
+            },
+        });
         app->LoadFirstScene("MainMenu");
         app->engine().StartAudio();
         platform->RunFrames(app->engine().pacer, [app](float seconds) { app->engine().RunFrame(seconds); });

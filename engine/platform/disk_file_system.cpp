@@ -132,8 +132,9 @@ bool DiskFileSystem::WriteFileAtomic(const std::string& path, const std::string&
     }
     const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     if (!written) error = ErrnoText("cannot write", temporary);
-    if (::close(fd) != 0 && written) error = ErrnoText("cannot close", temporary);
-    if (!written || !error.empty()) {
+    const bool closed = ::close(fd) == 0;
+    if (!closed && written) error = ErrnoText("cannot close", temporary);
+    if (!written || !closed) {
         ::unlink(temporary.c_str());
         return false;
     }

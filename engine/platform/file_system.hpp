@@ -32,6 +32,10 @@ public:
     // Whatever already lies at the temporary name is never written through.
     virtual bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string& error) = 0;
     virtual bool Rename(const std::string& from, const std::string& to, std::string& error) = 0;
+    // Where the player's files are kept in a store behind the folder (the browser's), a
+    // write reaches it a moment later and can still fail there: why the store is failing
+    // now, or empty while it works. A disk has no such store.
+    virtual std::string StoreFault() { return {}; }
 };
 
 }  // namespace engine

@@ -20,6 +20,11 @@ public:
         pointer_ = position;
     }
     void MovePointer(Vec2 position) { pointer_ = position; }
+    // The held pointer ends without a release, as a touch the system takes away.
+    void CancelPointer() {
+        if (held_) changes_.push_back({false, pointer_, true});
+        held_ = false;
+    }
     void PressKey(const std::string& key) { keys_.push_back(key); }
     void TurnWheel(float notches) { wheel_ += notches; }
     Vec2 pointer() const { return pointer_; }
@@ -29,15 +34,18 @@ public:
 
     void Apply(Input& input) {
         bool held = held_;
+        bool cancelled = false;
         input.pointerPosition = pointer_;
         if (!changes_.empty()) {
             held = changes_.front().held;
+            cancelled = changes_.front().cancelled;
             // Where the change happened, unless it is the last: then where the pointer is now.
             if (changes_.size() > 1) input.pointerPosition = changes_.front().position;
             changes_.pop_front();
         }
         input.pointerDown = held && !shownHeld_;
-        input.pointerUp = !held && shownHeld_;
+        input.pointerUp = !held && shownHeld_ && !cancelled;
+        input.pointerCancelled = !held && shownHeld_ && cancelled;
         input.pointerHeld = held;
         shownHeld_ = held;
         input.keysDown.insert(input.keysDown.end(), keys_.begin(), keys_.end());
@@ -50,6 +58,7 @@ private:
     struct Change {
         bool held;
         Vec2 position;
+        bool cancelled = false;  // a release that is a cancel
     };
 
     Vec2 pointer_;

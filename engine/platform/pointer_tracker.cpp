@@ -15,6 +15,12 @@ void PointerTracker::Release(Vec2 position) {
     heldAfterPending_ = false;
 }
 
+void PointerTracker::Cancel() {
+    if (!heldAfterPending_) return;
+    pending_.push_back({Kind::Cancel, pending_.empty() ? position_ : pending_.back().position});
+    heldAfterPending_ = false;
+}
+
 void PointerTracker::Apply(Input& input) {
     while (!pending_.empty()) {
         const Event event = pending_.front();
@@ -25,9 +31,9 @@ void PointerTracker::Apply(Input& input) {
             input.pointerDown = true;
             break;
         }
-        if (event.kind == Kind::Release) {
+        if (event.kind == Kind::Release || event.kind == Kind::Cancel) {
             held_ = false;
-            input.pointerUp = true;
+            (event.kind == Kind::Release ? input.pointerUp : input.pointerCancelled) = true;
             break;
         }
     }

@@ -15,12 +15,14 @@ public:
     void Press(Vec2 position);
     void Move(Vec2 position);
     void Release(Vec2 position);
+    // The press ends without a release (a touch the system took away).
+    void Cancel();
 
     // Reads the events recorded since the last call, up to and including the first edge.
     void Apply(Input& input);
 
 private:
-    enum class Kind { Press, Move, Release };
+    enum class Kind { Press, Move, Release, Cancel };
     struct Event {
         Kind kind;
         Vec2 position;

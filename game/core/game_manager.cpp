@@ -119,6 +119,9 @@ void GameManager::ClockStep() {
     if (timeMinut == 60) {
         timeMinut = 0;
         RollOverHour();
+        // Saves follow actions, so an idle hour would otherwise go unsaved: a process
+        // killed in the background loses an hour of the clock at most.
+        Saving();
     }
     EndOfLight();
     if (timeHour == 5) {

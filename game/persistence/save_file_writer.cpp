@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/engine.hpp"
 #include "engine/scene.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/persistence/save_system.hpp"
@@ -25,7 +26,24 @@ void SaveFileWriter::FlushAtEndOfFrame() {
 void SaveFileWriter::Flush() {
     if (!build_) return;
     std::string error;
-    const bool failed = WriteFailed(error);
+    bool failed = WriteFailed(error);
+    // On the folder, but not yet kept: the store behind it is failing.
+    storeFault_ = engine().platform.files().StoreFault();
+    if (!failed && !storeFault_.empty()) {
+        failed = true;
+        error = storeFault_;
+    }
+    Report(failed, error);
+}
+
+void SaveFileWriter::Update() {
+    std::string fault = engine().platform.files().StoreFault();
+    if (fault == storeFault_) return;
+    storeFault_ = std::move(fault);
+    Report(!storeFault_.empty(), storeFault_);
+}
+
+void SaveFileWriter::Report(bool failed, const std::string& error) {
     if (failed == failing_) return;
     failing_ = failed;
     TellThePlayer(failed ? "Your game could not be saved: " + error + ". Your last save is kept." : kSavingAgain);

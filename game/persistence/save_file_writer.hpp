@@ -15,7 +15,8 @@ namespace furrow {
 // ends is written then.
 //
 // The player is told when saving stops working, once for the whole run of failures and
-// with the reason of the first, and once when a save goes through again.
+// with the reason of the first, and once when a save goes through again. A store behind
+// the folder (the browser's) that fails after a write went through counts the same.
 class SaveFileWriter : public engine::Component {
 public:
     static constexpr const char* kSavingAgain = "Your game is being saved again.";
@@ -32,10 +33,14 @@ public:
     // started working again.
     void Flush();
 
+    // Watches the store behind the folder, which may fail or recover between saves.
+    void Update() override;
     // A record still waiting is written; the scene is ending, so no one is told.
     void OnDestroy() override;
 
 private:
+    // Tells the player when saving stopped or started working again.
+    void Report(bool failed, const std::string& error);
     // Writes the due save: true when there was one and it could not be written, with
     // `error` saying why.
     bool WriteFailed(std::string& error);
@@ -46,6 +51,7 @@ private:
     std::function<SaveData()> build_;  // set while a save is due
     int holds_ = 0;                    // Hold calls not yet released
     bool failing_ = false;  // the last write failed
+    std::string storeFault_;  // why the store behind the folder failed when last looked at
 };
 
 }  // namespace furrow

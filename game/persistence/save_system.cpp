@@ -13,7 +13,7 @@
 namespace furrow {
 namespace {
 
-// "20261223-074512": when the unreadable copy was set aside, sortable and file-safe.
+// "20261223-074512": when a copy was set aside, sortable and file-safe.
 std::string Timestamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
@@ -49,6 +49,37 @@ bool SaveSystem::WriteRecord(engine::Engine& engine, const SaveData& record, std
     return true;
 }
 
+void SaveSystem::SaveNow() {
+    GameManager* game = GameManager::Buat();
+    if (!game) return;
+    game->Saving();
+    if (auto* writer = game->GetComponent<SaveFileWriter>()) writer->Flush();
+}
+
+bool SaveSystem::Import(engine::Engine& engine, const std::string& bytes, std::string& error) {
+    const SaveReadResult read = DecodeSaveRecord(bytes);
+    if (!read.record) {
+        error = "it is not a save Furrow can read (" + read.error + ")";
+        return false;
+    }
+    SaveNow();  // what is set aside is the game as it stands, not its last save
+    engine::FileSystem& files = engine.platform.files();
+    const std::string path = SavePath(files);
+    const std::string aside = AsideName(files, path, "before-import");
+    const bool setAside = files.Exists(path);
+    if (setAside && !files.Rename(path, aside, error)) return false;
+    if (!files.WriteFileAtomic(path, bytes, error)) {
+        // The game in play stays the save: its copy goes back where it was.
+        std::string ignored;
+        if (setAside) files.Rename(aside, path, ignored);
+        return false;
+    }
+    // The running game must not write over the import before the next launch plays it.
+    if (GameManager* game = GameManager::Buat()) game->saving = false;
+    engine.log.Log("Save imported");
+    return true;
+}
+
 std::optional<SaveData> SaveSystem::LoadGame() {
     GameManager& game = *GameManager::Buat();
     engine::Engine& engine = game.engine();
@@ -74,9 +105,7 @@ std::optional<SaveData> SaveSystem::LoadGame() {
 
 void SaveSystem::SetAside(engine::Engine& engine, const std::string& path, const std::string& why) {
     engine::FileSystem& files = engine.platform.files();
-    const std::string base = path + ".unreadable-" + Timestamp();
-    std::string kept = base;
-    for (int n = 2; files.Exists(kept); ++n) kept = base + "-" + std::to_string(n);
+    const std::string kept = AsideName(files, path, "unreadable");
     GameManager& game = *GameManager::Buat();
     std::string error;
     std::string message;
@@ -93,6 +122,13 @@ void SaveSystem::SetAside(engine::Engine& engine, const std::string& path, const
         message = "Your save at " + path + " could not be read, and the game will not save over it.";
     }
     game.OnSaveMessage.Invoke(message);
+}
+
+std::string SaveSystem::AsideName(engine::FileSystem& files, const std::string& path, const char* reason) {
+    const std::string base = path + "." + reason + "-" + Timestamp();
+    std::string name = base;
+    for (int n = 2; files.Exists(name); ++n) name = base + "-" + std::to_string(n);
+    return name;
 }
 
 }  // namespace furrow

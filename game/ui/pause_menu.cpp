@@ -29,6 +29,9 @@ void PauseMenu::Update() {
     const engine::Input& input = engine().input;
     if (input.GetKeyDown("Escape")) Toggle();
     if (input.GetKeyDown("F11")) ToggleFullScreen();
+    // The switch says what the screen is: a browser goes full screen a moment after it
+    // is asked, or not at all, and leaves it on its own key.
+    if (isOpen() && shownFullScreen_ != engine().platform.fullScreen()) Paint();
 }
 
 bool PauseMenu::isOpen() const { return screen->activeSelf(); }
@@ -64,7 +67,7 @@ void PauseMenu::ChangeTextSize(int steps) {
 }
 
 void PauseMenu::ToggleFullScreen() {
-    settings->fullScreen = !settings->fullScreen;
+    settings->fullScreen = !engine().platform.fullScreen();
     Changed();
 }
 
@@ -105,7 +108,8 @@ void PauseMenu::Changed() {
 void PauseMenu::Paint() {
     musicText->text = VolumeText("Music", settings->musicVolume);
     effectsText->text = VolumeText("Effects", settings->effectsVolume);
-    fullScreenText->text = Switch("Full screen", settings->fullScreen);
+    shownFullScreen_ = engine().platform.fullScreen();
+    fullScreenText->text = Switch("Full screen", shownFullScreen_);
     pagesText->text = Switch("Place pages", settings->firstVisitPages);
     textSizeText->text = "Text size: " + std::to_string(settings->textSize) + "%";
     reducedMotionText->text = Switch("Reduced motion", settings->reducedMotion);

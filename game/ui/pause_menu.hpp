@@ -52,6 +52,8 @@ public:
 private:
     void Changed();
     void Paint();
+
+    bool shownFullScreen_ = false;  // what the full-screen switch says now
 };
 
 }  // namespace furrow

@@ -32,7 +32,7 @@ void SwipeController::Update() {
     swipeLeft = swipeRight = tap = false;
     if (selected) FollowFinger();
     const engine::Input& input = engine().input;
-    if (input.pointerUp) {
+    if (input.pointerUp || input.pointerCancelled) {
         selected = false;
         swipeDelta = startTouch = {};
     }

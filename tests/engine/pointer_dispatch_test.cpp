@@ -81,6 +81,31 @@ TEST_F(PointerDispatch, GestureBegunOnUIStaysOffTheWorldUntilItEnds) {
     EXPECT_EQ(world.down + world.up, 0);
 }
 
+// A touch the system takes away (an edge swipe, a palm) ends the press: the button lets
+// go and the collider is left, but neither is clicked nor released over.
+TEST_F(PointerDispatch, ACancelledPressEndsWithoutAClickOrARelease) {
+    PointerProbe& world = Box("crate", {0, 0});
+    auto& button = Create("button").AddComponent<engine::Button>();
+    button.rect = {0, 0, 100, 100};
+    int clicks = 0, releases = 0;
+    button.onClick.AddListener(button.lifetime(), [&clicks] { ++clicks; });
+    button.onRelease.AddListener(button.lifetime(), [&releases] { ++releases; });
+
+    Press({50, 50});
+    Cancel();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(releases, 1);
+
+    Press(kCentre);
+    Cancel();
+    EXPECT_EQ(world.down, 1);
+    EXPECT_EQ(world.up, 0);
+    EXPECT_EQ(world.exits, 1);
+
+    Tap({50, 50});  // the next press is a tap again
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(PointerDispatch, TopmostColliderIsHighestSortingOrderThenLaterCreated) {
     PointerProbe& low = Box("low", {0, 0}, 0);
     PointerProbe& high = Box("high", {0.2f, 0}, 5);

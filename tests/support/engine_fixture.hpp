@@ -66,6 +66,11 @@ public:
         platform.SetPointer(false, screen);
         RunFrame();
     }
+    // The system takes the held pointer away (an edge swipe) and a frame runs.
+    void Cancel() {
+        platform.CancelPointer();
+        RunFrame();
+    }
     void Tap(engine::Vec2 screen) {
         Press(screen);
         Release();

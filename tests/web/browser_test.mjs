@@ -87,6 +87,8 @@ try {
     // A save that cannot be read is set aside, as on the desktop, and kept in IndexedDB.
     await page.evaluate(() => { FS.writeFile('/data/save.sav', 'not a save at all'); Module.furrowPersist(); });
     await waitForStored(page);
+    // The running game saves as its page goes; this one must leave the broken file be.
+    await page.evaluate(() => { Module.furrowStoreClosed = true; });
     await page.reload();
     await waitForFirstFrame(page, faults);
     await tapAt(page, at.start);

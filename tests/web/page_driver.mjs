@@ -127,3 +127,152 @@ export async function canvasPicture(page, around = null, halfSide = 6) {
         return { colours: colours.size, mean: sum.map((s) => Math.round(s / count / 8)) };
     }, shot, css, halfSide);
 }
+
+// Where what the player taps lies on the phone's screen, in CSS pixels, as the native
+// game of the same source lays it out (`furrow` is its executable).
+export function phonePoints(furrow, viewport = PhoneLandscape.viewport) {
+    const farm = layoutOf(furrow, viewport, 'frames 5');
+    const paused = layoutOf(furrow, viewport, 'frames 5\ntap Tutorial Next\ntap Tutorial Close\nframes 30\ntap Pause\nframes 10');
+    const perUnit = Math.max(Math.min(viewport.width / 1280, viewport.height / 720), 44 / 64);
+    const hand = farm.get('Hand Slot');
+    if (!hand) throw new Error('the layout has no hand slot');
+    // The notice strip (900 units wide at most, 42 high) sits centred just above the bag,
+    // two paddings above the hand slot's top: a spot at its left end, where no text goes.
+    const stripWidth = Math.min(900, viewport.width / perUnit - 2 * 120);
+    return {
+        start: menuStart(viewport),
+        tutorialNext: centreIn(farm, 'Tutorial Next'),
+        tutorialClose: centreIn(farm, 'Tutorial Close'),
+        handSlot: centreIn(farm, 'Hand Slot'),
+        hoeSlot: centreIn(farm, 'Tool Slot 1'),
+        plots: [1, 2, 3, 4].map((n) => centreIn(farm, `Block A Plot ${n}`)),
+        bagTab: centreIn(farm, 'Bag Tab'),  // a tap that changes nothing
+        pause: centreIn(farm, 'Pause'),
+        fullScreen: centreIn(paused, 'Full Screen'),
+        notice: { x: viewport.width / 2 - (stripWidth / 2 - 10) * perUnit, y: hand.y - (2 * 8 + 21) * perUnit },
+    };
+}
+
+export function sleep(ms) { return new Promise((done) => setTimeout(done, ms)); }
+export function distance(a, b) { return Math.hypot(...a.map((v, i) => v - b[i])); }
+
+// A browser with the build served, for one test: `body` gets the browser and the page's
+// address; a thrown error fails the test with its message, and everything is closed.
+export async function runBrowserTest(name, dist, body) {
+    const { mkdtemp, rm } = await import('node:fs/promises');
+    const { tmpdir } = await import('node:os');
+    const { join } = await import('node:path');
+    const puppeteer = (await import('puppeteer-core')).default;
+    const { serveFolder } = await import('../../scripts/web_server.mjs');
+    const profile = await mkdtemp(join(tmpdir(), 'furrow-chromium-'));
+    const server = await serveFolder(dist);
+    const url = `http://127.0.0.1:${server.address().port}/index.html`;
+    const browser = await launchChromium(puppeteer, profile);
+    let failed = false;
+    try {
+        await body({ browser, url, profile });
+        console.log(`${name}: passed`);
+    } catch (error) {
+        failed = true;
+        console.error(`${name}: ${error.stack || error.message}`);
+    } finally {
+        await browser.close();
+        server.close();
+        await rm(profile, { recursive: true, force: true });
+    }
+    process.exit(failed ? 1 : 0);
+}
+
+// A phone's page on the game, with its faults watched, drawn once.
+export async function openGame(context, url) {
+    const page = await context.newPage();
+    await page.emulate(PhoneLandscape);
+    const faults = watchForFaults(page);
+    await page.goto(url);
+    await waitForFirstFrame(page, faults);
+    return { page, faults };
+}
+
+// From the title to the farm: Start, and a new game's tutorial closed if it opens.
+export async function enterFarm(page, at, { newGame = true } = {}) {
+    await tapAt(page, at.start);
+    await sleep(2500);  // the fade into the farm
+    if (newGame) {
+        await tapAt(page, at.tutorialNext);
+        await tapAt(page, at.tutorialClose);
+    } else {
+        await tapAt(page, at.bagTab);  // the first touch after a load restores the plots
+    }
+}
+
+// Takes the hoe and tills the given plots.
+export async function till(page, at, points) {
+    await tapAt(page, at.hoeSlot);
+    for (const point of points) await tapAt(page, point);
+}
+
+// Until the page has handed every change to IndexedDB.
+export async function waitForStored(page, timeout = 10000) {
+    await page.waitForFunction(() => Module.furrowPersisted > 0 && !Module.furrowPersisting && !Module.furrowPersistAgain,
+                               { timeout });
+}
+
+// The save as the page's folder holds it now (empty when there is none).
+export async function folderSave(page) {
+    const bytes = await page.evaluate(() => {
+        try { return Array.from(FS.readFile('/data/save.sav')); } catch { return []; }
+    });
+    return Buffer.from(bytes);
+}
+
+// The save as IndexedDB holds it, read without the game: empty when there is none.
+export async function storedSave(page) {
+    const bytes = await page.evaluate(() => new Promise((done, fail) => {
+        const open = indexedDB.open('/data');
+        open.onerror = () => fail(open.error);
+        open.onsuccess = () => {
+            const db = open.result;
+            if (!db.objectStoreNames.contains('FILE_DATA')) { db.close(); done([]); return; }
+            const read = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/data/save.sav');
+            read.onsuccess = () => { db.close(); done(read.result ? Array.from(read.result.contents) : []); };
+            read.onerror = () => { db.close(); fail(read.error); };
+        };
+    }));
+    return Buffer.from(bytes);
+}
+
+// How many plots a save holds tilled (none without a save), through the desktop's save tool.
+export async function tilledPlots(saveTool, save) {
+    if (!save.length) return 0;
+    const record = await saveRecord(saveTool, save);
+    return ['A', 'B', 'C', 'D', 'E'].reduce((sum, block) => sum + record[`dirtStat${block}`].filter((s) => s !== 'Flat').length, 0);
+}
+
+// The record of a save, through the desktop's save tool.
+export async function saveRecord(saveTool, bytes) {
+    const { execFile } = await import('node:child_process');
+    const { mkdtemp, rm, writeFile } = await import('node:fs/promises');
+    const { tmpdir } = await import('node:os');
+    const { join } = await import('node:path');
+    const folder = await mkdtemp(join(tmpdir(), 'furrow-save-'));
+    try {
+        await writeFile(join(folder, 'save.sav'), bytes);
+        const json = await new Promise((done, fail) => execFile(saveTool, ['to-json', join(folder, 'save.sav')],
+            (error, stdout, stderr) => (error ? fail(new Error(`${saveTool}: ${stderr}`)) : done(stdout))));
+        return JSON.parse(json);
+    } finally {
+        await rm(folder, { recursive: true, force: true });
+    }
+}
+
+// Minutes since midnight of a record's clock (the hour 0 to 12 with its "AM"/"PM").
+export function clockMinutes(record) {
+    const hour = record.timeHour % 12 + (record.amPM === 'PM' ? 12 : 0);
+    return hour * 60 + record.timeMinut;
+}
+
+// Whether the message strip above the bag shows: it is dark, the farm under it is not.
+export async function noticeShown(page, at) {
+    const strip = await canvasPicture(page, at.notice, 3);
+    return strip.mean.every((c) => c < 8);
+}

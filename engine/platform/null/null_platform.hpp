@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/disk_file_system.hpp"
+#include "engine/platform/null/null_file_system.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/platform/pointer_script.hpp"
 
@@ -17,6 +17,7 @@ public:
 
     void SetPointer(bool held, Vec2 position) { script_.SetPointer(held, position); }
     void MovePointer(Vec2 position) { script_.MovePointer(position); }
+    void CancelPointer() { script_.CancelPointer(); }
     void PressKey(const std::string& key) { script_.PressKey(key); }
     void TurnWheel(float notches) { script_.TurnWheel(notches); }
     void RequestQuit() { quit_ = true; }
@@ -27,7 +28,7 @@ public:
     Renderer* renderer() override { return nullptr; }
     void StartAudio(Mixer&) override {}
     void StopAudio() override {}
-    FileSystem& files() override { return files_; }
+    NullFileSystem& files() override { return files_; }
     double Seconds() override { return seconds_; }
     void AdvanceClock(double seconds) { seconds_ += seconds; }
     void SetFullScreen(bool on) override { fullScreen_ = on; }
@@ -43,7 +44,7 @@ public:
     bool reducedMotionAsked = false;  // what prefersReducedMotion answers
 
 private:
-    DiskFileSystem files_;
+    NullFileSystem files_;
     PointerScript script_;
     bool quit_ = false;
     double seconds_ = 0;

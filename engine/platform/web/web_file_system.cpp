@@ -19,6 +19,17 @@ bool WebFileSystem::Rename(const std::string& from, const std::string& to, std::
     return moved;
 }
 
+// Asked every frame: the text is fetched only when the page counts a change.
+std::string WebFileSystem::StoreFault() {
+    const int changes = EM_ASM_INT({ return Module.furrowStoreChanges; });
+    if (changes == storeChanges_) return storeFault_;
+    storeChanges_ = changes;
+    char text[1024] = {};
+    EM_ASM({ stringToUTF8(Module.furrowStoreFault, $0, $1); }, text, sizeof text);
+    storeFault_ = text;
+    return storeFault_;
+}
+
 // Hands the folder to IndexedDB; the page queues a write that comes while one runs.
 void WebFileSystem::Persist() {
     EM_ASM({ Module.furrowPersist(); });

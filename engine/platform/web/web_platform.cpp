@@ -16,6 +16,8 @@ namespace engine {
 namespace {
 
 constexpr const char* kAssetFont = "fonts/DejaVuSans.ttf";
+// Where the page leaves a file the player brings in, for the game to read.
+constexpr const char* kTakenFile = "/tmp/furrow-taken-save";
 
 WebPlatform& PlatformOf(void* userData) { return *static_cast<WebPlatform*>(userData); }
 
@@ -41,9 +43,11 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* userData) {
         const double x = touch.targetX, y = touch.targetY;
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART) platform.TouchStarted(touch.identifier, x, y);
         else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) platform.TouchMoved(touch.identifier, x, y);
-        else platform.TouchEnded(touch.identifier, x, y);
+        else if (type == EMSCRIPTEN_EVENT_TOUCHEND) platform.TouchEnded(touch.identifier, x, y);
+        else platform.TouchCancelled(touch.identifier);
     }
-    return EM_TRUE;
+    // A cancel cannot be prevented: the browser has taken the touch already.
+    return type == EMSCRIPTEN_EVENT_TOUCHCANCEL ? EM_FALSE : EM_TRUE;
 }
 
 // A notch is about 100 pixels, 3 lines or a page, whichever the browser counts in.
@@ -77,6 +81,13 @@ std::string FontBytes(FileSystem& files) {
 
 }  // namespace
 
+// The page's way into the game: the functions the page script calls, with the platform
+// it was handed.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void furrow_web_save_now(void* platform) { PlatformOf(platform).SaveNow(); }
+EMSCRIPTEN_KEEPALIVE const char* furrow_web_take_save(void* platform) { return PlatformOf(platform).TakeSave(kTakenFile); }
+}
+
 WebPlatform::WebPlatform(const Options& options)
     : files_(std::make_unique<WebFileSystem>(options.assetFolder, options.dataFolder)),
       audio_(std::make_unique<WebAudioOutput>()),
@@ -105,6 +116,38 @@ void WebPlatform::ListenToPage() {
     emscripten_set_touchcancel_callback(canvas, this, EM_TRUE, OnTouch);
     emscripten_set_wheel_callback(canvas, this, EM_TRUE, OnWheel);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
+    // What the page asks of the game; and since a phone may kill a hidden tab without
+    // another word, the game is saved as it goes out of sight or away, clock and all.
+    EM_ASM(
+        {
+            var platform = $0;
+            var takenFile = UTF8ToString($1);
+            Module.furrowSaveNow = function() { Module._furrow_web_save_now(platform); };
+            Module.furrowTakeSave = function(bytes) {
+                FS.writeFile(takenFile, bytes);
+                var answer = UTF8ToString(Module._furrow_web_take_save(platform));
+                FS.unlink(takenFile);
+                return answer;
+            };
+            var saveAtOnce = function() { Module.furrowStoreAtOnce(Module.furrowSaveNow); };
+            document.addEventListener('visibilitychange', function() {
+                if (document.visibilityState == 'hidden') saveAtOnce();
+            });
+            window.addEventListener('pagehide', saveAtOnce);
+        },
+        this, kTakenFile);
+}
+
+void WebPlatform::SaveNow() {
+    if (requests_.saveNow) requests_.saveNow();
+}
+
+const char* WebPlatform::TakeSave(const char* path) {
+    const auto bytes = files_->ReadFile(path);
+    if (!bytes) takeSaveAnswer_ = "the file could not be read";
+    else if (!requests_.takeSave) takeSaveAnswer_ = "the game cannot take a save now";
+    else takeSaveAnswer_ = requests_.takeSave(*bytes);
+    return takeSaveAnswer_.c_str();
 }
 
 Screen WebPlatform::screen() const { return renderer_->screen(); }
@@ -130,6 +173,14 @@ void WebPlatform::TouchEnded(long finger, double cssX, double cssY) {
     PointerReleased(cssX, cssY);
 }
 
+// The browser took the touch (an edge swipe, the notification shade, a palm): the press
+// ends, but it was no tap.
+void WebPlatform::TouchCancelled(long finger) {
+    if (primaryFinger_ != finger) return;
+    primaryFinger_.reset();
+    pointer_.Cancel();
+}
+
 void WebPlatform::KeyPressed(std::string name) { keys_.push_back(std::move(name)); }
 
 bool WebPlatform::PollInput(Input& input) {
@@ -151,11 +202,11 @@ FileSystem& WebPlatform::files() { return *files_; }
 
 double WebPlatform::Seconds() { return emscripten_get_now() / 1000.0; }
 
-// A page may enter full screen only from a player's gesture: the request waits for the
-// next touch or click, which the tap that asked for it is followed by.
+// The whole page goes full screen, as the page's own menu does, so its covers and menu
+// stay in sight. A page may do so only just after a player's touch or click, which the
+// tap on the pause screen's button was; the page's answer comes a moment later.
 void WebPlatform::SetFullScreen(bool on) {
-    if (on) emscripten_request_fullscreen(canvas_.c_str(), true);
-    else emscripten_exit_fullscreen();
+    EM_ASM({ if (Module.furrowFullScreen) Module.furrowFullScreen(!!$0); }, on);
 }
 
 bool WebPlatform::fullScreen() const {
@@ -185,10 +236,16 @@ void WebPlatform::ReportStartFailure(const std::string& reason) {
 }
 
 // The page may watch frames (the loading screen, benchmarks) through Module.onFurrowFrame;
-// an animation frame the pacer skips is no frame of the game's.
+// an animation frame the pacer skips is no frame of the game's. While the page holds the
+// game behind a cover (the phone held upright, another tab playing), no frame runs and
+// its clock stands still, as in a hidden tab.
 void WebPlatform::RunOneFrame(void* self) {
     WebPlatform& platform = *static_cast<WebPlatform*>(self);
     const double start = platform.Seconds();
+    if (EM_ASM_INT({ return Module.furrowHeld ? 1 : 0; })) {
+        platform.lastFrame_ = start;
+        return;
+    }
     if (!platform.pacer_->Due(start)) return;
     platform.pacer_->Drew(start);
     platform.frame_(static_cast<float>(start - platform.lastFrame_));

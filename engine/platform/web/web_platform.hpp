@@ -28,6 +28,14 @@ public:
         std::string canvas = "#canvas";
     };
 
+    // What the page may ask of the program that runs on this platform.
+    struct PageRequests {
+        // The page is being hidden or closed, or handed to another tab: save now.
+        std::function<void()> saveNow;
+        // A file the player brought in as their save: empty when it was taken, else why not.
+        std::function<std::string(const std::string& bytes)> takeSave;
+    };
+
     // Throws std::runtime_error when there is no WebGL 2 or the font is missing.
     explicit WebPlatform(const Options& options);
     ~WebPlatform() override;
@@ -52,6 +60,7 @@ public:
     // the seconds since the last one it ran. A web page may not block, so this never
     // returns; whatever `frame` and `pacer` are must live on the heap.
     [[noreturn]] void RunFrames(FramePacer& pacer, std::function<void(float seconds)> frame);
+    void AnswerPage(PageRequests requests) { requests_ = std::move(requests); }
 
     // Tells the page the game could not start, and why. The page lives on after main
     // returns, so without this its loading screen would wait for ever.
@@ -64,8 +73,12 @@ public:
     void TouchStarted(long finger, double cssX, double cssY);
     void TouchMoved(long finger, double cssX, double cssY);
     void TouchEnded(long finger, double cssX, double cssY);
+    void TouchCancelled(long finger);
     void Wheel(float notches) { wheel_ += notches; }
     void KeyPressed(std::string name);
+    void SaveNow();
+    // The bytes the page left in `path` for takeSave; the answer lives until the next call.
+    const char* TakeSave(const char* path);
 
 private:
     static void RunOneFrame(void* self);
@@ -82,6 +95,8 @@ private:
     std::function<void(float)> frame_;
     FramePacer* pacer_ = nullptr;
     double lastFrame_ = 0;
+    PageRequests requests_;
+    std::string takeSaveAnswer_;
 };
 
 }  // namespace engine

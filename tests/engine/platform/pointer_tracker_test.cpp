@@ -87,5 +87,25 @@ TEST(PointerTracker, MovesAfterAPressWaitForTheNextFrame) {
     EXPECT_EQ(input.pointerPosition, (Vec2{50, 50}));
 }
 
+// A touch the system takes away ends the press on a frame of its own, as a release would,
+// but shows as a cancel, never as a release; with nothing held it is nothing.
+TEST(PointerTracker, ACancelEndsThePressWithoutARelease) {
+    PointerTracker tracker;
+    Input input;
+    tracker.Press({4, 4});
+    tracker.Move({6, 6});
+    tracker.Cancel();
+    Frame(tracker, input);
+    EXPECT_TRUE(input.pointerDown);
+    Frame(tracker, input);
+    EXPECT_TRUE(input.pointerCancelled);
+    EXPECT_FALSE(input.pointerUp || input.pointerHeld);
+    EXPECT_EQ(input.pointerPosition, (Vec2{6, 6}));
+
+    tracker.Cancel();
+    Frame(tracker, input);
+    EXPECT_FALSE(input.pointerCancelled || input.pointerUp || input.pointerHeld);
+}
+
 }  // namespace
 }  // namespace engine

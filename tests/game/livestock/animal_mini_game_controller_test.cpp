@@ -69,6 +69,8 @@ TEST(AnimalMiniGameTest, HoldingGivesABubbleEachIntervalAndMovingOffStopsThem) {
 // set once.
 TEST(AnimalMiniGameTest, TheTimerStopsAtZeroAndTheRunEndsOnce) {
     LivestockFixture f;
+    // The clock stands still, so that no hour begins and saves during the run.
+    f.game().timeSpeed = f.game().timing = 1e6f;
     furrow::AnimalController& cow = OpenRun(f);
     f.RunSeconds(kCountDown);
     f.Press("Mini Game Animal");
