@@ -3,7 +3,9 @@
 // (Debian's firefox-esr, in a window, as headless Firefox has no WebGL here) through
 // puppeteer, and WebKit (Debian's WebKitWebDriver and its MiniBrowser) through
 // selenium, both on a private Xvfb display with sound going to a PulseAudio null sink.
-//   Usage: node tests/web/engines_test.mjs DIST_DIR FURROW (the native game, which says where the widgets are)
+//   Usage: node tests/web/engines_test.mjs DIST_DIR FURROW [ENGINE...]
+//   (FURROW is the native game, which says where the widgets are; ENGINE is Firefox or
+//   WebKit, both when none is named)
 import { spawn } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { mkdtemp, rm } from 'node:fs/promises';
@@ -23,7 +25,9 @@ const firefox = process.env.FIREFOX || '/usr/bin/firefox-esr';
 const webKitDriver = process.env.WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver';
 const miniBrowser = ['4.1', '4.0', '6.0'].map((v) => `/usr/lib/x86_64-linux-gnu/webkit2gtk-${v}/MiniBrowser`).find(existsSync);
 
-const [dist, furrow] = process.argv.slice(2);
+const [dist, furrow, ...named] = process.argv.slice(2);
+const engines = [['Firefox', playInFirefox], ['WebKit', playInWebKit]]
+    .filter(([engine]) => named.length === 0 || named.includes(engine));
 const work = await mkdtemp(join(tmpdir(), 'furrow-engines-'));
 const started = [];
 let failed = false;
@@ -32,7 +36,7 @@ try {
     const server = await serveFolder(dist);
     const url = `http://127.0.0.1:${server.address().port}/index.html`;
     try {
-        for (const [engine, play] of [['Firefox', playInFirefox], ['WebKit', playInWebKit]]) {
+        for (const [engine, play] of engines) {
             try {
                 const seen = await play(url, env);
                 console.log(`engines test: ${engine} played (${seen.sound})`);
