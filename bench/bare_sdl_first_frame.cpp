@@ -4,7 +4,6 @@
 // difference between the two is what the game itself adds.
 #include <SDL.h>
 
-
 #include "bench/sdl_yardstick.hpp"
 
 namespace {
@@ -15,8 +14,8 @@ constexpr const char* kProgram = "bare_sdl_first_frame";
 
 int main(int, char**) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return yardstick::Fail(kProgram, "SDL_Init");
-    SDL_Window* window = SDL_CreateWindow("Furrow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          1280, 720, SDL_WINDOW_RESIZABLE);
+    SDL_Window* window =
+        SDL_CreateWindow("Furrow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, SDL_WINDOW_RESIZABLE);
     if (window == nullptr) return yardstick::Fail(kProgram, "SDL_CreateWindow");
     SDL_Renderer* renderer = yardstick::CreateRenderer(window);
     if (renderer == nullptr) return yardstick::Fail(kProgram, "SDL_CreateRenderer");

@@ -68,14 +68,17 @@ Times GameFrames(const char* dataDir, int frames, std::string& rendererName) {
     furrow::GameApp app(platform, 1, false);
     app.LoadFirstScene("MainGame");
     CloseTutorial(app);
-    const Times times = Measure(frames, [&] { return platform.Seconds(); }, [&] { app.engine().RunFrame(1.0f / 60); });
+    const Times times = Measure(
+        frames, [&] { return platform.Seconds(); }, [&] { app.engine().RunFrame(1.0f / 60); });
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(static_cast<engine::SdlRenderer*>(platform.renderer())->sdl(), &info);
     rendererName = info.name;
     return times;
 }
 
-double Seconds() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+double Seconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 // One opaque picture of the art's resolution (a third of the screen each way, rounded
 // up), copied onto the whole window and shown, as the game's window is made.
@@ -89,7 +92,8 @@ Times FloorFrames(int frames) {
     if (!renderer) throw std::runtime_error(std::string("no renderer for the floor: ") + SDL_GetError());
     SDL_RenderSetLogicalSize(renderer, 1280, 720);
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWidth * kHeight));
-    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
     SDL_Texture* picture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
     SDL_UpdateTexture(picture, nullptr, pixels.data(), kWidth * 4);
@@ -120,9 +124,10 @@ int main(int argc, char** argv) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
         const Times floor = FloorFrames(frames);
         SDL_Quit();
-        std::printf("{\"renderer\":\"%s\",\"medianMs\":%.3f,\"p95Ms\":%.3f,\"meanMs\":%.3f,\"floorMedianMs\":%.3f,"
-                    "\"frames\":%d}\n",
-                    rendererName.c_str(), game.median, game.p95, game.mean, floor.median, frames);
+        std::printf(
+            "{\"renderer\":\"%s\",\"medianMs\":%.3f,\"p95Ms\":%.3f,\"meanMs\":%.3f,\"floorMedianMs\":%.3f,"
+            "\"frames\":%d}\n",
+            rendererName.c_str(), game.median, game.p95, game.mean, floor.median, frames);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "desktop_frame_time: %s\n", e.what());

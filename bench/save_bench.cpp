@@ -95,7 +95,8 @@ void CountAllocations(benchmark::State& state, const HeapCounter& used, std::siz
     const auto decodes = static_cast<double>(state.iterations());
     state.counters["fileBytes"] = static_cast<double>(fileBytes);
     state.counters["allocsPerDecode"] = static_cast<double>(used.allocations) / decodes;
-    state.counters["allocBytesPerFileByte"] = static_cast<double>(used.bytes) / decodes / static_cast<double>(fileBytes);
+    state.counters["allocBytesPerFileByte"] =
+        static_cast<double>(used.bytes) / decodes / static_cast<double>(fileBytes);
 }
 
 // Loading into the record that holds the last load, as a record that is read again
@@ -170,9 +171,7 @@ void BM_SaveGameToDisk(benchmark::State& state) {
     const furrow::GameManager& game = *furrow::GameManager::Buat();
     std::string error;
     for (auto _ : state) {
-        const bool saved = furrow::SaveSystem::WriteRecord(
-            app.engine(), furrow::SaveData(game),
-            error);
+        const bool saved = furrow::SaveSystem::WriteRecord(app.engine(), furrow::SaveData(game), error);
         if (!saved) state.SkipWithError(("the save could not be written: " + error).c_str());
     }
     std::filesystem::remove_all(dataDir);

@@ -40,8 +40,8 @@ SDL_Texture* MakeSprite(SDL_Renderer* renderer, int index) {
 int main(int, char**) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return yardstick::Fail(kProgram, "SDL_Init");
     if (TTF_Init() != 0) return yardstick::Fail(kProgram, "TTF_Init");
-    SDL_Window* window = SDL_CreateWindow("Furrow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                          SDL_WINDOW_RESIZABLE);
+    SDL_Window* window =
+        SDL_CreateWindow("Furrow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, SDL_WINDOW_RESIZABLE);
     if (window == nullptr) return yardstick::Fail(kProgram, "SDL_CreateWindow");
     SDL_Renderer* renderer = yardstick::CreateRenderer(window);
     if (renderer == nullptr) return yardstick::Fail(kProgram, "SDL_CreateRenderer");

@@ -22,7 +22,7 @@ public:
     };
     struct State {
         std::string name;
-        float duration = 0;  // 0: holds until a transition
+        float duration = 0;                         // 0: holds until a transition
         std::function<void(float progress)> apply;  // progress 0..1 over the duration
         std::vector<AnimationEvent> events;
         std::string next;  // entered when the duration runs out; empty: hold the last frame
@@ -30,8 +30,8 @@ public:
     struct Transition {
         std::string from;  // a state name, or "*" for any state of the layer
         std::string to;
-        std::string trigger;    // fires when this trigger is set...
-        std::string boolName;   // ...or when this bool has `boolValue`
+        std::string trigger;   // fires when this trigger is set...
+        std::string boolName;  // ...or when this bool has `boolValue`
         bool boolValue = true;
     };
 

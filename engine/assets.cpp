@@ -30,7 +30,8 @@ bool Done(const std::shared_future<std::shared_ptr<const AudioClip>>& made) {
 }  // namespace
 
 std::shared_ptr<const AudioClip> Assets::FindClip(const std::string& name) const {
-    if (auto later = madeLater_.find(name); later != madeLater_.end() && Done(later->second)) return later->second.get();
+    if (auto later = madeLater_.find(name); later != madeLater_.end() && Done(later->second))
+        return later->second.get();
     auto it = clips_.find(name);
     return it == clips_.end() ? nullptr : it->second;
 }

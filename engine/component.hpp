@@ -36,10 +36,10 @@ public:
     // Pointer callbacks for the topmost collider on this object under the pointer, which
     // is a finger: it is over a collider only while it touches the screen.
     virtual void OnPointerEnter() {}  // the pointer came over it: on its press, or sliding onto it
-    virtual void OnPointerDown() {}  // primary pointer went down over it (after its enter)
-    virtual void OnPointerUp() {}    // primary pointer released while over it
-    virtual void OnPointerOver() {}  // every frame the pointer is over it
-    virtual void OnPointerExit() {}  // the pointer left it (or something on top took it)
+    virtual void OnPointerDown() {}   // primary pointer went down over it (after its enter)
+    virtual void OnPointerUp() {}     // primary pointer released while over it
+    virtual void OnPointerOver() {}   // every frame the pointer is over it
+    virtual void OnPointerExit() {}   // the pointer left it (or something on top took it)
 
     GameObject& gameObject() const { return *gameObject_; }
     Scene& scene() const;

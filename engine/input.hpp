@@ -16,9 +16,9 @@ struct Input {
     // Ended this frame without a release: the system took the touch (an edge swipe, the
     // notification shade, a palm). The press is over, but nothing is clicked or dropped.
     bool pointerCancelled = false;
-    Vec2 pointerPosition;      // logical screen pixels, y down
+    Vec2 pointerPosition;               // logical screen pixels, y down
     std::vector<std::string> keysDown;  // key names that went down this frame, e.g. "N", "F5"
-    float wheel = 0;  // mouse-wheel notches this frame, positive away from the player
+    float wheel = 0;                    // mouse-wheel notches this frame, positive away from the player
 
     bool GetKeyDown(const std::string& key) const {
         return std::find(keysDown.begin(), keysDown.end(), key) != keysDown.end();

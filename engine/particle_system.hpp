@@ -18,12 +18,12 @@ public:
     float lifetime = 1;       // seconds
     Vec2 velocityMin;         // start velocity, each axis uniform in [min, max], units/s
     Vec2 velocityMax;
-    Vec2 gravity;             // units/s²
+    Vec2 gravity;  // units/s²
     Color color;
-    bool fadeOut = false;     // alpha falls to 0 over each particle's life
-    bool unlit = false;       // ignores the global light (sparkles glow at night)
-    float size = 0.1f;        // world units, edge of the square
-    Vec2 emissionArea;        // size of the box, centred on the object, particles start in
+    bool fadeOut = false;  // alpha falls to 0 over each particle's life
+    bool unlit = false;    // ignores the global light (sparkles glow at night)
+    float size = 0.1f;     // world units, edge of the square
+    Vec2 emissionArea;     // size of the box, centred on the object, particles start in
     int maxParticles = 100;
     bool playOnAwake = true;
     bool screenWide = false;  // spans the view (weather): left out under reduced motion

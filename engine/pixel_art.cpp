@@ -65,7 +65,8 @@ public:
             else ReadStatement(WithoutTrailingComment(trimmed));
         }
         if (state_ != State::Top)
-            Fail("missing end of " + std::string(state_ == State::Palette ? "palette" : "sprite") + " \"" + blockName_ + "\"",
+            Fail("missing end of " + std::string(state_ == State::Palette ? "palette" : "sprite") + " \"" + blockName_ +
+                     "\"",
                  blockLine_);
     }
 
@@ -221,7 +222,8 @@ void LoadPixelArtFolder(FileSystem& files, const std::string& indexFile, Rendere
         if (entry.empty() || entry[0] == '#') continue;
         const std::string path = folder + entry;
         const std::optional<std::string> text = files.ReadAsset(path);
-        if (!text) throw std::runtime_error(indexFile + ": cannot read \"" + path + "\" at line " + std::to_string(line));
+        if (!text)
+            throw std::runtime_error(indexFile + ": cannot read \"" + path + "\" at line " + std::to_string(line));
         LoadPixelArt(*text, path, renderer, assets, palettes);
     }
 }

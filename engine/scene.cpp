@@ -58,7 +58,8 @@ void Scene::DontDestroyOnLoad(GameObject& object) {
 void Scene::Activate() {
     activated_ = true;
     for (std::size_t i = 0; i < objects_.size(); ++i)
-        for (std::size_t k = 0; k < objects_[i]->components_.size(); ++k) RefreshComponent(*objects_[i]->components_[k]);
+        for (std::size_t k = 0; k < objects_[i]->components_.size(); ++k)
+            RefreshComponent(*objects_[i]->components_[k]);
 }
 
 void Scene::WakeSubtree(GameObject& object) {
@@ -385,7 +386,9 @@ Vec2 Scene::WorldToScreen(Vec2 world) const {
 
 float Scene::PixelsPerWorldUnit() const { return mainCamera ? mainCamera->PixelsPerUnit() : 1; }
 
-Color Scene::LightTint() const { return globalLight && globalLight->isActiveAndEnabled() ? globalLight->Tint() : Color{}; }
+Color Scene::LightTint() const {
+    return globalLight && globalLight->isActiveAndEnabled() ? globalLight->Tint() : Color{};
+}
 
 Collider* Scene::ColliderAt(Vec2 screen) const {
     // Beside the world's picture there is no world to touch.
@@ -416,7 +419,8 @@ void Scene::WalkUI(GameObject& object, const UIFrame& parent,
         frame.alpha = parent.alpha * ui->alpha;
         frame.interactable = parent.interactable && ui->interactable;
         for (auto& c : object.components_)
-            if (auto* element = dynamic_cast<UIElement*>(c.get()); element && element->isActiveAndEnabled()) visit(*element, frame);
+            if (auto* element = dynamic_cast<UIElement*>(c.get()); element && element->isActiveAndEnabled())
+                visit(*element, frame);
         if (ui->ClipsChildren()) frame.clip = frame.screen;
         const Vec2 offset = ui->ChildOffset();
         frame.screen.x += offset.x * scale;

@@ -25,7 +25,8 @@ void SceneManager::ApplyPendingLoad() {
     if (active_) {
         std::vector<GameObject*> survivors;
         for (const auto& object : active_->objects())
-            if (object->persistent() && !object->transform.parent && !object->destroyPending()) survivors.push_back(object.get());
+            if (object->persistent() && !object->transform.parent && !object->destroyPending())
+                survivors.push_back(object.get());
         for (GameObject* survivor : survivors) next->Adopt(active_->Release(*survivor));
     }
     std::swap(active_, next);

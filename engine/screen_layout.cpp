@@ -13,8 +13,8 @@ ScreenLayout ScreenLayout::For(const Screen& screen) {
     layout.cssPerLogical = fit;
     layout.canvas = {width / fit, height / fit};
     // Whole pixels, so the world's art lands on the same pixel grid on every screen.
-    layout.world = {std::round((layout.canvas.x - kPictureWidth) * 0.5f), std::round((layout.canvas.y - kPictureHeight) * 0.5f),
-                    kPictureWidth, kPictureHeight};
+    layout.world = {std::round((layout.canvas.x - kPictureWidth) * 0.5f),
+                    std::round((layout.canvas.y - kPictureHeight) * 0.5f), kPictureWidth, kPictureHeight};
     // Widgets grow with the screen as the picture does, but never below a fingertip.
     const float cssPerUnit = std::max(fit, kFingerCss / kFingerUnits);
     layout.uiScale = cssPerUnit / fit;

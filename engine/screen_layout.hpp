@@ -14,17 +14,17 @@ namespace engine {
 struct ScreenLayout {
     static constexpr float kPictureWidth = 1280;  // the world's picture, logical pixels
     static constexpr float kPictureHeight = 720;
-    static constexpr float kFingerUnits = 64;     // UI units of the smallest tap target
-    static constexpr float kFingerCss = 44;       // CSS pixels a fingertip needs
+    static constexpr float kFingerUnits = 64;  // UI units of the smallest tap target
+    static constexpr float kFingerCss = 44;    // CSS pixels a fingertip needs
     // The square in the top-right corner that a web page keeps for its own menu button
     // (its edge, CSS pixels); the widgets leave it free on every platform.
     static constexpr float kPageCornerCss = 52;
 
     Screen screen;
-    Vec2 canvas{kPictureWidth, kPictureHeight};          // logical pixels of the whole screen
-    Rect world{0, 0, kPictureWidth, kPictureHeight};     // the world's picture in the canvas
-    float cssPerLogical = 1;                             // CSS pixels per logical pixel
-    float uiScale = 1;                                   // logical pixels per UI unit
+    Vec2 canvas{kPictureWidth, kPictureHeight};       // logical pixels of the whole screen
+    Rect world{0, 0, kPictureWidth, kPictureHeight};  // the world's picture in the canvas
+    float cssPerLogical = 1;                          // CSS pixels per logical pixel
+    float uiScale = 1;                                // logical pixels per UI unit
 
     static ScreenLayout For(const Screen& screen);
     // The canvas in UI units: the room the widgets have.

@@ -16,7 +16,8 @@ void SpriteRenderer::DrawWorld(Renderer& renderer, const Scene& scene) const {
     const float h = static_cast<float>(sprite->height) / sprite->pixelsPerUnit * std::fabs(scale.y) * ppu;
     const Vec2 centre = scene.WorldToScreen(t.position());
     const Color tint = unlit ? color : color * scene.LightTint();
-    renderer.DrawTexture(sprite->texture, {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h}, tint, flipX != (scale.x < 0));
+    renderer.DrawTexture(sprite->texture, {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h}, tint,
+                         flipX != (scale.x < 0));
 }
 
 }  // namespace engine

@@ -49,8 +49,10 @@ void TileMap::DrawWorld(Renderer& renderer, const Scene& scene) const {
     if (std::find(tiles.begin(), tiles.end(), nullptr) == tiles.end()) {
         if (tiles != bakedTiles_) Bake(renderer);
         if (baked_) {
-            renderer.DrawTexture(baked_, {std::floor(left), std::floor(top), std::round(edge * static_cast<float>(columns)),
-                                          std::round(edge * static_cast<float>(rows()))}, tint, false);
+            renderer.DrawTexture(baked_,
+                                 {std::floor(left), std::floor(top), std::round(edge * static_cast<float>(columns)),
+                                  std::round(edge * static_cast<float>(rows()))},
+                                 tint, false);
             return;
         }
     }
@@ -59,7 +61,8 @@ void TileMap::DrawWorld(Renderer& renderer, const Scene& scene) const {
         const auto column = static_cast<float>(static_cast<int>(i) % columns);
         const auto row = static_cast<float>(static_cast<int>(i) / columns);
         // Whole pixels, so neighbouring tiles never leave a hairline gap between them.
-        const Rect dst{std::floor(left + column * edge), std::floor(top + row * edge), std::ceil(edge), std::ceil(edge)};
+        const Rect dst{std::floor(left + column * edge), std::floor(top + row * edge), std::ceil(edge),
+                       std::ceil(edge)};
         renderer.DrawTexture(tiles[i]->texture, dst, tint, false);
     }
 }

@@ -23,7 +23,8 @@ void Transform::SetPosition(Vec2 world) {
     }
     const Vec2 origin = parent->transform.position();
     const Vec2 scale = parent->transform.lossyScale();
-    localPosition = {scale.x != 0 ? (world.x - origin.x) / scale.x : 0, scale.y != 0 ? (world.y - origin.y) / scale.y : 0};
+    localPosition = {scale.x != 0 ? (world.x - origin.x) / scale.x : 0,
+                     scale.y != 0 ? (world.y - origin.y) / scale.y : 0};
 }
 
 }  // namespace engine

@@ -18,8 +18,11 @@ void Tweener::Replace(Tween tween) {
 void Tweener::FadeAlpha(UIElement& target, float to, float duration, bool unscaledTime) {
     const float from = target.alpha;
     UIElement* element = &target;
-    Tween tween{element, target.lifetime().watch(),
-                [element, from, to](float t) { element->alpha = from + (to - from) * t; }, {}, duration};
+    Tween tween{element,
+                target.lifetime().watch(),
+                [element, from, to](float t) { element->alpha = from + (to - from) * t; },
+                {},
+                duration};
     tween.unscaled = unscaledTime;
     Replace(std::move(tween));
 }
@@ -64,9 +67,7 @@ void Tweener::Step(float scaledDt, float unscaledDt, bool reducedMotion) {
         tween.apply(1 - (1 - t) * (1 - t));
         if (t >= 1 && tween.onComplete) completed.push_back(std::move(tween.onComplete));
     }
-    std::erase_if(tweens_, [](const Tween& t) {
-        return t.watch.expired() || t.elapsed >= t.duration;
-    });
+    std::erase_if(tweens_, [](const Tween& t) { return t.watch.expired() || t.elapsed >= t.duration; });
     for (auto& done : completed) done();
 }
 

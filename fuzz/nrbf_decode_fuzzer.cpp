@@ -63,11 +63,13 @@ void CheckOnePass(std::string_view bytes) {
         } else if (m.binaryType == nrbf::BinaryType::StringArray) {
             same = root.GetStringArray(i) && Entries(*root.GetStringArray(i)) == Entries(fast.StringArray(i));
         } else if (m.primitiveType == nrbf::PrimitiveType::Int32) {
-            if (m.binaryType == nrbf::BinaryType::Primitive) same = root.GetInt32(i) && *root.GetInt32(i) == fast.Int32(i);
+            if (m.binaryType == nrbf::BinaryType::Primitive)
+                same = root.GetInt32(i) && *root.GetInt32(i) == fast.Int32(i);
             else if (root.GetInt32Array(i)) SameArray(fast.Int32Array(i), *root.GetInt32Array(i), i);
             else same = false;
         } else if (m.primitiveType == nrbf::PrimitiveType::Boolean) {
-            if (m.binaryType == nrbf::BinaryType::Primitive) same = root.GetBool(i) && *root.GetBool(i) == fast.Boolean(i);
+            if (m.binaryType == nrbf::BinaryType::Primitive)
+                same = root.GetBool(i) && *root.GetBool(i) == fast.Boolean(i);
             else if (root.GetBoolArray(i)) SameArray(fast.BooleanArray(i), *root.GetBoolArray(i), i);
             else same = false;
         } else if (m.primitiveType == nrbf::PrimitiveType::Single) {

@@ -6,9 +6,7 @@ namespace nrbf {
 
 namespace {
 
-Error NotFound(std::string_view memberName) {
-    return Error{0, "member " + Quoted(memberName) + " is missing"};
-}
+Error NotFound(std::string_view memberName) { return Error{0, "member " + Quoted(memberName) + " is missing"}; }
 
 Error Mismatch(const Member& member, std::string_view wanted) {
     const std::string what = member.value.IsNull() ? "null" : WithArticle(member.value.Describe());

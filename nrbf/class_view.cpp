@@ -79,9 +79,15 @@ Error ClassView::Mismatch(std::size_t member, std::string_view wanted) const {
     const Slot& slot = SlotOf(member);
     std::string what;
     switch (slot.kind) {
-        case Slot::Kind::Null: what = "null"; break;
-        case Slot::Kind::Primitive: what = WithArticle(PrimitiveTypeName(slot.primitive)); break;
-        default: what = WithArticle(doc_.Describe(doc_.record(slot.value))); break;
+        case Slot::Kind::Null:
+            what = "null";
+            break;
+        case Slot::Kind::Primitive:
+            what = WithArticle(PrimitiveTypeName(slot.primitive));
+            break;
+        default:
+            what = WithArticle(doc_.Describe(doc_.record(slot.value)));
+            break;
     }
     return Error{0, "member " + Quoted(MemberName(member)) + " is " + what + ", not " + std::string(wanted)};
 }

@@ -26,8 +26,10 @@ bool IsObjectRecord(RecordType type) {
         case RecordType::BinaryArray:
         case RecordType::ArraySinglePrimitive:
         case RecordType::ArraySingleObject:
-        case RecordType::ArraySingleString: return true;
-        default: return false;
+        case RecordType::ArraySingleString:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -54,11 +56,16 @@ Document::Document(std::string_view bytes, const Limits& limits) : bytes_(bytes)
 
 std::string Document::Describe(const Record& r) const {
     switch (r.kind) {
-        case Kind::String: return "String";
-        case Kind::Class: return "class " + std::string(ClassName(r));
-        case Kind::PrimitiveArray: return std::string(PrimitiveTypeName(r.entries.primitive)) + " array";
-        case Kind::StringArray: return "String array";
-        case Kind::ObjectArray: break;
+        case Kind::String:
+            return "String";
+        case Kind::Class:
+            return "class " + std::string(ClassName(r));
+        case Kind::PrimitiveArray:
+            return std::string(PrimitiveTypeName(r.entries.primitive)) + " array";
+        case Kind::StringArray:
+            return "String array";
+        case Kind::ObjectArray:
+            break;
     }
     return "Object array";
 }
@@ -132,7 +139,9 @@ void Document::FillTop() {
         }
         const RecordType type = ReadRecordType();
         switch (type) {
-            case RecordType::BinaryLibrary: ReadLibrary(); continue;
+            case RecordType::BinaryLibrary:
+                ReadLibrary();
+                continue;
             case RecordType::ObjectNull:
                 AddSlot(index, Slot::Kind::Null, PrimitiveType::Null, at, 0);
                 ++filled;
@@ -140,7 +149,8 @@ void Document::FillTop() {
             case RecordType::ObjectNullMultiple256:
             case RecordType::ObjectNullMultiple: {
                 if (owner.kind == Kind::Class) {
-                    FailAt(at, "a run of nulls cannot stand among the members of object id " + std::to_string(owner.id));
+                    FailAt(at,
+                           "a run of nulls cannot stand among the members of object id " + std::to_string(owner.id));
                 }
                 const std::size_t count = type == RecordType::ObjectNullMultiple256
                                               ? in_.U8("the null count")
@@ -157,8 +167,9 @@ void Document::FillTop() {
             case RecordType::MemberPrimitiveTyped: {
                 const PrimitiveType primitive = PrimitiveCodec::ReadType(in_, "the primitive type");
                 if (expect.type != BinaryType::Object) {
-                    FailAt(at, Where(owner, filled) + " is declared " + DeclaredTypeName(expect.type, expect.primitive) +
-                                   " but the record holds " + WithArticle(PrimitiveTypeName(primitive)));
+                    FailAt(at, Where(owner, filled) + " is declared " +
+                                   DeclaredTypeName(expect.type, expect.primitive) + " but the record holds " +
+                                   WithArticle(PrimitiveTypeName(primitive)));
                 }
                 const auto valueAt = static_cast<std::uint32_t>(in_.Offset());
                 PrimitiveCodec::Skip(in_, primitive, limits_.maxStringBytes);
@@ -224,11 +235,14 @@ void Document::ReadLibrary() {
             records_[index].text = TextOf(text);
             return index;
         }
-        case RecordType::BinaryArray: return ReadBinaryArray(offset);
+        case RecordType::BinaryArray:
+            return ReadBinaryArray(offset);
         case RecordType::ArraySinglePrimitive:
         case RecordType::ArraySingleObject:
-        case RecordType::ArraySingleString: return ReadArray(type, offset);
-        default: return ReadClass(type, offset);
+        case RecordType::ArraySingleString:
+            return ReadArray(type, offset);
+        default:
+            return ReadClass(type, offset);
     }
 }
 
@@ -297,7 +311,9 @@ Document::Expect Document::ReadAdditionalInfo(BinaryType type, MemberInfo* membe
     Expect expect{type, PrimitiveType::Null};
     switch (type) {
         case BinaryType::Primitive:
-        case BinaryType::PrimitiveArray: expect.primitive = PrimitiveCodec::ReadType(in_, "the primitive type"); break;
+        case BinaryType::PrimitiveArray:
+            expect.primitive = PrimitiveCodec::ReadType(in_, "the primitive type");
+            break;
         case BinaryType::SystemClass:
         case BinaryType::Class: {
             const std::string_view name = in_.LengthPrefixedString("a class name", limits_.maxStringBytes);
@@ -312,7 +328,8 @@ Document::Expect Document::ReadAdditionalInfo(BinaryType type, MemberInfo* membe
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
     return expect;
 }
@@ -382,7 +399,8 @@ std::uint32_t Document::ReadPrimitiveArray(std::int32_t id, std::size_t offset, 
     return index;
 }
 
-[[gnu::always_inline]] inline std::uint32_t Document::AddRecord(Kind kind, std::int32_t id, std::size_t offset, std::size_t length, Expect entries) {
+[[gnu::always_inline]] inline std::uint32_t Document::AddRecord(Kind kind, std::int32_t id, std::size_t offset,
+                                                                std::size_t length, Expect entries) {
     if (records_.size() >= limits_.maxObjects) {
         FailAt(offset, "the stream holds more than " + std::to_string(limits_.maxObjects) + " objects");
     }
@@ -423,8 +441,9 @@ void Document::CloseRecord() {
     if (nested > 0) regroup_ = true;
 }
 
-[[gnu::always_inline]] inline std::uint32_t Document::AddSlot(std::uint32_t owner, Slot::Kind kind, PrimitiveType primitive, std::uint32_t offset,
-                                std::uint32_t value) {
+[[gnu::always_inline]] inline std::uint32_t Document::AddSlot(std::uint32_t owner, Slot::Kind kind,
+                                                              PrimitiveType primitive, std::uint32_t offset,
+                                                              std::uint32_t value) {
     ++records_[owner].slotCount;
     const auto index = static_cast<std::uint32_t>(slots_.size());
     Slot& slot = slots_.emplace_back();
@@ -438,7 +457,8 @@ void Document::CloseRecord() {
 // A reference to an object already read is checked at once; one to an object further
 // on keeps its id for pass 2, as does one that does not fit, so that faults are still
 // reported in the order of the table.
-[[gnu::always_inline]] inline std::uint32_t Document::AddReference(std::uint32_t owner, std::uint32_t offset, std::int32_t id, Expect expect) {
+[[gnu::always_inline]] inline std::uint32_t Document::AddReference(std::uint32_t owner, std::uint32_t offset,
+                                                                   std::int32_t id, Expect expect) {
     const std::uint32_t* known = recordIndex_.Find(id);
     const bool fits = known && Fits(records_[*known], expect);
     const std::uint32_t slot = AddSlot(owner, Slot::Kind::Reference, PrimitiveType::Null, offset,
@@ -488,8 +508,8 @@ void Document::CheckReference(const Record& owner, std::size_t entry, Slot& slot
     const Record& target = records_[*found];
     const Expect expect = ExpectAt(owner, entry);
     if (!Fits(target, expect)) {
-        const std::string what = target.kind == Kind::Class ? "of class " + std::string(ClassName(target))
-                                                             : WithArticle(Describe(target));
+        const std::string what =
+            target.kind == Kind::Class ? "of class " + std::string(ClassName(target)) : WithArticle(Describe(target));
         FailAt(slot.offset, Where(owner, entry) + " is declared " + DeclaredTypeName(expect.type, expect.primitive) +
                                 " but object id " + std::to_string(id) + " is " + what);
     }
@@ -499,15 +519,21 @@ void Document::CheckReference(const Record& owner, std::size_t entry, Slot& slot
 
 bool Document::Fits(const Record& target, Expect expect) {
     switch (expect.type) {
-        case BinaryType::Object: return true;
-        case BinaryType::String: return target.kind == Kind::String;
+        case BinaryType::Object:
+            return true;
+        case BinaryType::String:
+            return target.kind == Kind::String;
         case BinaryType::SystemClass:
-        case BinaryType::Class: return target.kind != Kind::String;
-        case BinaryType::ObjectArray: return target.kind == Kind::ObjectArray;
-        case BinaryType::StringArray: return target.kind == Kind::StringArray;
+        case BinaryType::Class:
+            return target.kind != Kind::String;
+        case BinaryType::ObjectArray:
+            return target.kind == Kind::ObjectArray;
+        case BinaryType::StringArray:
+            return target.kind == Kind::StringArray;
         case BinaryType::PrimitiveArray:
             return target.kind == Kind::PrimitiveArray && target.entries.primitive == expect.primitive;
-        case BinaryType::Primitive: break;
+        case BinaryType::Primitive:
+            break;
     }
     return false;
 }

@@ -45,8 +45,8 @@ public:
     struct MemberInfo {
         Text name;
         Expect expect;
-        Text className;                                  // SystemClass and Class members
-        std::uint32_t classLibrary = kNoLibrary;         // Class members
+        Text className;                           // SystemClass and Class members
+        std::uint32_t classLibrary = kNoLibrary;  // Class members
     };
     // One member value or array entry as read: null, a run of nulls, a raw primitive,
     // or a reference (an object record read inline becomes a reference to its entry).
@@ -66,14 +66,14 @@ public:
     };
     struct Record {
         Kind kind = Kind::String;
-        Expect entries;            // what array entries may hold; PrimitiveArray: its element type
+        Expect entries;  // what array entries may hold; PrimitiveArray: its element type
         std::int32_t id = 0;
         std::uint32_t offset = 0;
         std::uint32_t length = 0;  // members or entries that the record declares
         std::uint32_t meta = 0;    // Class: its metadata
         std::uint32_t firstSlot = 0;
         std::uint32_t slotCount = 0;
-        Text text;                 // String: its UTF-8; PrimitiveArray: its raw values
+        Text text;  // String: its UTF-8; PrimitiveArray: its raw values
     };
 
     static constexpr std::uint32_t kNoLibrary = 0xFFFFFFFF;

@@ -70,7 +70,9 @@ void Encoder::WriteMemberValue(const Member& m) {
                 return;
             }
             break;
-        case BinaryType::Object: WriteObjectValue(v, where); return;
+        case BinaryType::Object:
+            WriteObjectValue(v, where);
+            return;
         case BinaryType::String:
             if (const std::string* s = v.As<std::string>()) {
                 out_.String(*s, where);
@@ -79,9 +81,15 @@ void Encoder::WriteMemberValue(const Member& m) {
             fits = v.IsNull();
             break;
         case BinaryType::SystemClass:
-        case BinaryType::Class: fits = v.IsNull() || IsReferenceType(v); break;
-        case BinaryType::ObjectArray: fits = v.IsNull() || v.As<ObjectArray>(); break;
-        case BinaryType::StringArray: fits = v.IsNull() || v.As<StringArray>(); break;
+        case BinaryType::Class:
+            fits = v.IsNull() || IsReferenceType(v);
+            break;
+        case BinaryType::ObjectArray:
+            fits = v.IsNull() || v.As<ObjectArray>();
+            break;
+        case BinaryType::StringArray:
+            fits = v.IsNull() || v.As<StringArray>();
+            break;
         case BinaryType::PrimitiveArray: {
             const PrimitiveArray* a = v.As<PrimitiveArray>();
             fits = v.IsNull() || (a && a->Type() == m.primitiveType);

@@ -18,8 +18,8 @@ struct Member {
     std::string name;
     BinaryType binaryType = BinaryType::Object;
     PrimitiveType primitiveType = PrimitiveType::Null;  // of Primitive and PrimitiveArray members
-    std::string className;     // of SystemClass and Class members
-    std::string classLibrary;  // of Class members
+    std::string className;                              // of SystemClass and Class members
+    std::string classLibrary;                           // of Class members
     Value value;
 
     // The member kinds a save holds, declared the way the runtime declares them.

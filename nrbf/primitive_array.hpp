@@ -33,9 +33,13 @@ public:
 
     // The entries if they are of type T, else null.
     template <class T>
-    const std::vector<T>* As() const { return std::get_if<std::vector<T>>(&items_); }
+    const std::vector<T>* As() const {
+        return std::get_if<std::vector<T>>(&items_);
+    }
     template <class T>
-    std::vector<T>* As() { return std::get_if<std::vector<T>>(&items_); }
+    std::vector<T>* As() {
+        return std::get_if<std::vector<T>>(&items_);
+    }
 
     const Items& items() const { return items_; }
     Items& items() { return items_; }

@@ -22,23 +22,39 @@ struct Tag {
 template <class F>
 decltype(auto) WithType(PrimitiveType type, F&& f) {
     switch (type) {
-        case PrimitiveType::Boolean: return f(Tag<bool>{});
-        case PrimitiveType::Byte: return f(Tag<std::uint8_t>{});
-        case PrimitiveType::Char: return f(Tag<char32_t>{});
-        case PrimitiveType::Decimal: return f(Tag<Decimal>{});
-        case PrimitiveType::Double: return f(Tag<double>{});
-        case PrimitiveType::Int16: return f(Tag<std::int16_t>{});
-        case PrimitiveType::Int32: return f(Tag<std::int32_t>{});
-        case PrimitiveType::Int64: return f(Tag<std::int64_t>{});
-        case PrimitiveType::SByte: return f(Tag<std::int8_t>{});
-        case PrimitiveType::Single: return f(Tag<float>{});
-        case PrimitiveType::TimeSpan: return f(Tag<TimeSpan>{});
-        case PrimitiveType::DateTime: return f(Tag<DateTime>{});
-        case PrimitiveType::UInt16: return f(Tag<std::uint16_t>{});
-        case PrimitiveType::UInt32: return f(Tag<std::uint32_t>{});
-        case PrimitiveType::UInt64: return f(Tag<std::uint64_t>{});
+        case PrimitiveType::Boolean:
+            return f(Tag<bool>{});
+        case PrimitiveType::Byte:
+            return f(Tag<std::uint8_t>{});
+        case PrimitiveType::Char:
+            return f(Tag<char32_t>{});
+        case PrimitiveType::Decimal:
+            return f(Tag<Decimal>{});
+        case PrimitiveType::Double:
+            return f(Tag<double>{});
+        case PrimitiveType::Int16:
+            return f(Tag<std::int16_t>{});
+        case PrimitiveType::Int32:
+            return f(Tag<std::int32_t>{});
+        case PrimitiveType::Int64:
+            return f(Tag<std::int64_t>{});
+        case PrimitiveType::SByte:
+            return f(Tag<std::int8_t>{});
+        case PrimitiveType::Single:
+            return f(Tag<float>{});
+        case PrimitiveType::TimeSpan:
+            return f(Tag<TimeSpan>{});
+        case PrimitiveType::DateTime:
+            return f(Tag<DateTime>{});
+        case PrimitiveType::UInt16:
+            return f(Tag<std::uint16_t>{});
+        case PrimitiveType::UInt32:
+            return f(Tag<std::uint32_t>{});
+        case PrimitiveType::UInt64:
+            return f(Tag<std::uint64_t>{});
         case PrimitiveType::Null:
-        case PrimitiveType::String: break;
+        case PrimitiveType::String:
+            break;
     }
     throw Failure{Error{0, "no raw value of primitive type " + std::string(PrimitiveTypeName(type))}};
 }

@@ -22,8 +22,7 @@ public:
     static PrimitiveType ReadType(ByteReader& in, std::string_view what);
     static Value Read(ByteReader& in, PrimitiveType type, std::size_t maxStringBytes);
     // `count` entries; fails before allocating when the bytes left cannot hold them.
-    static PrimitiveArray ReadArray(ByteReader& in, PrimitiveType type, std::size_t count,
-                                    std::size_t maxStringBytes);
+    static PrimitiveArray ReadArray(ByteReader& in, PrimitiveType type, std::size_t count, std::size_t maxStringBytes);
     // Checks what Read and ReadArray would read and returns its bytes, decoding nothing.
     static std::string_view Skip(ByteReader& in, PrimitiveType type, std::size_t maxStringBytes);
     static std::string_view SkipArray(ByteReader& in, PrimitiveType type, std::size_t count,

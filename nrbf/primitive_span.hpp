@@ -29,10 +29,10 @@ public:
         if constexpr (std::is_same_v<T, bool>) {
             return raw_[i] != 0;
         } else {
-            using Bits = std::conditional_t<sizeof(T) == 8, std::uint64_t,
-                                            std::conditional_t<sizeof(T) == 4, std::uint32_t,
-                                                               std::conditional_t<sizeof(T) == 2, std::uint16_t,
-                                                                                  std::uint8_t>>>;
+            using Bits =
+                std::conditional_t<sizeof(T) == 8, std::uint64_t,
+                                   std::conditional_t<sizeof(T) == 4, std::uint32_t,
+                                                      std::conditional_t<sizeof(T) == 2, std::uint16_t, std::uint8_t>>>;
             const Bits bits = LoadLittle<Bits>(raw_.data() + i * sizeof(T));
             return BitCopy<T>(bits);
         }

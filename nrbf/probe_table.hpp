@@ -68,7 +68,8 @@ private:
         if (left >= 8 && left <= 16)
             return Mix(h ^ Load<std::uint64_t>(p) ^ std::rotl(Load<std::uint64_t>(p + left - 8), 29));
         for (; left >= 8; p += 8, left -= 8) h = Mix(h ^ Load<std::uint64_t>(p));
-        if (left >= 4) return Mix(h ^ Load<std::uint32_t>(p) ^ (std::uint64_t{Load<std::uint32_t>(p + left - 4)} << 32));
+        if (left >= 4)
+            return Mix(h ^ Load<std::uint32_t>(p) ^ (std::uint64_t{Load<std::uint32_t>(p + left - 4)} << 32));
         for (; left > 0; ++p, --left) h = (h << 8) ^ static_cast<std::uint8_t>(*p);
         return Mix(h);
     }

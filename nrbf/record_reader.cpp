@@ -92,14 +92,17 @@ private:
                     r_.values_.push_back(static_cast<std::uint32_t>(in_.Offset()));
                     in_.Bytes(FixedSize(m.primitiveType), "a primitive value");
                     break;
-                case BinaryType::String: r_.values_.push_back(StringValue(TypeOf(in_.U8("the record type")))); break;
+                case BinaryType::String:
+                    r_.values_.push_back(StringValue(TypeOf(in_.U8("the record type"))));
+                    break;
                 case BinaryType::StringArray:
                 case BinaryType::PrimitiveArray:
                     // Arrays follow the root; their kinds are checked once they are read.
                     Expect(TypeOf(in_.U8("the record type")), RecordType::MemberReference);
                     r_.values_.push_back(Id(in_.I32("the referenced id")));
                     break;
-                default: throw OtherLayout{};
+                default:
+                    throw OtherLayout{};
             }
         }
     }
@@ -120,8 +123,10 @@ private:
                 Expect(r_.kinds_[id], Kind::String);
                 return id;
             }
-            case RecordType::ObjectNull: return 0;
-            default: throw OtherLayout{};
+            case RecordType::ObjectNull:
+                return 0;
+            default:
+                throw OtherLayout{};
         }
     }
 
@@ -178,9 +183,14 @@ private:
         }
         std::size_t nulls = 0;
         switch (type) {
-            case RecordType::ObjectNullMultiple256: nulls = in_.U8("the null count"); break;
-            case RecordType::ObjectNullMultiple: nulls = static_cast<std::size_t>(in_.Count("the null count")); break;
-            default: throw OtherLayout{};
+            case RecordType::ObjectNullMultiple256:
+                nulls = in_.U8("the null count");
+                break;
+            case RecordType::ObjectNullMultiple:
+                nulls = static_cast<std::size_t>(in_.Count("the null count"));
+                break;
+            default:
+                throw OtherLayout{};
         }
         if (nulls == 0 || nulls > left) throw OtherLayout{};
         word = kNullRun | static_cast<std::uint32_t>(nulls);

@@ -81,11 +81,11 @@ private:
     enum class Kind : std::uint8_t { None, Class, String, PrimitiveArray, StringArray };
     // No initialisers: the table is written where kinds_ marks an object, never cleared.
     struct Object {
-        std::uint32_t at;          // String: its UTF-8; PrimitiveArray: its raw values
-        std::uint32_t size;        // bytes of those; StringArray: its entries
-        std::uint32_t first;       // StringArray: its first entry word
-        std::uint32_t words;       // StringArray: its entry words
-        PrimitiveType primitive;   // PrimitiveArray: its element type
+        std::uint32_t at;         // String: its UTF-8; PrimitiveArray: its raw values
+        std::uint32_t size;       // bytes of those; StringArray: its entries
+        std::uint32_t first;      // StringArray: its first entry word
+        std::uint32_t words;      // StringArray: its entry words
+        PrimitiveType primitive;  // PrimitiveArray: its element type
     };
 
     class Pass;  // the one pass over the stream that fills the tables
@@ -112,8 +112,8 @@ private:
     bool read_ = false;
     // Per member: where a primitive's bytes start, or the id of its string or array (0: null).
     InlineVector<std::uint32_t, 64> values_;
-    std::array<Kind, kIdLimit> kinds_{};   // None until an object of that id is read
-    std::array<Object, kIdLimit> objects_; // filled where kinds_ says so
+    std::array<Kind, kIdLimit> kinds_{};    // None until an object of that id is read
+    std::array<Object, kIdLimit> objects_;  // filled where kinds_ says so
     InlineVector<std::uint32_t, 256> entries_;
 };
 

@@ -76,16 +76,20 @@ void StreamWriter::ClassMetadata(std::string_view name, std::span<const MemberTy
             case BinaryType::Primitive:
             case BinaryType::PrimitiveArray:
                 if (!IsValueType(m.primitiveType)) {
-                    Fail("member " + Quoted(m.name) + " is declared " + DeclaredTypeName(m.binaryType, m.primitiveType));
+                    Fail("member " + Quoted(m.name) + " is declared " +
+                         DeclaredTypeName(m.binaryType, m.primitiveType));
                 }
                 Byte(static_cast<std::uint8_t>(m.primitiveType));
                 break;
-            case BinaryType::SystemClass: CheckedText(m.className, classNamePlace); break;
+            case BinaryType::SystemClass:
+                CheckedText(m.className, classNamePlace);
+                break;
             case BinaryType::Class:
                 CheckedText(m.className, classNamePlace);
                 Int32(Library(m.classLibrary));
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }
@@ -156,8 +160,7 @@ void StreamWriter::ArrayHeader(RecordType type, std::int32_t id, std::size_t len
     StoreLittle(at + 5, static_cast<std::uint32_t>(length));
 }
 
-void StreamWriter::PrimitiveArrayHeader(std::int32_t id, std::size_t length, PrimitiveType type,
-                                        const Place& where) {
+void StreamWriter::PrimitiveArrayHeader(std::int32_t id, std::size_t length, PrimitiveType type, const Place& where) {
     ArrayHeader(RecordType::ArraySinglePrimitive, id, length, where);
     Byte(static_cast<std::uint8_t>(type));
 }

@@ -34,7 +34,8 @@ Value TreeBuilder::Run() {
     std::vector<Frame> stack;
     const auto open = [&](std::uint32_t index, std::size_t offset) {
         const Record& r = doc_.record(index);
-        if (building_[index]) FailAt(offset, "object id " + std::to_string(r.id) + " contains itself through references");
+        if (building_[index])
+            FailAt(offset, "object id " + std::to_string(r.id) + " contains itself through references");
         if (stack.size() >= limits_.maxDepth) {
             FailAt(offset, "objects nest deeper than " + std::to_string(limits_.maxDepth) + " levels");
         }
@@ -99,9 +100,14 @@ Value TreeBuilder::Run() {
 
 Value TreeBuilder::Leaf(const Slot& slot) {
     switch (slot.kind) {
-        case Slot::Kind::Null: Count(1, 0, slot.offset); return Value();
-        case Slot::Kind::Primitive: Count(1, 0, slot.offset); return Primitive(slot);
-        default: break;
+        case Slot::Kind::Null:
+            Count(1, 0, slot.offset);
+            return Value();
+        case Slot::Kind::Primitive:
+            Count(1, 0, slot.offset);
+            return Primitive(slot);
+        default:
+            break;
     }
     const Record& r = doc_.record(slot.value);
     if (r.kind == Kind::String) {

@@ -7,9 +7,9 @@ namespace nrbf {
 namespace {
 
 // Names of the scalar alternatives, by their index in Value::Variant.
-constexpr const char* kScalarNames[] = {"null",  "Boolean", "Byte",   "Char",     "Decimal", "Double",
-                                        "Int16", "Int32",   "Int64",  "SByte",    "Single",  "TimeSpan",
-                                        "DateTime", "UInt16", "UInt32", "UInt64"};
+constexpr const char* kScalarNames[] = {"null",     "Boolean", "Byte",   "Char",  "Decimal", "Double",
+                                        "Int16",    "Int32",   "Int64",  "SByte", "Single",  "TimeSpan",
+                                        "DateTime", "UInt16",  "UInt32", "UInt64"};
 
 Value::Variant CopyOf(const Value::Variant& data) {
     return std::visit(

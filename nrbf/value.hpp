@@ -39,22 +39,20 @@ using ObjectArray = std::vector<Value>;
 // point), a string, an array, or a class instance. Copies are deep.
 class Value {
 public:
-    using Variant = std::variant<Null, bool, std::uint8_t, char32_t, Decimal, double, std::int16_t, std::int32_t,
-                                 std::int64_t, std::int8_t, float, TimeSpan, DateTime, std::uint16_t,
-                                 std::uint32_t, std::uint64_t, std::string, PrimitiveArray, StringArray,
-                                 ObjectArray, ClassInstanceBox>;
+    using Variant =
+        std::variant<Null, bool, std::uint8_t, char32_t, Decimal, double, std::int16_t, std::int32_t, std::int64_t,
+                     std::int8_t, float, TimeSpan, DateTime, std::uint16_t, std::uint32_t, std::uint64_t, std::string,
+                     PrimitiveArray, StringArray, ObjectArray, ClassInstanceBox>;
 
     // The types a Value holds directly (all but the class instance, which it boxes).
     template <class T>
-    static constexpr bool kHolds =
-        !std::is_same_v<T, ClassInstanceBox> && []<class... Ts>(std::variant<Ts...>*) {
-            return (std::is_same_v<T, Ts> || ...);
-        }(static_cast<Variant*>(nullptr));
+    static constexpr bool kHolds = !std::is_same_v<T, ClassInstanceBox> && []<class... Ts>(std::variant<Ts...>*) {
+        return (std::is_same_v<T, Ts> || ...);
+    }(static_cast<Variant*>(nullptr));
 
     Value();  // null
     template <class T>
-        requires kHolds<std::remove_cvref_t<T>>
-    Value(T&& v) : data_(std::forward<T>(v)) {}
+    requires kHolds<std::remove_cvref_t<T>> Value(T&& v) : data_(std::forward<T>(v)) {}
     Value(const char* text);
     Value(ClassInstance instance);
 

@@ -14,11 +14,12 @@ int main() {
         auto* app = new furrow::GameApp(*platform, furrow::GameApp::FreshSeed(), false);
         platform->AnswerPage({
             .saveNow = [] { furrow::SaveSystem::SaveNow(); },
-            .takeSave = [app](const std::string& bytes) {
-                std::string refusal;
-                furrow::SaveSystem::Import(app->engine(), bytes, refusal);
-                return refusal;
-            },
+            .takeSave =
+                [app](const std::string& bytes) {
+                    std::string refusal;
+                    furrow::SaveSystem::Import(app->engine(), bytes, refusal);
+                    return refusal;
+                },
         });
         app->LoadFirstScene("MainMenu");
         app->engine().StartAudio();

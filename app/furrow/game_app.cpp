@@ -40,7 +40,9 @@ void GameApp::LoadAssets() {
 
 void GameApp::RegisterScenes() {
     engine_.scenes.Register("MainMenu", [](engine::Scene& scene) { BuildMainMenu(scene); });
-    engine_.scenes.Register("MainGame", [this](engine::Scene& scene) { BuildMainGame(scene, *content_, pages_, settings_, developerMode_); });
+    engine_.scenes.Register("MainGame", [this](engine::Scene& scene) {
+        BuildMainGame(scene, *content_, pages_, settings_, developerMode_);
+    });
 }
 
 void GameApp::LoadFirstScene(const std::string& name) { engine_.scenes.LoadScene(name); }

@@ -34,7 +34,8 @@ struct ExpectationFailed : std::runtime_error {
 };
 // Either fault, or the game's own, tied to the line it came from and the exit status it earns.
 struct LineFailure : std::runtime_error {
-    LineFailure(int line, int status, const std::string& message) : std::runtime_error(message), line(line), status(status) {}
+    LineFailure(int line, int status, const std::string& message)
+        : std::runtime_error(message), line(line), status(status) {}
     int line;
     int status;
 };
@@ -56,7 +57,8 @@ std::string RestAfter(const std::string& line, int skip) {
 double Number(const std::string& word, const char* what) {
     char* end = nullptr;
     const double value = std::strtod(word.c_str(), &end);
-    if (end == word.c_str() || *end != '\0') throw ScriptError(std::string(what) + " must be a number, not \"" + word + "\"");
+    if (end == word.c_str() || *end != '\0')
+        throw ScriptError(std::string(what) + " must be a number, not \"" + word + "\"");
     return value;
 }
 
@@ -64,7 +66,8 @@ double Number(const std::string& word, const char* what) {
 long RepeatCount(const std::vector<std::string>& words) {
     if (words.size() < 2) throw ScriptError("usage: repeat N ... end");
     const double times = Number(words[1], "N");
-    if (times < 0 || times != std::floor(times)) throw ScriptError("repeat N takes a whole number of times, not \"" + words[1] + "\"");
+    if (times < 0 || times != std::floor(times))
+        throw ScriptError("repeat N takes a whole number of times, not \"" + words[1] + "\"");
     return static_cast<long>(times);
 }
 
@@ -134,8 +137,8 @@ void HeadlessDriver::PrintRects() {
     for (engine::GameObject* object : TappableObjects(scene)) {
         bool widget = false;
         const engine::Rect r = scene.screen().ToCss(TapRect(scene, *object, widget));
-        std::snprintf(numbers, sizeof numbers, "%.2f %.2f %.2f %.2f", static_cast<double>(r.x), static_cast<double>(r.y),
-                      static_cast<double>(r.w), static_cast<double>(r.h));
+        std::snprintf(numbers, sizeof numbers, "%.2f %.2f %.2f %.2f", static_cast<double>(r.x),
+                      static_cast<double>(r.y), static_cast<double>(r.w), static_cast<double>(r.h));
         *out_ << object->name << '\t' << (widget ? "ui" : "world") << '\t' << numbers << '\n';
     }
     out_->flush();
@@ -333,7 +336,8 @@ void HeadlessDriver::Execute(const std::vector<std::string>& words, const std::s
         platform_->script().PressKey(words[1]);
         RunFrames(1);
     } else if (command == "objects") {
-        for (engine::GameObject* object : TappableObjects(*app_->engine().scenes.active())) *out_ << object->name << '\n';
+        for (engine::GameObject* object : TappableObjects(*app_->engine().scenes.active()))
+            *out_ << object->name << '\n';
         out_->flush();
     } else if (command == "rects") {
         PrintRects();

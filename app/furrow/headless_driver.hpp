@@ -82,10 +82,10 @@ private:
     std::unique_ptr<GameApp> app_;
     bool rendering_ = false;
     Happenings happenings_;
-    std::ostream* out_;                   // where `objects` and `state` print
-    int interactiveLine_ = 0;             // lines read so far in interactive mode
-    std::vector<ScriptLine> openBlock_;   // an interactive `repeat` block still being read
-    int openRepeats_ = 0;                 // how many of its repeats still wait for their `end`
+    std::ostream* out_;                  // where `objects` and `state` print
+    int interactiveLine_ = 0;            // lines read so far in interactive mode
+    std::vector<ScriptLine> openBlock_;  // an interactive `repeat` block still being read
+    int openRepeats_ = 0;                // how many of its repeats still wait for their `end`
 };
 
 }  // namespace furrow

@@ -13,7 +13,8 @@ const char* const kUsage =
     "usage: furrow [--data-dir DIR] [--seed N] [--dev] [--exit-after-first-frame] [--measure-seconds S]\n"
     "       furrow --help\n"
     "       furrow --headless [--data-dir DIR] [--seed N] [--fps F] [--screen WxH[@DPR]] [--tips] --script FILE|-\n"
-    "       furrow --headless --interactive [--data-dir DIR] [--seed N] [--fps F] [--screen WxH[@DPR]] [--tips] --script -\n";
+    "       furrow --headless --interactive [--data-dir DIR] [--seed N] [--fps F] [--screen WxH[@DPR]] [--tips] "
+    "--script -\n";
 
 namespace {
 
@@ -46,7 +47,8 @@ std::optional<engine::Screen> ParseScreen(std::string_view text) {
         text = text.substr(0, at);
     }
     const std::size_t x = text.find('x');
-    if (x == std::string_view::npos || !ParseSide(text.substr(0, x), screen.width) || !ParseSide(text.substr(x + 1), screen.height))
+    if (x == std::string_view::npos || !ParseSide(text.substr(0, x), screen.width) ||
+        !ParseSide(text.substr(x + 1), screen.height))
         return std::nullopt;
     return screen;
 }

@@ -19,7 +19,7 @@ struct LaunchOptions {
     float fps = 60;
     // The screen a headless run is laid out for (--screen WxH[@DPR]), in CSS pixels.
     engine::Screen screen;
-    std::string script;  // file, or "-" for standard input
+    std::string script;        // file, or "-" for standard input
     bool interactive = false;  // answer each command from standard input before reading the next
     bool developer = false;
     bool exitAfterFirstFrame = false;

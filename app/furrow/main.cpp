@@ -38,7 +38,9 @@ void ReportQuitRequest() {
 double CpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -59,7 +61,8 @@ public:
         }
         const double elapsed = now - start_;
         std::printf("measured %.2f s: %ld frames, %.1f frames a second, %.3f s of processor time, %.3f s a second\n",
-                    elapsed, frames_, frames_ / elapsed, CpuSeconds() - cpuAtStart_, (CpuSeconds() - cpuAtStart_) / elapsed);
+                    elapsed, frames_, frames_ / elapsed, CpuSeconds() - cpuAtStart_,
+                    (CpuSeconds() - cpuAtStart_) / elapsed);
         return true;
     }
 

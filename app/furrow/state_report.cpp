@@ -74,8 +74,9 @@ nlohmann::json Farm(const engine::Scene& scene) {
         nlohmann::json& block = farm[std::string(1, plot->farmID)];
         if (block.is_null()) block = nlohmann::json::array();
         while (block.size() <= static_cast<std::size_t>(plot->blockID)) block.push_back(nullptr);
-        block[static_cast<std::size_t>(plot->blockID)] = {
-            {"plantName", plot->plantName}, {"dirtStatus", DirtTypeName(plot->DirtStatus())}, {"dayGrow", plot->dayGrow}};
+        block[static_cast<std::size_t>(plot->blockID)] = {{"plantName", plot->plantName},
+                                                          {"dirtStatus", DirtTypeName(plot->DirtStatus())},
+                                                          {"dayGrow", plot->dayGrow}};
     }
     return farm;
 }
@@ -103,7 +104,9 @@ nlohmann::json Cave(const engine::Scene& scene) {
     if (caves.empty()) return nullptr;
     nlohmann::json blocks = nlohmann::json::array();
     for (const CaveBlockController* block : scene.FindObjectsOfType<CaveBlockController>(true))
-        blocks.push_back({{"blockID", block->blockID}, {"rock", block->generateFloor != 0}, {"randomItem", block->randomItem},
+        blocks.push_back({{"blockID", block->blockID},
+                          {"rock", block->generateFloor != 0},
+                          {"randomItem", block->randomItem},
                           {"stairs", block->stairs}});
     return {{"floor", caves.front()->floor}, {"generateStairs", caves.front()->generateStairs}, {"blocks", blocks}};
 }
@@ -116,7 +119,9 @@ nlohmann::json Ads(const AdScript& ads, const engine::Scene& scene) {
             {"intrestitialReady", ads.intrestitialReady},
             {"timeIncrement", ads.timeIncrement},
             {"banner", service && service->bannerView->gameObject().activeSelf()},
-            {"showing", !showing ? nlohmann::json(nullptr) : *showing == AdFormat::Rewarded ? "Rewarded" : "Interstitial"},
+            {"showing", !showing                         ? nlohmann::json(nullptr)
+                        : *showing == AdFormat::Rewarded ? "Rewarded"
+                                                         : "Interstitial"},
             {"rewardItem", NameOf(ads.rewardItem)},
             {"randomSumReward", ads.randomSumReward}};
 }
@@ -134,16 +139,20 @@ nlohmann::json Forage(const engine::Scene& scene) {
 
 // The player's settings, as the pause screen holds them.
 nlohmann::json Settings(const PlayerSettings& s) {
-    return {{"musicVolume", s.musicVolume},       {"effectsVolume", s.effectsVolume},
-            {"fullScreen", s.fullScreen},         {"firstVisitPages", s.firstVisitPages},
+    return {{"musicVolume", s.musicVolume},
+            {"effectsVolume", s.effectsVolume},
+            {"fullScreen", s.fullScreen},
+            {"firstVisitPages", s.firstVisitPages},
             {"firstVisitsSeen", s.firstVisitsSeen},
-            {"reducedMotion", s.reducedMotion},       {"frameRate", s.frameRate},
+            {"reducedMotion", s.reducedMotion},
+            {"frameRate", s.frameRate},
             {"vibration", s.vibration}};
 }
 
 // The modal pages over the game, topmost first.
 nlohmann::json OpenPage(const engine::Scene& scene) {
-    if (const auto menus = scene.FindObjectsOfType<PauseMenu>(); !menus.empty() && menus.front()->isOpen()) return "Pause";
+    if (const auto menus = scene.FindObjectsOfType<PauseMenu>(); !menus.empty() && menus.front()->isOpen())
+        return "Pause";
     if (const auto* visits = scene.FindObjectOfType<FirstVisitScript>(); visits && !visits->showing().empty())
         return "First Visit";
     return nullptr;
@@ -161,7 +170,8 @@ nlohmann::json OpenPanel(const GameManager& game) {
         if (hud->miniGameCanvas && hud->miniGameCanvas->gameObject().activeInHierarchy()) return "MiniGame";
     }
     const engine::Scene& scene = game.scene();
-    if (const auto* orders = scene.FindObjectOfType<OrdersPanel>(); orders && orders->page->activeInHierarchy()) return "Orders";
+    if (const auto* orders = scene.FindObjectOfType<OrdersPanel>(); orders && orders->page->activeInHierarchy())
+        return "Orders";
     if (const auto* record = scene.FindObjectOfType<StatisticsPage>(); record && record->page->activeInHierarchy())
         return "Farm Record";
     if (const auto* tutorial = engine::SceneManager::running()->FindObjectOfType<TutorialScript>();
@@ -182,13 +192,19 @@ nlohmann::json Fishing(const FishingRodController& rod) {
 }
 
 nlohmann::json ShippingBox(const ShippingBoxData& box) {
-    return {{"slots", SlotList(box.itemSlot, box.stockSlot)}, {"cropSum", box.cropSum},   {"produceSum", box.produceSum},
-            {"mineSum", box.mineSum},                       {"fishingSum", box.fishingSum}, {"otherSum", box.otherSum},
+    return {{"slots", SlotList(box.itemSlot, box.stockSlot)},
+            {"cropSum", box.cropSum},
+            {"produceSum", box.produceSum},
+            {"mineSum", box.mineSum},
+            {"fishingSum", box.fishingSum},
+            {"otherSum", box.otherSum},
             {"allSum", box.allSum}};
 }
 
 nlohmann::json Livestock(const LivestockData& l, const engine::Scene& scene) {
-    nlohmann::json livestock = {{"cow", l.cow}, {"chicken", l.chicken}, {"cowFoodStock", l.cowFoodStock},
+    nlohmann::json livestock = {{"cow", l.cow},
+                                {"chicken", l.chicken},
+                                {"cowFoodStock", l.cowFoodStock},
                                 {"chickenFoodStock", l.chickenFoodStock}};
     AddLivestockSlots(livestock, l, scene);
     return livestock;
@@ -217,7 +233,9 @@ nlohmann::json Orders(const engine::Scene& scene) {
 
 nlohmann::json Progress(const engine::Scene& scene) {
     const nlohmann::json kept = KeptProgress(scene);
-    return kept.is_discarded() ? kept : nlohmann::json{{"achievements", kept["achievements"]}, {"statistics", kept["statistics"]}};
+    return kept.is_discarded()
+               ? kept
+               : nlohmann::json{{"achievements", kept["achievements"]}, {"statistics", kept["statistics"]}};
 }
 
 // The place whose first-visit page is open, or null; absent in a scene without the pages.
@@ -260,9 +278,14 @@ const std::vector<Section>& Sections() {
          [](GameManager& g, const engine::Scene&) {
              return g.shelfData ? SlotList(g.shelfData->itemSlot, g.shelfData->stockSlot) : kAbsent;
          }},
-        {"shippingBox", [](GameManager& g, const engine::Scene&) { return g.shippingBoxData ? ShippingBox(*g.shippingBoxData) : kAbsent; }},
+        {"shippingBox",
+         [](GameManager& g, const engine::Scene&) {
+             return g.shippingBoxData ? ShippingBox(*g.shippingBoxData) : kAbsent;
+         }},
         {"livestock",
-         [](GameManager& g, const engine::Scene& scene) { return g.livestockData ? Livestock(*g.livestockData, scene) : kAbsent; }},
+         [](GameManager& g, const engine::Scene& scene) {
+             return g.livestockData ? Livestock(*g.livestockData, scene) : kAbsent;
+         }},
         {"farm", [](GameManager&, const engine::Scene& scene) { return Farm(scene); }},
         {"cave", [](GameManager&, const engine::Scene& scene) { return Cave(scene); }},
         {"fishing",
@@ -270,7 +293,8 @@ const std::vector<Section>& Sections() {
              const auto rods = scene.FindObjectsOfType<FishingRodController>(true);
              return rods.empty() ? kAbsent : Fishing(*rods.front());
          }},
-        {"ads", [](GameManager&, const engine::Scene& scene) { return AdScript::Buat() ? Ads(*AdScript::Buat(), scene) : kAbsent; }},
+        {"ads", [](GameManager&,
+                   const engine::Scene& scene) { return AdScript::Buat() ? Ads(*AdScript::Buat(), scene) : kAbsent; }},
         {"forage", [](GameManager&, const engine::Scene& scene) { return Forage(scene); }},
         {"orders", [](GameManager&, const engine::Scene& scene) { return Orders(scene); }},
         {"progress", [](GameManager&, const engine::Scene& scene) { return Progress(scene); }},
@@ -300,7 +324,8 @@ void AddHubFields(GameManager& game, const std::vector<std::string>& keys, nlohm
 bool IsStateKey(const std::string& key) {
     if (key == "scene" || key == "triggers" || key == "sounds" || key == "log") return true;
     const auto& rows = SaveRecordLayout();
-    if (std::any_of(rows.begin(), rows.end(), [&](const SaveMember& m) { return IsHubRow(m) && key == m.name; })) return true;
+    if (std::any_of(rows.begin(), rows.end(), [&](const SaveMember& m) { return IsHubRow(m) && key == m.name; }))
+        return true;
     return std::any_of(Sections().begin(), Sections().end(), [&](const Section& s) { return key == s.key; });
 }
 
@@ -323,7 +348,8 @@ void Happenings::CollectFrom(engine::Engine& engine) {
     auto append = [](std::vector<std::string>& to, std::vector<std::string> more) {
         to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     };
-    if (GameManager* game = GameManager::Buat(); game && game->uIAnimator) append(triggers, game->uIAnimator->DrainTriggerLog());
+    if (GameManager* game = GameManager::Buat(); game && game->uIAnimator)
+        append(triggers, game->uIAnimator->DrainTriggerLog());
     append(sounds, engine.mixer.DrainPlayed());
     append(log, engine.log.Drain());
 }

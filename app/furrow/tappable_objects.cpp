@@ -12,7 +12,8 @@ bool Tappable(const engine::Scene& scene, const engine::GameObject& object) {
     for (const auto& c : object.components()) {
         if (!c->isActiveAndEnabled()) continue;
         if (dynamic_cast<const engine::Collider*>(c.get())) return true;
-        if (auto* ui = dynamic_cast<const engine::UIElement*>(c.get()); ui && ui->raycastTarget && scene.EffectiveAlpha(*ui) > 0.001f)
+        if (auto* ui = dynamic_cast<const engine::UIElement*>(c.get());
+            ui && ui->raycastTarget && scene.EffectiveAlpha(*ui) > 0.001f)
             return true;
     }
     return false;
@@ -23,7 +24,8 @@ bool Tappable(const engine::Scene& scene, const engine::GameObject& object) {
 std::vector<engine::GameObject*> TappableObjects(const engine::Scene& scene) {
     std::vector<engine::GameObject*> found;
     for (const auto& object : scene.objects())
-        if (object->activeInHierarchy() && !object->destroyPending() && Tappable(scene, *object)) found.push_back(object.get());
+        if (object->activeInHierarchy() && !object->destroyPending() && Tappable(scene, *object))
+            found.push_back(object.get());
     return found;
 }
 

@@ -22,8 +22,8 @@ struct Instrument {
     float highpass = 0;    // one-pole cut-off; 0 leaves the bottom alone
     float vibrato = 0;     // depth in semitones
     float vibratoRate = 5;
-    float glide = 1;       // a note starts at glide times its pitch and slides to it...
-    float glideTime = 0;   // ...over this long; 0 slides over the note's whole length
+    float glide = 1;         // a note starts at glide times its pitch and slides to it...
+    float glideTime = 0;     // ...over this long; 0 slides over the note's whole length
     float damping = 0.996f;  // pluck: the share of the string's energy kept each period
 };
 

@@ -33,12 +33,11 @@ int Whole(std::string_view text, std::string_view what) {
 
 Waveform WaveformNamed(std::string_view name) {
     static const std::map<std::string_view, Waveform> kNames{
-        {"sine", Waveform::Sine},   {"triangle", Waveform::Triangle}, {"square", Waveform::Square},
-        {"saw", Waveform::Saw},     {"noise", Waveform::Noise},       {"pluck", Waveform::Pluck}};
+        {"sine", Waveform::Sine}, {"triangle", Waveform::Triangle}, {"square", Waveform::Square},
+        {"saw", Waveform::Saw},   {"noise", Waveform::Noise},       {"pluck", Waveform::Pluck}};
     const auto it = kNames.find(name);
     if (it == kNames.end())
-        throw LineFault("unknown waveform \"" + std::string(name) +
-                        "\" (sine, triangle, square, saw, noise or pluck)");
+        throw LineFault("unknown waveform \"" + std::string(name) + "\" (sine, triangle, square, saw, noise or pluck)");
     return it->second;
 }
 
@@ -50,14 +49,20 @@ struct Setting {
 
 const std::map<std::string_view, Setting>& InstrumentSettings() {
     constexpr float kAny = 1e9f;
-    static const std::map<std::string_view, Setting> kSettings{
-        {"volume", {&Instrument::volume, 0, 4}},         {"attack", {&Instrument::attack, 0, kAny}},
-        {"decay", {&Instrument::decay, 0, kAny}},        {"sustain", {&Instrument::sustain, 0, 1}},
-        {"release", {&Instrument::release, 0, kAny}},    {"duty", {&Instrument::duty, 0.01f, 0.99f}},
-        {"noise", {&Instrument::noise, 0, 1}},           {"lowpass", {&Instrument::lowpass, 0, kAny}},
-        {"highpass", {&Instrument::highpass, 0, kAny}},  {"vibrato", {&Instrument::vibrato, 0, 12}},
-        {"vibratoRate", {&Instrument::vibratoRate, 0, kAny}}, {"glide", {&Instrument::glide, 0.01f, 100}},
-        {"glideTime", {&Instrument::glideTime, 0, kAny}}, {"damping", {&Instrument::damping, 0, 1}}};
+    static const std::map<std::string_view, Setting> kSettings{{"volume", {&Instrument::volume, 0, 4}},
+                                                               {"attack", {&Instrument::attack, 0, kAny}},
+                                                               {"decay", {&Instrument::decay, 0, kAny}},
+                                                               {"sustain", {&Instrument::sustain, 0, 1}},
+                                                               {"release", {&Instrument::release, 0, kAny}},
+                                                               {"duty", {&Instrument::duty, 0.01f, 0.99f}},
+                                                               {"noise", {&Instrument::noise, 0, 1}},
+                                                               {"lowpass", {&Instrument::lowpass, 0, kAny}},
+                                                               {"highpass", {&Instrument::highpass, 0, kAny}},
+                                                               {"vibrato", {&Instrument::vibrato, 0, 12}},
+                                                               {"vibratoRate", {&Instrument::vibratoRate, 0, kAny}},
+                                                               {"glide", {&Instrument::glide, 0.01f, 100}},
+                                                               {"glideTime", {&Instrument::glideTime, 0, kAny}},
+                                                               {"damping", {&Instrument::damping, 0, 1}}};
     return kSettings;
 }
 
@@ -192,7 +197,9 @@ public:
         else if (kind == "instrument") AddInstrument(words);
         else if (kind == "pattern") AddPattern(words);
         else if (kind == "track") AddTrack(words, line);
-        else throw LineFault("unknown statement \"" + std::string(kind) + "\" (tempo, length, echo, instrument, pattern or track)");
+        else
+            throw LineFault("unknown statement \"" + std::string(kind) +
+                            "\" (tempo, length, echo, instrument, pattern or track)");
     }
 
     Score Finish(const std::string& file) {
@@ -332,7 +339,8 @@ void AddLayer(Score& sound, const std::vector<std::string>& words) {
 Score ScoreReader::ReadTune(std::string_view text, const std::string& file) {
     TuneBuilder builder;
     int line = 0;
-    ForEachLine(text, file, [&](const std::vector<std::string>& words) { builder.Statement(words, line); }, line);
+    ForEachLine(
+        text, file, [&](const std::vector<std::string>& words) { builder.Statement(words, line); }, line);
     return builder.Finish(file);
 }
 

@@ -21,7 +21,9 @@ void SoundPlayer::Play() {
     voice_ = mixer().Play(clip, volume_, pitch_, loop, bus);
 }
 
-void SoundPlayer::PlayOneShot(std::shared_ptr<const AudioClip> oneShot) { mixer().Play(std::move(oneShot), volume_, pitch_, false, bus); }
+void SoundPlayer::PlayOneShot(std::shared_ptr<const AudioClip> oneShot) {
+    mixer().Play(std::move(oneShot), volume_, pitch_, false, bus);
+}
 
 void SoundPlayer::Stop() {
     if (voice_) mixer().Stop(voice_);

@@ -22,11 +22,16 @@ double OnePoleCoefficient(float cutoff, int sampleRate) {
 
 double Oscillator(Waveform wave, double phase, float duty) {
     switch (wave) {
-        case Waveform::Sine: return std::sin(2 * std::numbers::pi * phase);
-        case Waveform::Triangle: return 4 * std::abs(phase - 0.5) - 1;
-        case Waveform::Square: return phase < duty ? 1 : -1;
-        case Waveform::Saw: return 2 * phase - 1;
-        default: return 0;
+        case Waveform::Sine:
+            return std::sin(2 * std::numbers::pi * phase);
+        case Waveform::Triangle:
+            return 4 * std::abs(phase - 0.5) - 1;
+        case Waveform::Square:
+            return phase < duty ? 1 : -1;
+        case Waveform::Saw:
+            return 2 * phase - 1;
+        default:
+            return 0;
     }
 }
 

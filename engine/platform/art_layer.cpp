@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace engine {
 namespace {
 
@@ -34,8 +33,6 @@ Rect ArtLayer::OnScreen(const Rect& inLayer) const {
     return {inLayer.x * s, inLayer.y * s, inLayer.w * s, inLayer.h * s};
 }
 
-Rect ArtLayer::Covers() const {
-    return OnScreen({0, 0, static_cast<float>(Width()), static_cast<float>(Height())});
-}
+Rect ArtLayer::Covers() const { return OnScreen({0, 0, static_cast<float>(Width()), static_cast<float>(Height())}); }
 
 }  // namespace engine

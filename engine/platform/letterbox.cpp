@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace engine {
 
 Letterbox Letterbox::Fit(int windowWidth, int windowHeight, Vec2 logical) {
@@ -13,7 +12,8 @@ Letterbox Letterbox::Fit(int windowWidth, int windowHeight, Vec2 logical) {
 }
 
 Vec2 Letterbox::ToLogical(Vec2 windowPoint) const {
-    return {std::clamp((windowPoint.x - x) / scale, 0.0f, logical.x), std::clamp((windowPoint.y - y) / scale, 0.0f, logical.y)};
+    return {std::clamp((windowPoint.x - x) / scale, 0.0f, logical.x),
+            std::clamp((windowPoint.y - y) / scale, 0.0f, logical.y)};
 }
 
 Rect Letterbox::ToWindow(const Rect& logical) const {

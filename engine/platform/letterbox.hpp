@@ -8,9 +8,9 @@ namespace engine {
 // Where the logical canvas lies in a window: scaled as large as fits and centred. The
 // canvas has the window's shape, so what is left over is a pixel of rounding at most.
 struct Letterbox {
-    float x = 0;  // left edge of the picture, in window pixels
-    float y = 0;  // top edge
-    float scale = 1;  // window pixels per logical pixel
+    float x = 0;              // left edge of the picture, in window pixels
+    float y = 0;              // top edge
+    float scale = 1;          // window pixels per logical pixel
     Vec2 logical{1280, 720};  // the canvas's size, logical pixels
 
     static Letterbox Fit(int windowWidth, int windowHeight, Vec2 logical = {1280, 720});

@@ -13,9 +13,12 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 float AlignedX(const Rect& box, float width, TextAlign align) {
     switch (align) {
-        case TextAlign::Left: return box.x;
-        case TextAlign::Center: return box.x + (box.w - width) * 0.5f;
-        case TextAlign::Right: return box.x + box.w - width;
+        case TextAlign::Left:
+            return box.x;
+        case TextAlign::Center:
+            return box.x + (box.w - width) * 0.5f;
+        case TextAlign::Right:
+            return box.x + box.w - width;
     }
     return box.x;
 }

@@ -47,21 +47,26 @@ std::string Label::Wrap(Renderer& renderer, const std::string& text, int pixelSi
     }
 }
 
-Label::Layout Label::LayOut(Renderer& renderer, const std::string& shown, Vec2 size, float typeScale, float floorScale) const {
+Label::Layout Label::LayOut(Renderer& renderer, const std::string& shown, Vec2 size, float typeScale,
+                            float floorScale) const {
     const auto at = [&](int pixelSize) {
         return Layout{wrap ? Wrap(renderer, shown, pixelSize, size.x) : shown, pixelSize};
     };
-    const auto scaled = [&](float share) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * share))); };
+    const auto scaled = [&](float share) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * share)));
+    };
     // A line of authored size may stand taller than its strip, as authored; larger type
     // grows no taller than the rect.
     const auto fits = [&](const Layout& layout) {
         const TextSize measured = renderer.MeasureText(layout.text, layout.pixelSize);
-        const bool tallEnough = static_cast<float>(measured.height) <= size.y || (!wrap && layout.pixelSize <= scaled(floorScale));
+        const bool tallEnough =
+            static_cast<float>(measured.height) <= size.y || (!wrap && layout.pixelSize <= scaled(floorScale));
         return static_cast<float>(measured.width) <= size.x && tallEnough;
     };
     Layout layout = at(scaled(typeScale));
-    const int smallest = shrinkToFit ? std::max(1, static_cast<int>(static_cast<float>(scaled(floorScale)) * kSmallestShare))
-                                     : std::min(scaled(floorScale), layout.pixelSize);
+    const int smallest = shrinkToFit
+                             ? std::max(1, static_cast<int>(static_cast<float>(scaled(floorScale)) * kSmallestShare))
+                             : std::min(scaled(floorScale), layout.pixelSize);
     while (layout.pixelSize > smallest && !fits(layout)) layout = at(layout.pixelSize - 1);
     return layout;
 }
@@ -70,8 +75,9 @@ const Label::Layout& Label::Shown(Renderer& renderer, Vec2 size, float typeScale
     Cached& c = cached_;
     if (c.renderer != &renderer || c.text != text || c.fontSize != fontSize || c.wrap != wrap ||
         c.shrinkToFit != shrinkToFit || !(c.size == size) || c.typeScale != typeScale || c.floorScale != floorScale)
-        c = {&renderer, text, fontSize, wrap, shrinkToFit, size, typeScale, floorScale,
-             LayOut(renderer, text, size, typeScale, floorScale)};
+        c = {&renderer, text,        fontSize,
+             wrap,      shrinkToFit, size,
+             typeScale, floorScale,  LayOut(renderer, text, size, typeScale, floorScale)};
     return c.layout;
 }
 

@@ -38,7 +38,8 @@ public:
     // type `typeScale` times its `fontSize`. Scaled type too big for the rect comes down
     // as far as it must, but never below `fontSize` times `floorScale` (the size it has
     // without a larger text setting): a player's larger text takes the room there is.
-    Layout LayOut(Renderer& renderer, const std::string& text, Vec2 size, float typeScale = 1, float floorScale = 1) const;
+    Layout LayOut(Renderer& renderer, const std::string& text, Vec2 size, float typeScale = 1,
+                  float floorScale = 1) const;
 
     void Draw(Renderer& renderer, const Rect& screen, float effectiveAlpha) override;
 

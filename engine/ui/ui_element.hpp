@@ -32,12 +32,15 @@ public:
     Rect PlacedIn(const Rect& parent, float scale) const {
         if (fillParent) return {parent.x + rect.x * scale, parent.y + rect.y * scale, parent.w, parent.h};
         const float w = rect.w * scale, h = rect.h * scale;
-        return {parent.x + anchor.x * (parent.w - w) + rect.x * scale, parent.y + anchor.y * (parent.h - h) + rect.y * scale, w, h};
+        return {parent.x + anchor.x * (parent.w - w) + rect.x * scale,
+                parent.y + anchor.y * (parent.h - h) + rect.y * scale, w, h};
     }
 
     // Draws the element at its screen rectangle with the subtree's alpha applied.
     virtual void Draw(Renderer& renderer, const Rect& screen, float effectiveAlpha) {
-        (void)renderer; (void)screen; (void)effectiveAlpha;
+        (void)renderer;
+        (void)screen;
+        (void)effectiveAlpha;
     }
     // Offset that this element applies to its children (scroll views move their content).
     virtual Vec2 ChildOffset() const { return {}; }

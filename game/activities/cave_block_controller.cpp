@@ -33,7 +33,8 @@ void CaveBlockController::OnPointerDown() {
     if (type == "Hoe" && generateFloor == 0) Hoe();
     else if (type == "Hammer" && generateFloor != 0) Hammer();
     // Stairs answer every tap by leading down; anything else that did nothing says why.
-    else if (!stairs) GameManager::Buat()->Refuse(generateFloor != 0 ? "Break the rock with the hammer" : "Dig here with the hoe");
+    else if (!stairs)
+        GameManager::Buat()->Refuse(generateFloor != 0 ? "Break the rock with the hammer" : "Dig here with the hoe");
 }
 
 void CaveBlockController::Generate() {

@@ -22,10 +22,10 @@ struct Item;
 class CaveBlockController : public engine::Component {
 public:
     CaveController* caveController = nullptr;
-    std::int32_t blockID = 0;              // compared with the cave's stairs choice
-    engine::GameObject* rock = nullptr;    // shown while the block carries a rock
-    std::int32_t randomItem = 5;           // index into the cave's mining items; 5 holds nothing
-    std::int32_t generateFloor = 0;        // 1 while the block carries a rock
+    std::int32_t blockID = 0;            // compared with the cave's stairs choice
+    engine::GameObject* rock = nullptr;  // shown while the block carries a rock
+    std::int32_t randomItem = 5;         // index into the cave's mining items; 5 holds nothing
+    std::int32_t generateFloor = 0;      // 1 while the block carries a rock
     const engine::Sprite* normalDirt = nullptr;
     const engine::Sprite* hoeDirt = nullptr;
     bool stairs = false;  // the stairs are uncovered here

@@ -38,21 +38,21 @@ public:
     engine::GameObject* fish = nullptr;
     float fishPosition = 0;
     float fishDestination = 0;
-    float fishTimer = 0;            // seconds until the fish picks a new destination
-    float timerMultiplicator = 3;   // longest time between destination changes
-    float fishSpeed = 0;            // velocity state of the fish's smoothing
-    float smoothMotion = 1;         // smoothing time of the fish, in seconds
+    float fishTimer = 0;           // seconds until the fish picks a new destination
+    float timerMultiplicator = 3;  // longest time between destination changes
+    float fishSpeed = 0;           // velocity state of the fish's smoothing
+    float smoothMotion = 1;        // smoothing time of the fish, in seconds
     engine::GameObject* hook = nullptr;
     float hookPosition = 0;
-    float hookSize = 0.1f;          // the hook travels from hookSize / 0.4 to 1 - hookSize / 0.4
-    float hookPower = 5;            // progress per second while the fish is in the hook
+    float hookSize = 0.1f;  // the hook travels from hookSize / 0.4 to 1 - hookSize / 0.4
+    float hookPower = 5;    // progress per second while the fish is in the hook
     float hookProgress = kStartingProgress;
-    float hookPullVelocity = 0;     // bar fractions per frame
-    float hookPullPower = 0.01f;    // velocity gained per second while reeling
-    float hookGravityPower = 0.005f;  // velocity lost per second
+    float hookPullVelocity = 0;                 // bar fractions per frame
+    float hookPullPower = 0.01f;                // velocity gained per second while reeling
+    float hookGravityPower = 0.005f;            // velocity lost per second
     float hookProgressDegradationPower = 0.1f;  // progress lost per second while the fish is out
     bool pause = false;
-    bool klik = false;              // the reel button is held
+    bool klik = false;  // the reel button is held
     // Drawn from its bottom edge at `hookProgress` of its full height.
     engine::GameObject* progressBarContainer = nullptr;
 

@@ -21,17 +21,17 @@ public:
 
     static constexpr float kShortestWait = 5;  // seconds from a cast or a lost bite to the next bite
     static constexpr float kLongestWait = 10;
-    static constexpr float kBiteLength = 5;    // seconds a fish stays on the hook
+    static constexpr float kBiteLength = 5;         // seconds a fish stays on the hook
     static constexpr float kLateStrikeSeconds = 2;  // a press this soon after a lost bite was meant for it
 
-    engine::Animator* animator = nullptr;  // trigger "Throw"; bools "Hook" (a bite) and "Hit" (the strike)
-    float timerHook = 0;                   // seconds until the next bite
-    bool hook = false;                     // a fish is biting now
-    bool hit = false;                      // struck: the reeling game runs
-    float timeHooked = kBiteLength;        // seconds left of the bite; held full while waiting
+    engine::Animator* animator = nullptr;           // trigger "Throw"; bools "Hook" (a bite) and "Hit" (the strike)
+    float timerHook = 0;                            // seconds until the next bite
+    bool hook = false;                              // a fish is biting now
+    bool hit = false;                               // struck: the reeling game runs
+    float timeHooked = kBiteLength;                 // seconds left of the bite; held full while waiting
     engine::GameObject* fishingMiniGame = nullptr;  // the reeling game's panel
-    engine::Button* equipTool = nullptr;   // the HUD's equip slot, usable again at the end
-    engine::Label* tittle = nullptr;       // the bag panel's title
+    engine::Button* equipTool = nullptr;            // the HUD's equip slot, usable again at the end
+    engine::Label* tittle = nullptr;                // the bag panel's title
 
     // Casts: hides the bag, shows the reel button and waits 5 to 10 s for a bite.
     void Throw();

@@ -38,23 +38,23 @@ public:
     std::string androidBannerId;
     std::string androidInterstitialId;
     std::string androidRewardedId;
-    engine::Icon* itemImage = nullptr;       // the offered reward's picture
-    engine::Label* sumText = nullptr;        // its amount
-    engine::Label* itemNameText = nullptr;   // its name
-    engine::GameObject* adsIcon = nullptr;   // starts the rewarded ad; shown once one has loaded
+    engine::Icon* itemImage = nullptr;      // the offered reward's picture
+    engine::Label* sumText = nullptr;       // its amount
+    engine::Label* itemNameText = nullptr;  // its name
+    engine::GameObject* adsIcon = nullptr;  // starts the rewarded ad; shown once one has loaded
     engine::Panel* adsRewardPanel = nullptr;
-    std::vector<Tools*> rewardItemList;      // at least one
-    Tools* rewardItem = nullptr;             // the reward on offer
-    bool intrestitialReady = false;          // a rewarded ad is requested; the waiting time is stopped
-    float timeIntrestitialShow = 60;         // seconds of waiting before a rewarded ad is requested
-    float timeIncrement = 0;                 // seconds left of the waiting time
+    std::vector<Tools*> rewardItemList;  // at least one
+    Tools* rewardItem = nullptr;         // the reward on offer
+    bool intrestitialReady = false;      // a rewarded ad is requested; the waiting time is stopped
+    float timeIntrestitialShow = 60;     // seconds of waiting before a rewarded ad is requested
+    float timeIncrement = 0;             // seconds left of the waiting time
     std::int32_t randomItemReward = 0;
-    std::int32_t randomSumReward = 0;        // 1 or 2
-    bool reward = false;                     // earned, and the panel has not opened yet
+    std::int32_t randomSumReward = 0;  // 1 or 2
+    bool reward = false;               // earned, and the panel has not opened yet
     std::int32_t rewardMoney = 150;
-    float retryDelay = 5;                    // seconds before a failed load is tried again
-    engine::Vec2 panelShownPosition;         // where the reward panel sits while open
-    engine::Vec2 panelHiddenPosition;        // ... and while closed, off the screen
+    float retryDelay = 5;              // seconds before a failed load is tried again
+    engine::Vec2 panelShownPosition;   // where the reward panel sits while open
+    engine::Vec2 panelHiddenPosition;  // ... and while closed, off the screen
 
     AdScript();
     ~AdScript() override;

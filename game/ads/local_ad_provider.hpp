@@ -24,15 +24,15 @@ namespace furrow {
 // from this component's frame tick or from its close button, so on the main thread.
 class LocalAdProvider : public engine::Component, public AdProvider {
 public:
-    float loadDelay = 5;             // seconds from a request to a loaded ad
-    bool failToLoad = false;         // every request fails, as with no ads to serve
-    float rewardedSeconds = 15;      // length of a rewarded ad
-    float interstitialSeconds = 5;   // length of an interstitial
+    float loadDelay = 5;            // seconds from a request to a loaded ad
+    bool failToLoad = false;        // every request fails, as with no ads to serve
+    float rewardedSeconds = 15;     // length of a rewarded ad
+    float interstitialSeconds = 5;  // length of an interstitial
 
-    engine::Panel* bannerView = nullptr;            // the strip at the top; shown once a banner is
-    engine::Panel* rewardedScreen = nullptr;        // full-screen, while a rewarded ad runs
-    engine::Label* rewardedCountdown = nullptr;     // its whole seconds left
-    engine::Panel* interstitialScreen = nullptr;    // full-screen, while an interstitial runs
+    engine::Panel* bannerView = nullptr;          // the strip at the top; shown once a banner is
+    engine::Panel* rewardedScreen = nullptr;      // full-screen, while a rewarded ad runs
+    engine::Label* rewardedCountdown = nullptr;   // its whole seconds left
+    engine::Panel* interstitialScreen = nullptr;  // full-screen, while an interstitial runs
     engine::Label* interstitialCountdown = nullptr;
 
     void Initialize(std::function<void()> onComplete) override;

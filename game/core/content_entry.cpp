@@ -80,9 +80,7 @@ float ContentEntry::Fraction(const std::string& key) {
     return static_cast<float>(number);
 }
 
-std::size_t ContentEntry::Length(const std::string& key) const {
-    return IsList(key) ? object_.find(key)->size() : 0;
-}
+std::size_t ContentEntry::Length(const std::string& key) const { return IsList(key) ? object_.find(key)->size() : 0; }
 
 bool ContentEntry::IsList(const std::string& key) const {
     auto found = object_.find(key);
@@ -157,7 +155,8 @@ bool ContentEntry::AsBool(const Json& value, const std::string& label) const {
     return value.get<bool>();
 }
 
-std::int32_t ContentEntry::AsInt(const Json& value, const std::string& label, std::int32_t min, std::int32_t max) const {
+std::int32_t ContentEntry::AsInt(const Json& value, const std::string& label, std::int32_t min,
+                                 std::int32_t max) const {
     Expect(value.is_number_integer(), value, label, "a whole number");
     const bool tooBig = value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t(kContentMaxInt);
     const std::int64_t number = tooBig ? std::int64_t(kContentMaxInt) + 1 : value.get<std::int64_t>();

@@ -50,8 +50,8 @@ public:
 private:
     struct Level {
         bool list;
-        std::size_t index;         // a list's entry being read
-        std::string key;           // an object's key being read
+        std::size_t index;           // a list's entry being read
+        std::string key;             // an object's key being read
         std::set<std::string> keys;  // an object's keys so far
     };
 
@@ -78,11 +78,19 @@ public:
 
     bool operator()(int, Json::parse_event_t event, const Json& parsed) {
         switch (event) {
-            case Json::parse_event_t::object_start: place_.Opened(false); break;
-            case Json::parse_event_t::array_start: place_.Opened(true); break;
+            case Json::parse_event_t::object_start:
+                place_.Opened(false);
+                break;
+            case Json::parse_event_t::array_start:
+                place_.Opened(true);
+                break;
             case Json::parse_event_t::object_end:
-            case Json::parse_event_t::array_end: place_.Closed(); break;
-            case Json::parse_event_t::value: place_.ValueDone(); break;
+            case Json::parse_event_t::array_end:
+                place_.Closed();
+                break;
+            case Json::parse_event_t::value:
+                place_.ValueDone();
+                break;
             case Json::parse_event_t::key:
                 if (!place_.Key(parsed.get<std::string>())) {
                     const std::string entry = place_.Entry();
@@ -143,7 +151,8 @@ Json ParseContentJson(const std::string& text, const std::string& fileName) {
     } catch (const Json::parse_error& error) {
         const std::string entry = place.Entry();
         const std::string field = place.Field();
-        const std::string in = entry + (!entry.empty() && !field.empty() ? ", " : "") + (field.empty() ? "" : "field " + field);
+        const std::string in =
+            entry + (!entry.empty() && !field.empty() ? ", " : "") + (field.empty() ? "" : "field " + field);
         throw ContentError(fileName + ": JSON syntax error at " + SyntaxFault(text, error) +
                            (in.empty() ? "" : " (in " + in + ")"));
     } catch (const Json::out_of_range& error) {

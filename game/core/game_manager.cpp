@@ -111,7 +111,8 @@ void GameManager::ShowWeather() {
 }
 
 void GameManager::AdvanceLight(float frameTime) {
-    if (dayNightCycleController && dayNightCycleController->day) dayNightCycleController->time += frameTime * kLightPerSecond;
+    if (dayNightCycleController && dayNightCycleController->day)
+        dayNightCycleController->time += frameTime * kLightPerSecond;
 }
 
 void GameManager::ClockStep() {

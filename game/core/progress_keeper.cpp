@@ -39,7 +39,8 @@ void ProgressKeeper::Start() {
 void ProgressKeeper::Update() {
     const GameManager& game = *GameManager::Buat();
     const CaveController* cave = CaveController::Buat();
-    if (cave && game.caveContent && game.caveContent->activeInHierarchy() && cave->floor > progress.statistics.deepestFloor) {
+    if (cave && game.caveContent && game.caveContent->activeInHierarchy() &&
+        cave->floor > progress.statistics.deepestFloor) {
         progress.statistics.deepestFloor = cave->floor;
         Changed();
     }
@@ -54,13 +55,15 @@ void ProgressKeeper::DrawTodaysOrders() {
     orders.season = game.season;
     orders.date = game.date;
     orders.dayNumber = progress.statistics.daysPlayed;
-    orders.requests = OrderGenerator(orderValues).Draw(progress.farm, orders.dayNumber, SeasonIndex(game.season), game.date);
+    orders.requests =
+        OrderGenerator(orderValues).Draw(progress.farm, orders.dayNumber, SeasonIndex(game.season), game.date);
     Changed();
 }
 
 std::int32_t ProgressKeeper::InBag(const std::string& item) {
     const auto& slots = GameManager::Buat()->bagData->itemSlot;
-    return static_cast<std::int32_t>(std::count_if(slots.begin(), slots.end(), [&](const Item* i) { return i && i->name == item; }));
+    return static_cast<std::int32_t>(
+        std::count_if(slots.begin(), slots.end(), [&](const Item* i) { return i && i->name == item; }));
 }
 
 const Item* ProgressKeeper::OfferedItem(const std::string& name) const {
@@ -133,17 +136,24 @@ std::int32_t ProgressKeeper::Measure(AchievementMeasure measure) const {
             for (const auto& [name, count] : s.crops) most = std::max(most, count);
             return most;
         }
-        case AchievementMeasure::Fish: return s.fish;
-        case AchievementMeasure::Ore: return s.ore;
+        case AchievementMeasure::Fish:
+            return s.fish;
+        case AchievementMeasure::Ore:
+            return s.ore;
         case AchievementMeasure::Animals: {
             const LivestockData* livestock = GameManager::Buat()->livestockData;
             return livestock ? engine::SaturatingAdd(livestock->cow, livestock->chicken) : 0;
         }
-        case AchievementMeasure::CaveFloor: return s.deepestFloor;
-        case AchievementMeasure::MoneyEarned: return s.moneyEarned;
-        case AchievementMeasure::OrdersFilled: return s.ordersFilled;
-        case AchievementMeasure::OrderDays: return s.orderDays;
-        case AchievementMeasure::DaysPlayed: return s.daysPlayed;
+        case AchievementMeasure::CaveFloor:
+            return s.deepestFloor;
+        case AchievementMeasure::MoneyEarned:
+            return s.moneyEarned;
+        case AchievementMeasure::OrdersFilled:
+            return s.ordersFilled;
+        case AchievementMeasure::OrderDays:
+            return s.orderDays;
+        case AchievementMeasure::DaysPlayed:
+            return s.daysPlayed;
     }
     return 0;
 }

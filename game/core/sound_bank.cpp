@@ -78,7 +78,8 @@ void SoundBank::RenderTunesInBackground(engine::Platform& platform, engine::Asse
         std::promise<ClipRef> made;
     };
     auto tunes = std::make_shared<std::vector<Tune>>();
-    for (const char* tune : kTunes) tunes->push_back({std::string(kMusicPrefix) + tune, ReadTune(platform.files(), tune), {}});
+    for (const char* tune : kTunes)
+        tunes->push_back({std::string(kMusicPrefix) + tune, ReadTune(platform.files(), tune), {}});
     std::vector<std::shared_future<ClipRef>> made;
     for (Tune& tune : *tunes) made.push_back(tune.made.get_future().share());
     std::function<void()> work = [tunes] {
@@ -101,7 +102,8 @@ std::shared_ptr<const engine::AudioClip> SoundBank::Ready(engine::FileSystem& fi
     if (auto rendered = assets.FindClip(clip->name); rendered && !rendered->samples.empty()) return rendered;
     if (assets.ClipInTheMaking(clip->name)) return nullptr;
     const std::string_view tune = std::string_view(clip->name).substr(kMusicPrefix.size());
-    auto rendered = std::make_shared<engine::AudioClip>(engine::Synthesizer().Render(ReadTune(files, tune), clip->name));
+    auto rendered =
+        std::make_shared<engine::AudioClip>(engine::Synthesizer().Render(ReadTune(files, tune), clip->name));
     assets.AddClip(rendered);
     return rendered;
 }

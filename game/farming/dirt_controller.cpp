@@ -96,7 +96,8 @@ std::optional<std::string> DirtController::WhyNothing(const Tools* tool) const {
         if (HasPlant()) return WhyNotRipe();
         return Tilled() ? "Pick a seed bag to sow this soil" : "Till the soil with the hoe, then sow seeds";
     }
-    if (type == "Hoe") return Tilled() ? "Already tilled: sow it with a seed bag" : "The ground is frozen: no tilling in snow";
+    if (type == "Hoe")
+        return Tilled() ? "Already tilled: sow it with a seed bag" : "The ground is frozen: no tilling in snow";
     if (type == "Watering Can") {
         if (tool->waterStock == 0) return "The can is empty: fill it at the pond";
         return Tilled() ? "Already watered today" : "Till the soil with the hoe before watering";

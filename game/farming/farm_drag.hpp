@@ -34,9 +34,9 @@ private:
     void End();
 
     bool active_ = false;
-    const Tools* tool_ = nullptr;              // in hand at the press; null for an empty hand
+    const Tools* tool_ = nullptr;                // in hand at the press; null for an empty hand
     std::vector<const DirtController*> worked_;  // in the order the finger reached them
-    std::vector<std::string> reasons_;         // the refusals' reasons, each once, as they came
+    std::vector<std::string> reasons_;           // the refusals' reasons, each once, as they came
 };
 
 }  // namespace furrow

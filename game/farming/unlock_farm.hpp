@@ -14,7 +14,7 @@ namespace furrow {
 // than `thisObject`, or hiding the lock would stop it for good.
 class UnlockFarm : public engine::Component {
 public:
-    std::int32_t farmIndex = 0;               // blocks owned for this one to open
+    std::int32_t farmIndex = 0;                // blocks owned for this one to open
     engine::GameObject* thisObject = nullptr;  // shown while the block is locked
 
     void Update() override;

@@ -48,7 +48,8 @@ void BagData::RestoreSlots() {
     // A bag of level 2 or 3 saved more names than the authored three slots hold.
     GrowToLevel();
     for (std::size_t i = 0; i < itemSlot.size(); ++i)
-        itemSlot[i] = RestoreSlot(catalogue.items, MirrorEntry(mirrors.bagItemName, i, std::string(kKosong)), itemSlot[i]);
+        itemSlot[i] =
+            RestoreSlot(catalogue.items, MirrorEntry(mirrors.bagItemName, i, std::string(kKosong)), itemSlot[i]);
     for (std::size_t i = 0; i < kToolSlots; ++i) {
         const std::string name = MirrorEntry(mirrors.bagToolsName, i, std::string(kKosong));
         toolSlot[i] = RestoreSlot(catalogue.tools, name, toolSlot[i]);

@@ -36,7 +36,7 @@ public:
     std::vector<Item*> itemSlot = std::vector<Item*>(3);  // null is an empty slot
     std::array<Tools*, kToolSlots> toolSlot{};
     std::array<std::int32_t, kToolSlots> toolStock{};  // count of each tool slot (0 for durable tools)
-    Item* addItem = nullptr;  // the filler added or removed when the capacity changes
+    Item* addItem = nullptr;                           // the filler added or removed when the capacity changes
 
     // Restores the slots and the hand from the mirrors, then refreshes the HUD.
     void Start() override;

@@ -13,9 +13,9 @@ namespace furrow {
 struct Item {
     std::string name = "New Item";
     const engine::Sprite* Icon = nullptr;
-    std::string itemType;      // "Crop", "Produce", "Mine", "Fishing" or "Other"
-    std::int32_t Stock = 0;    // pieces while on the shelf or in the shipping box
-    std::int32_t price = 0;    // sale value of one piece; also its shop price
+    std::string itemType;    // "Crop", "Produce", "Mine", "Fishing" or "Other"
+    std::int32_t Stock = 0;  // pieces while on the shelf or in the shipping box
+    std::int32_t price = 0;  // sale value of one piece; also its shop price
 };
 
 }  // namespace furrow

@@ -18,7 +18,7 @@ class ItemContainer : public engine::Component {
 public:
     static constexpr std::size_t kSlots = 15;
 
-    std::vector<Item*> itemSlot = std::vector<Item*>(kSlots);        // null is an empty slot
+    std::vector<Item*> itemSlot = std::vector<Item*>(kSlots);                 // null is an empty slot
     std::vector<std::int32_t> stockSlot = std::vector<std::int32_t>(kSlots);  // pieces per slot
 
     // Fills the slots from the mirrors (last record named alike wins; an unknown name,

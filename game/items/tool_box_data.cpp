@@ -37,7 +37,8 @@ void ToolBoxData::StoreTool(std::size_t i) {
     if (i >= BagData::kToolSlots || !bag.toolSlot[i]) return;
     Tools& tool = *bag.toolSlot[i];
     const std::int32_t count = tool.tools ? 0 : bag.toolStock[i];
-    auto same = std::find_if(toolSlot.begin(), toolSlot.end(), [&](const Tools* t) { return t && t->name == tool.name; });
+    auto same =
+        std::find_if(toolSlot.begin(), toolSlot.end(), [&](const Tools* t) { return t && t->name == tool.name; });
     auto target = same != toolSlot.end() ? same : std::find(toolSlot.begin(), toolSlot.end(), nullptr);
     // Seeds that would carry the stack past its count's limit are refused as a full box is.
     const auto index = [&](auto at) { return static_cast<std::size_t>(at - toolSlot.begin()); };

@@ -15,7 +15,7 @@ class ToolBoxData : public engine::Component {
 public:
     static constexpr std::size_t kSlots = 15;
 
-    bool toolBoxShow = false;  // set while the storage panel shows the tool box
+    bool toolBoxShow = false;                                    // set while the storage panel shows the tool box
     std::vector<Tools*> toolSlot = std::vector<Tools*>(kSlots);  // null is an empty slot
     std::vector<std::int32_t> stockSlot = std::vector<std::int32_t>(kSlots);
 

@@ -13,7 +13,7 @@ namespace furrow {
 // and shares its name with the Plant it sows; every other tool is durable.
 struct Tools {
     std::string name = "New Tool";
-    std::string toolType;          // "Hoe", "Watering Can", "Sickle", "Hammer", "Seed", ...
+    std::string toolType;  // "Hoe", "Watering Can", "Sickle", "Hammer", "Seed", ...
     std::int32_t level = 1;
     const engine::Sprite* Icon = nullptr;
     std::int32_t price = 0;

@@ -68,22 +68,22 @@ void AnimalMiniGameController::Begin() {
     }
     endStarted_ = false;
     countDown_ = scene().sequences().Start(lifetime(), engine::Sequence()
-                                                            .Then([this] {
-                                                                Show(cowNormal);
-                                                                sparkling->SetActive(false);
-                                                                PlayState("CountDown");
-                                                            })
-                                                            .Wait(kCountDownSeconds)
-                                                            .Then([this] { timeActive = true; }));
+                                                           .Then([this] {
+                                                               Show(cowNormal);
+                                                               sparkling->SetActive(false);
+                                                               PlayState("CountDown");
+                                                           })
+                                                           .Wait(kCountDownSeconds)
+                                                           .Then([this] { timeActive = true; }));
 }
 
 void AnimalMiniGameController::StartEnd() {
     endStarted_ = true;
     endingSlot_ = animalController;
-    ending_ = scene().sequences().Start(lifetime(), engine::Sequence()
-                                                         .Then([this] { PlayState("Finish"); })
-                                                         .Wait(kFinishSeconds)
-                                                         .Then([this] { EndRun(endingSlot_); }));
+    ending_ = scene().sequences().Start(
+        lifetime(), engine::Sequence().Then([this] { PlayState("Finish"); }).Wait(kFinishSeconds).Then([this] {
+            EndRun(endingSlot_);
+        }));
 }
 
 // The animal is the one whose time ran out, even if another run was opened since.

@@ -20,7 +20,8 @@ bool BallonController::TroughFilled() const {
 }
 
 void BallonController::OnPointerDown() {
-    if (ballonStatus == BallonType::Barn) Fill(livestockData->cowFoodStock, "Grass Empty!!", "No grass left: buy some at the Poultry shop");
+    if (ballonStatus == BallonType::Barn)
+        Fill(livestockData->cowFoodStock, "Grass Empty!!", "No grass left: buy some at the Poultry shop");
     else Fill(livestockData->chickenFoodStock, "Foder Empty!!", "No fodder left: buy some at the Poultry shop");
     // The save follows every tap, even one that found no feed.
     GameManager::Buat()->Saving();

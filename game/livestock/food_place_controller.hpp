@@ -17,7 +17,7 @@ class LivestockData;
 // every trough, of both buildings, when a new day begins.
 class FoodPlaceController : public engine::Component {
 public:
-    std::string type;  // "Barn" or "Chop"
+    std::string type;                       // "Barn" or "Chop"
     std::vector<engine::GameObject*> food;  // the food pictures of troughs 0, 1 and 2
     LivestockData* livestockData = nullptr;
 

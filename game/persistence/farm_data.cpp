@@ -8,20 +8,26 @@ namespace {
 template <class Field, class Self>
 auto& Block(Self& self, int block, Field a, Field b, Field c, Field d, Field e) {
     switch (block) {
-        case 0: return self.*a;
-        case 1: return self.*b;
-        case 2: return self.*c;
-        case 3: return self.*d;
-        case 4: return self.*e;
-        default: throw std::out_of_range("farm block " + std::to_string(block) + " is not one of A to E");
+        case 0:
+            return self.*a;
+        case 1:
+            return self.*b;
+        case 2:
+            return self.*c;
+        case 3:
+            return self.*d;
+        case 4:
+            return self.*e;
+        default:
+            throw std::out_of_range("farm block " + std::to_string(block) + " is not one of A to E");
     }
 }
 
 }  // namespace
 
 FarmData::Names& FarmData::plantName(int block) {
-    return Block(*this, block, &FarmData::plantNameA, &FarmData::plantNameB, &FarmData::plantNameC, &FarmData::plantNameD,
-                 &FarmData::plantNameE);
+    return Block(*this, block, &FarmData::plantNameA, &FarmData::plantNameB, &FarmData::plantNameC,
+                 &FarmData::plantNameD, &FarmData::plantNameE);
 }
 FarmData::Names& FarmData::dirtStat(int block) {
     return Block(*this, block, &FarmData::dirtStatA, &FarmData::dirtStatB, &FarmData::dirtStatC, &FarmData::dirtStatD,

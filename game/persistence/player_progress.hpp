@@ -17,8 +17,8 @@ struct Order {
 
 // The board's requests and the day they were drawn for.
 struct DailyOrders {
-    std::string season;        // "Spring" ... "Winter" of the day drawn; empty: none drawn yet
-    std::int32_t date = 0;     // its day of the month, 1 to 30
+    std::string season;          // "Spring" ... "Winter" of the day drawn; empty: none drawn yet
+    std::int32_t date = 0;       // its day of the month, 1 to 30
     std::int32_t dayNumber = 0;  // days played when they were drawn, so a later year draws anew
     std::vector<Order> requests;
 };
@@ -26,13 +26,13 @@ struct DailyOrders {
 // What the player has done on this farm, counted for the statistics and achievements.
 struct FarmStatistics {
     std::map<std::string, std::int32_t> crops;  // crops harvested, by produce name
-    std::int32_t fish = 0;          // fish landed
-    std::int32_t ore = 0;           // stones and ores dug in the cave
-    std::int32_t moneyEarned = 0;   // G paid by the shipping box and the orders board
-    std::int32_t daysPlayed = 0;    // nights slept since this farm's progress began
-    std::int32_t ordersFilled = 0;  // requests of the board handed over
-    std::int32_t orderDays = 0;     // days on which at least one request was handed over
-    std::int32_t deepestFloor = 0;  // the deepest cave floor reached, 0 before the cave
+    std::int32_t fish = 0;                      // fish landed
+    std::int32_t ore = 0;                       // stones and ores dug in the cave
+    std::int32_t moneyEarned = 0;               // G paid by the shipping box and the orders board
+    std::int32_t daysPlayed = 0;                // nights slept since this farm's progress began
+    std::int32_t ordersFilled = 0;              // requests of the board handed over
+    std::int32_t orderDays = 0;                 // days on which at least one request was handed over
+    std::int32_t deepestFloor = 0;              // the deepest cave floor reached, 0 before the cave
 };
 
 // Everything kept in "progress.json" beside the save, never in the save itself: the

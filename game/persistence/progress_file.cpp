@@ -158,7 +158,8 @@ ProgressFile::Parsed ProgressFile::Parse(const std::string& jsonText) {
 std::string ProgressFile::Encode(const PlayerProgress& progress) {
     Json requests = Json::array();
     for (const Order& order : progress.orders.requests)
-        requests.push_back({{"item", order.item}, {"count", order.count}, {"reward", order.reward}, {"filled", order.filled}});
+        requests.push_back(
+            {{"item", order.item}, {"count", order.count}, {"reward", order.reward}, {"filled", order.filled}});
     const Json root = {{"farm", progress.farm},
                        {"orders",
                         {{"season", progress.orders.season},

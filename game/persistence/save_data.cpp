@@ -34,13 +34,15 @@ void Take(const SaveMember& member, const GameManager& game, const Live& live, R
 
 // One member from its live value; a missing component leaves the record's default.
 void TakeMember(const SaveMember& member, const GameManager& game, SaveData& record) {
-    std::visit([&](auto field, auto reach) {
-        using Record = std::remove_reference_t<decltype(record.*field)>;
-        using Live = std::remove_pointer_t<decltype(reach(game))>;
-        if constexpr (kFieldFits<Record, Live>) {
-            if (const Live* live = reach(game)) Take(member, game, *live, ValueToFill(record.*field));
-        }
-    }, member.field, member.live);
+    std::visit(
+        [&](auto field, auto reach) {
+            using Record = std::remove_reference_t<decltype(record.*field)>;
+            using Live = std::remove_pointer_t<decltype(reach(game))>;
+            if constexpr (kFieldFits<Record, Live>) {
+                if (const Live* live = reach(game)) Take(member, game, *live, ValueToFill(record.*field));
+            }
+        },
+        member.field, member.live);
 }
 
 }  // namespace

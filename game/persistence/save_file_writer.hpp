@@ -50,8 +50,8 @@ private:
 
     std::function<SaveData()> build_;  // set while a save is due
     int holds_ = 0;                    // Hold calls not yet released
-    bool failing_ = false;  // the last write failed
-    std::string storeFault_;  // why the store behind the folder failed when last looked at
+    bool failing_ = false;             // the last write failed
+    std::string storeFault_;           // why the store behind the folder failed when last looked at
 };
 
 }  // namespace furrow

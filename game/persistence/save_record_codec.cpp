@@ -17,7 +17,9 @@ namespace {
 
 using OptionalString = std::optional<std::string>;
 
-void Write(nrbf::RecordWriter& out, const OptionalString& v) { out.String(v ? std::optional<std::string_view>(*v) : std::nullopt); }
+void Write(nrbf::RecordWriter& out, const OptionalString& v) {
+    out.String(v ? std::optional<std::string_view>(*v) : std::nullopt);
+}
 void Write(nrbf::RecordWriter& out, std::int32_t v) { out.Int32(v); }
 void Write(nrbf::RecordWriter& out, float v) { out.Single(v); }
 void Write(nrbf::RecordWriter& out, bool v) { out.Boolean(v); }
@@ -128,8 +130,8 @@ auto Read(const nrbf::ClassView& root, std::size_t at) {
 // Copies one member into the record; an error when it is missing, of another kind, or
 // an array shorter than what loading copies.
 template <class T>
-std::string ReadMember(const nrbf::ClassView& root, const SaveMember& member, std::size_t position,
-                       T SaveData::*field, SaveData& record) {
+std::string ReadMember(const nrbf::ClassView& root, const SaveMember& member, std::size_t position, T SaveData::*field,
+                       SaveData& record) {
     const nrbf::Result<std::size_t> at = root.Find(member.name, position);
     if (!at) {
         if (!member.optional) return at.error().message;
@@ -150,9 +152,7 @@ std::string ReadMember(const nrbf::ClassView& root, const SaveMember& member, st
 // limits, the very ones DecodeSaveRecord reads under.
 class ReadableCheck {
 public:
-    std::string Member(const SaveMember& member, const OptionalString& text) {
-        return Text(member, text, "a string");
-    }
+    std::string Member(const SaveMember& member, const OptionalString& text) { return Text(member, text, "a string"); }
     template <class T>
     std::string Member(const SaveMember& member, const std::vector<T>& entries) {
         if (entries.size() > limits_.maxArrayLength)
@@ -228,11 +228,12 @@ std::string DecodeSaveRecordAnyLayout(std::string_view bytes, SaveData& into) {
     if (top.kind != nrbf::Document::Kind::Class)
         return "the file holds " + document.Describe(top) + ", not a SaveData record";
     const nrbf::ClassView root(document, document.RootIndex());
-    if (root.Name() != kSaveClassName) return "the file holds a \"" + std::string(root.Name()) + "\", not a SaveData record";
+    if (root.Name() != kSaveClassName)
+        return "the file holds a \"" + std::string(root.Name()) + "\", not a SaveData record";
     const auto& layout = SaveRecordLayout();
     for (std::size_t i = 0; i < layout.size(); ++i) {
-        std::string error = std::visit([&](auto field) { return ReadMember(root, layout[i], i, field, into); },
-                                       layout[i].field);
+        std::string error =
+            std::visit([&](auto field) { return ReadMember(root, layout[i], i, field, into); }, layout[i].field);
         if (!error.empty()) return error;
     }
     return {};

@@ -63,7 +63,8 @@ void FromJson(const nlohmann::json& j, const char* member, float& out) {
     } else if (j == kMinusInfinity) {
         out = -std::numeric_limits<float>::infinity();
     } else {
-        Fail(member, std::string("expected a number, \"") + kNaN + "\", \"" + kInfinity + "\" or \"" + kMinusInfinity + "\"");
+        Fail(member,
+             std::string("expected a number, \"") + kNaN + "\", \"" + kInfinity + "\" or \"" + kMinusInfinity + "\"");
     }
 }
 void FromJson(const nlohmann::json& j, const char* member, bool& out) {

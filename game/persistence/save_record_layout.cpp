@@ -56,8 +56,10 @@ nrbf::MemberType TypeOf(const char* name) {
     else if constexpr (std::is_same_v<T, std::int32_t>) return declare(BinaryType::Primitive, PrimitiveType::Int32);
     else if constexpr (std::is_same_v<T, float>) return declare(BinaryType::Primitive, PrimitiveType::Single);
     else if constexpr (std::is_same_v<T, bool>) return declare(BinaryType::Primitive, PrimitiveType::Boolean);
-    else if constexpr (std::is_same_v<T, std::vector<bool>>) return declare(BinaryType::PrimitiveArray, PrimitiveType::Boolean);
-    else if constexpr (std::is_same_v<T, std::vector<std::int32_t>>) return declare(BinaryType::PrimitiveArray, PrimitiveType::Int32);
+    else if constexpr (std::is_same_v<T, std::vector<bool>>)
+        return declare(BinaryType::PrimitiveArray, PrimitiveType::Boolean);
+    else if constexpr (std::is_same_v<T, std::vector<std::int32_t>>)
+        return declare(BinaryType::PrimitiveArray, PrimitiveType::Int32);
     else return declare(BinaryType::StringArray);
 }
 
@@ -80,9 +82,11 @@ nrbf::ClassLayout MakeClassLayout(SavePresence present) {
     std::size_t optionalBit = 0;
     for (const SaveMember& member : SaveRecordLayout()) {
         if (member.optional && !(present >> optionalBit++ & 1)) continue;
-        types.push_back(std::visit([&](auto field) {
-            return TypeOf<SavedKind<std::remove_cvref_t<decltype(std::declval<SaveData>().*field)>>>(member.name);
-        }, member.field));
+        types.push_back(std::visit(
+            [&](auto field) {
+                return TypeOf<SavedKind<std::remove_cvref_t<decltype(std::declval<SaveData>().*field)>>>(member.name);
+            },
+            member.field));
     }
     return nrbf::ClassLayout(kSaveClassName, std::move(types));
 }
@@ -121,7 +125,8 @@ std::span<const SaveMember> SaveRecordLayout() {
         {"timeMinut", &S::timeMinut, HubNewGame<&G::timeMinut>(), 0, false, MinuteOnTheDial},
         {"timeHour", &S::timeHour, HubNewGame<&G::timeHour>(), 0, false, HourOnTheDial},
         {"weather", &S::weather, HubNewGame<&G::weather>(), 0, false, Copy, ""},
-        {"dayNight", &S::dayNight, In<&G::dayNightCycleController, &DayNightCycleController::time>(), 0, false, FiniteLight},
+        {"dayNight", &S::dayNight, In<&G::dayNightCycleController, &DayNightCycleController::time>(), 0, false,
+         FiniteLight},
         {"money", &S::money, HubNewGame<&G::money>()},
         {"toolEquip", &S::toolEquip, In<&G::storageData, &Storage::equipName>()},
         {"equipSum", &S::equipSum, In<&G::storageData, &Storage::equipSum>()},

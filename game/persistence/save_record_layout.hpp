@@ -52,8 +52,7 @@ struct SavedKindOf {
     using type = T;
 };
 template <class T>
-    requires(!std::is_same_v<T, std::string>)
-struct SavedKindOf<std::optional<T>> {
+requires(!std::is_same_v<T, std::string>) struct SavedKindOf<std::optional<T>> {
     using type = T;
 };
 template <class T>
@@ -100,13 +99,13 @@ inline constexpr bool kFieldFits = kLiveFits<SavedKind<Field>, Live>;
 // the running game, and for arrays how many entries a save holds (also the fewest a
 // readable file must hold, and the most loading puts back).
 struct SaveMember {
-    using Field = std::variant<std::optional<std::string> SaveData::*, std::int32_t SaveData::*, float SaveData::*,
-                               bool SaveData::*, std::vector<bool> SaveData::*, std::vector<std::int32_t> SaveData::*,
-                               std::vector<std::optional<std::string>> SaveData::*,
-                               std::optional<std::int32_t> SaveData::*, std::optional<float> SaveData::*,
-                               std::optional<bool> SaveData::*, std::optional<std::vector<bool>> SaveData::*,
-                               std::optional<std::vector<std::int32_t>> SaveData::*,
-                               std::optional<std::vector<std::optional<std::string>>> SaveData::*>;
+    using Field =
+        std::variant<std::optional<std::string> SaveData::*, std::int32_t SaveData::*, float SaveData::*,
+                     bool SaveData::*, std::vector<bool> SaveData::*, std::vector<std::int32_t> SaveData::*,
+                     std::vector<std::optional<std::string>> SaveData::*, std::optional<std::int32_t> SaveData::*,
+                     std::optional<float> SaveData::*, std::optional<bool> SaveData::*,
+                     std::optional<std::vector<bool>> SaveData::*, std::optional<std::vector<std::int32_t>> SaveData::*,
+                     std::optional<std::vector<std::optional<std::string>>> SaveData::*>;
     using Live = std::variant<LiveReach<std::string>, LiveReach<std::int32_t>, LiveReach<float>, LiveReach<bool>,
                               LiveReach<std::vector<std::string>>, LiveReach<std::vector<std::int32_t>>,
                               LiveReach<std::vector<bool>>, LiveReach<std::array<std::string, 9>>,
@@ -127,12 +126,20 @@ struct SaveMember {
     template <class Record, class LiveKind>
     SaveMember(const char* name, Record SaveData::*field, LiveValueOf<LiveKind> live, std::size_t minEntries = 0,
                bool optional = false, SaveRule rule = SaveRule::Copy, const char* ifNull = kKosong)
-        : name(name), field(field), live(live.reach), onHub(live.onHub), newGame(live.newGame), minEntries(minEntries),
-          optional(optional), rule(rule), ifNull(ifNull) {
+        : name(name),
+          field(field),
+          live(live.reach),
+          onHub(live.onHub),
+          newGame(live.newGame),
+          minEntries(minEntries),
+          optional(optional),
+          rule(rule),
+          ifNull(ifNull) {
         static_assert(kFieldFits<Record, LiveKind>, "a member is saved from a live value of its own kind");
         // Every other member is written from its value, so only an optional one may lack it.
         if (kHeldOptionally<Record> && !optional)
-            throw std::logic_error(std::string("save member \"") + name + "\" is a std::optional but its row is not optional");
+            throw std::logic_error(std::string("save member \"") + name +
+                                   "\" is a std::optional but its row is not optional");
     }
 
     // Loading puts the member back into the game (and the state report shows the hub's).

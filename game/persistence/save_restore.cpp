@@ -62,19 +62,21 @@ void PutBack(const SaveMember& member, const Saved& from, Live& to) {
 // An optional member the file lacks leaves the live value as it is.
 void PutBackMember(const SaveMember& member, const SaveData& record, GameManager& game) {
     if (!member.Restored()) return;
-    std::visit([&](auto field, auto reach) {
-        using Saved = std::remove_cvref_t<decltype(record.*field)>;
-        using Live = std::remove_pointer_t<decltype(reach(game))>;
-        if constexpr (kFieldFits<Saved, Live>) {
-            Live* live = reach(game);
-            if (!live) return;
-            if constexpr (kHeldOptionally<Saved>) {
-                if (record.*field) PutBack(member, *(record.*field), *live);
-            } else {
-                PutBack(member, record.*field, *live);
+    std::visit(
+        [&](auto field, auto reach) {
+            using Saved = std::remove_cvref_t<decltype(record.*field)>;
+            using Live = std::remove_pointer_t<decltype(reach(game))>;
+            if constexpr (kFieldFits<Saved, Live>) {
+                Live* live = reach(game);
+                if (!live) return;
+                if constexpr (kHeldOptionally<Saved>) {
+                    if (record.*field) PutBack(member, *(record.*field), *live);
+                } else {
+                    PutBack(member, record.*field, *live);
+                }
             }
-        }
-    }, member.field, member.live);
+        },
+        member.field, member.live);
 }
 
 }  // namespace

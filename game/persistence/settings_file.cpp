@@ -45,7 +45,8 @@ public:
         const Json* value = Find(key);
         if (!value->is_number()) return Fault(key, "is not a number");
         const double number = value->get<double>();
-        const auto chosen = std::find_if(allowed.begin(), allowed.end(), [number](std::int32_t a) { return a == number; });
+        const auto chosen =
+            std::find_if(allowed.begin(), allowed.end(), [number](std::int32_t a) { return a == number; });
         if (chosen == allowed.end()) return Fault(key, what);
         out = *chosen;
     }
@@ -130,15 +131,9 @@ SettingsFile::Parsed SettingsFile::Parse(const std::string& jsonText, const Play
 }
 
 std::string SettingsFile::Encode(const PlayerSettings& s) {
-    const Json root = {{kMusic, s.musicVolume},
-                       {kEffects, s.effectsVolume},
-                       {kFullScreen, s.fullScreen},
-                       {kPages, s.firstVisitPages},
-                       {kSeen, s.firstVisitsSeen},
-                       {kTextSize, s.textSize},
-                       {kReducedMotion, s.reducedMotion},
-                       {kFrameRate, s.frameRate},
-                       {kVibration, s.vibration}};
+    const Json root = {{kMusic, s.musicVolume},           {kEffects, s.effectsVolume}, {kFullScreen, s.fullScreen},
+                       {kPages, s.firstVisitPages},       {kSeen, s.firstVisitsSeen},  {kTextSize, s.textSize},
+                       {kReducedMotion, s.reducedMotion}, {kFrameRate, s.frameRate},   {kVibration, s.vibration}};
     return root.dump(2) + "\n";
 }
 

@@ -16,15 +16,15 @@ namespace furrow {
 // adds or removes entries: the lists keep the sizes the scene gives them.
 class StorageSaveData : public engine::Component {
 public:
-    std::vector<std::string> toolsBoxName;      // 15
-    std::vector<std::int32_t> toolsBoxSum;      // 15
-    std::vector<std::string> shelfName;         // 15
-    std::vector<std::int32_t> shelfSum;         // 15
-    std::vector<std::string> shippingBoxName;   // 15
-    std::vector<std::int32_t> shippingBoxSum;   // 15
-    std::vector<std::string> bagToolsName;      // 6
-    std::vector<std::int32_t> bagToolsSum;      // 6
-    std::vector<std::string> bagItemName;       // 9, one per item slot of the largest bag
+    std::vector<std::string> toolsBoxName;     // 15
+    std::vector<std::int32_t> toolsBoxSum;     // 15
+    std::vector<std::string> shelfName;        // 15
+    std::vector<std::int32_t> shelfSum;        // 15
+    std::vector<std::string> shippingBoxName;  // 15
+    std::vector<std::int32_t> shippingBoxSum;  // 15
+    std::vector<std::string> bagToolsName;     // 6
+    std::vector<std::int32_t> bagToolsSum;     // 6
+    std::vector<std::string> bagItemName;      // 9, one per item slot of the largest bag
     std::string equipName = kKosong;
     std::int32_t equipSum = 0;
 

@@ -19,8 +19,7 @@ constexpr engine::Vec2 kRewardPanelHidden{0, -1080};  // above the top of any sc
 
 }  // namespace
 
-AdsBuilder::AdsBuilder(SceneKit& kit, const AdsValues& values)
-    : kit_(kit), values_(values) {}
+AdsBuilder::AdsBuilder(SceneKit& kit, const AdsValues& values) : kit_(kit), values_(values) {}
 
 void AdsBuilder::Build() {
     BuildScript();
@@ -39,8 +38,8 @@ void AdsBuilder::BuildService() {
 
     auto& banner = kit_.Panel("Banner Ad", &root.gameObject(), kBannerSlot, {1, 1, 1, 1}, "ad/banner");
     banner.raycastTarget = true;  // it takes its strip: a press there does not reach the world
-    kit_.Label("Banner Ad Text", &banner.gameObject(), {72, 4, 300, 56}, "Seeds for three seasons at the General Store!", 18,
-               engine::TextAlign::Center, kInk)
+    kit_.Label("Banner Ad Text", &banner.gameObject(), {72, 4, 300, 56},
+               "Seeds for three seasons at the General Store!", 18, engine::TextAlign::Center, kInk)
         .wrap = true;
     banner.gameObject().SetActive(false);
     service_->bannerView = &banner;
@@ -49,8 +48,9 @@ void AdsBuilder::BuildService() {
     service_->rewardedScreen = &AdScreen("Rewarded Ad", "ad/screen_rewarded", "building/general_store",
                                          "The General Store: seeds for three seasons, fresh goods and a bigger bag.",
                                          service_->rewardedCountdown);
-    service_->interstitialScreen = &AdScreen("Interstitial Ad", "ad/screen_interstitial", "building/carpenter",
-                                             "The Carpenter: lumber, stone, a bigger house and more farmland.", service_->interstitialCountdown);
+    service_->interstitialScreen =
+        &AdScreen("Interstitial Ad", "ad/screen_interstitial", "building/carpenter",
+                  "The Carpenter: lumber, stone, a bigger house and more farmland.", service_->interstitialCountdown);
 }
 
 engine::Panel& AdsBuilder::AdScreen(const std::string& name, const std::string& backdrop, const std::string& picture,
@@ -63,20 +63,23 @@ engine::Panel& AdsBuilder::AdScreen(const std::string& name, const std::string& 
     auto& middle = kit_.Panel(name + " Middle", s, {240, 110, 800, 440}, {0, 0, 0, 0});
     AnchorAuthored(middle, {0.5f, 0.5f});
     kit_.Icon(name + " Picture", &middle.gameObject(), {200, 0, 400, 340}, picture);
-    kit_.Label(name + " Text", &middle.gameObject(), {0, 360, 800, 80}, caption, 30, engine::TextAlign::Center, kInk).wrap = true;
+    kit_.Label(name + " Text", &middle.gameObject(), {0, 360, 800, 80}, caption, 30, engine::TextAlign::Center, kInk)
+        .wrap = true;
     const float right = -(HudLayout::kPageCorner + HudLayout::kMargin);
-    auto& countdownIcon = kit_.Icon(name + " Countdown Icon", s, {right - HudLayout::kSlot - 44, 20, 48, 48}, "ad/countdown");
+    auto& countdownIcon =
+        kit_.Icon(name + " Countdown Icon", s, {right - HudLayout::kSlot - 44, 20, 48, 48}, "ad/countdown");
     countdownIcon.anchor = {1, 0};
-    countdown = &kit_.Label(name + " Countdown", s, {right - HudLayout::kSlot - 4, 12, 40, 64}, "", 30, engine::TextAlign::Center, kPaper);
+    countdown = &kit_.Label(name + " Countdown", s, {right - HudLayout::kSlot - 4, 12, 40, 64}, "", 30,
+                            engine::TextAlign::Center, kPaper);
     countdown->anchor = {1, 0};
     countdown->shadow = true;
-    auto& close = kit_.Button(name + " Close", s, {right, HudLayout::kMargin, HudLayout::kSlot, HudLayout::kSlot}, "", "icon/close");
+    auto& close = kit_.Button(name + " Close", s, {right, HudLayout::kMargin, HudLayout::kSlot, HudLayout::kSlot}, "",
+                              "icon/close");
     close.anchor = {1, 0};
     close.onClick.AddListener(service_->lifetime(), [service = service_] { service->CloseAd(); });
     s->SetActive(false);
     return screen;
 }
-
 
 void AdsBuilder::BuildScript() {
     script_ = &kit_.Object("Ads").AddComponent<AdScript>();

@@ -8,8 +8,8 @@ namespace {
 
 // The reward list names tools of the catalogue; an empty one would leave nothing to offer.
 std::vector<Tools*> RewardTools(ContentEntry& entry, const Catalogue& catalogue) {
-    const TextList names = NamesFrom(entry, "rewardItemList", 1, RulesFor(catalogue).tool,
-                                  "must be a list of at least one tool name");
+    const TextList names =
+        NamesFrom(entry, "rewardItemList", 1, RulesFor(catalogue).tool, "must be a list of at least one tool name");
     return RecordsOf(names, catalogue, &Catalogue::FindTool);
 }
 

@@ -31,7 +31,7 @@ constexpr float kBlockSpacing = 1.5f;
 constexpr engine::Vec2 kFirstBlock{-3.75f, 2.0f};
 
 constexpr int kSignDigits = 3;
-constexpr float kSignScale = 2;  // the board is read from across the floor
+constexpr float kSignScale = 2;      // the board is read from across the floor
 constexpr float kPlaceScale = 1.5f;  // the way in and the way out stand out from the props
 
 }  // namespace
@@ -60,10 +60,11 @@ void CaveBuilder::Build() {
             arrivedIn->floor = 1;
         }
     };
-    PlaceController& exit = locations_.Place("Cave Exit", cave, {-11, -3.2f}, "cave/exit", "Transfer", "Forest", {1, 1.5f});
+    PlaceController& exit =
+        locations_.Place("Cave Exit", cave, {-11, -3.2f}, "cave/exit", "Transfer", "Forest", {1, 1.5f});
     exit.gameObject().transform.localScale = {kPlaceScale, kPlaceScale};
-    PlaceController& entrance =
-        locations_.Place("Cave Entrance", *game_.forestContent, {-11, 0.5f}, "cave/mouth", "Transfer", "Cave", {2, 1.5f});
+    PlaceController& entrance = locations_.Place("Cave Entrance", *game_.forestContent, {-11, 0.5f}, "cave/mouth",
+                                                 "Transfer", "Cave", {2, 1.5f});
     entrance.gameObject().transform.localScale = {kPlaceScale, kPlaceScale};
 }
 
@@ -92,16 +93,19 @@ void CaveBuilder::BuildBlock(engine::GameObject& cave, CaveController& controlle
 }
 
 void CaveBuilder::BuildFloorSign(engine::GameObject& cave, CaveController& controller) {
-    engine::GameObject& board = kit_.Sprite("Cave Floor Sign", &cave, {8.5f, 3.5f}, "cave/floor_sign", kProps).gameObject();
+    engine::GameObject& board =
+        kit_.Sprite("Cave Floor Sign", &cave, {8.5f, 3.5f}, "cave/floor_sign", kProps).gameObject();
     board.transform.localScale = {kSignScale, kSignScale};
     auto& sign = board.AddComponent<CaveFloorSign>();
     sign.caveController = &controller;
     sign.digitSpacing = 0.25f;  // a numeral's three pixels and one between
-    for (int n = 0; n < 10; ++n) sign.numerals[static_cast<std::size_t>(n)] = &kit_.assets().GetSprite("cave/numeral_" + std::to_string(n));
+    for (int n = 0; n < 10; ++n)
+        sign.numerals[static_cast<std::size_t>(n)] = &kit_.assets().GetSprite("cave/numeral_" + std::to_string(n));
     // The numbers go right of the arrow painted on the board.
     engine::GameObject& number = kit_.Object("Cave Floor Number", &board, {0.15f, 0.03f});
     for (int i = 0; i < kSignDigits; ++i) {
-        auto& digit = kit_.Object("Cave Floor Digit " + std::to_string(i + 1), &number).AddComponent<engine::SpriteRenderer>();
+        auto& digit =
+            kit_.Object("Cave Floor Digit " + std::to_string(i + 1), &number).AddComponent<engine::SpriteRenderer>();
         digit.sortingOrder = kSignText;
         sign.digits.push_back(&digit);
     }

@@ -18,8 +18,7 @@ NameRules RulesFor(const Catalogue& catalogue) {
             {"plant", [&](const std::string& n) { return FindPlant(catalogue.plants(), n) != nullptr; }}};
 }
 
-TextList Names(ContentEntry& entry, const std::string& key, std::size_t length, const NameRule& rule,
-               bool mayBeEmpty) {
+TextList Names(ContentEntry& entry, const std::string& key, std::size_t length, const NameRule& rule, bool mayBeEmpty) {
     TextList names = entry.Strings(key, length);
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (!Allowed(names[i], rule, mayBeEmpty)) entry.FailAt(key, i, Quote(names[i]) + " names no " + rule.what);

@@ -62,7 +62,8 @@ void FishingBuilder::BuildHud(engine::GameObject& canvas, UIController& hud) {
 
 void FishingBuilder::BuildReelingGame(engine::GameObject& area) {
     // In the bottom-right corner, the reel button beside it and the way out above that.
-    auto& panel = kit_.Panel("Fishing Game", &area, {-HudLayout::kMargin, -HudLayout::kMargin, 180, 400}, {1, 1, 1, 1}, "ui/panel");
+    auto& panel = kit_.Panel("Fishing Game", &area, {-HudLayout::kMargin, -HudLayout::kMargin, 180, 400}, {1, 1, 1, 1},
+                             "ui/panel");
     panel.anchor = {1, 1};
     engine::GameObject* p = &panel.gameObject();
     auto& game = p->AddComponent<FishingMiniGame>();
@@ -77,15 +78,17 @@ void FishingBuilder::BuildReelingGame(engine::GameObject& area) {
     game.fish = &kit_.Icon("Fish Marker", b, {2, 0, kBarWidth - 4, 30}, "fish/shadow").gameObject();
 
     kit_.Panel("Catch Meter", p, {104, 16, 52, 364}, {1, 1, 1, 1}, "ui/progress_frame");
-    game.progressBarContainer = &kit_.Panel("Catch Meter Fill", p, {114, 26, 32, 344}, {1, 1, 1, 1}, "ui/progress_fill").gameObject();
+    game.progressBarContainer =
+        &kit_.Panel("Catch Meter Fill", p, {114, 26, 32, 344}, {1, 1, 1, 1}, "ui/progress_fill").gameObject();
 
     const float beside = -(HudLayout::kMargin + 180 + HudLayout::kMargin);
     auto& reel = kit_.Button("Reel Button", &area, {beside, -HudLayout::kMargin, 120, 120}, "", "ui/reel_button");
     reel.anchor = {1, 1};
     reel.onPress.AddListener(game.lifetime(), [&game] { game.Roll(); });
     reel.onRelease.AddListener(game.lifetime(), [&game] { game.RollRelease(); });
-    auto& stop = kit_.Button("Stop Fishing", &area, {beside, -(HudLayout::kMargin + 400 - HudLayout::kSlot), HudLayout::kSlot,
-                                                     HudLayout::kSlot}, "", "icon/close");
+    auto& stop = kit_.Button(
+        "Stop Fishing", &area,
+        {beside, -(HudLayout::kMargin + 400 - HudLayout::kSlot), HudLayout::kSlot, HudLayout::kSlot}, "", "icon/close");
     stop.anchor = {1, 1};
     stop.onClick.AddListener(game.lifetime(), [&game] { game.fishingRodController->Back(); });
     p->SetActive(false);
@@ -122,7 +125,8 @@ void FishingBuilder::BuildRod(GameManager& game, const FishingValues& values) {
     reeling.hookPosition = values.hookPosition;
 
     auto& bobber = kit_.Sprite("Fishing Float", &rodObject, kFloatOffset, "fishing/bobber", kRodLayer + 1);
-    auto& biteMark = kit_.Sprite("Bite Mark", &rodObject, kFloatOffset + engine::Vec2{0, 0.9f}, "fishing/bite_mark", kRodLayer + 2);
+    auto& biteMark =
+        kit_.Sprite("Bite Mark", &rodObject, kFloatOffset + engine::Vec2{0, 0.9f}, "fishing/bite_mark", kRodLayer + 2);
     AnimateRod(game, rodObject, bobber.gameObject(), biteMark.gameObject());
     rodObject.SetActive(false);
 }
@@ -140,7 +144,8 @@ void FishingBuilder::AnimateRod(GameManager& game, engine::GameObject& rod, engi
         mark->SetActive(biting);
     };
     const int layer = a.AddLayer("Idle");
-    a.AddState(layer, {"Throw", kCastTime,
+    a.AddState(layer, {"Throw",
+                       kCastTime,
                        [f, rest, mark](float t) {
                            const engine::Vec2 from = kRodTip;
                            f->localPosition = from + (rest - from) * t + engine::Vec2{0, 1.5f * t * (1 - t) * 4};
@@ -149,8 +154,10 @@ void FishingBuilder::AnimateRod(GameManager& game, engine::GameObject& rod, engi
                        {{kCastTime, [&game] { game.PlaySound(game.splashSound, 0.6f); }}},
                        "Waiting"});
     a.AddState(layer, {"Waiting", kBobTime, [floatAt](float t) { floatAt(0.05f * Wave(t), false); }, {}, "Waiting"});
-    a.AddState(layer, {"Bite", kDipTime, [floatAt](float t) { floatAt(-0.15f * std::abs(Wave(t)), true); }, {}, "Bite"});
-    a.AddState(layer, {"Reeling", kDipTime, [floatAt](float t) { floatAt(0.08f * Wave(2 * t), false); }, {}, "Reeling"});
+    a.AddState(layer,
+               {"Bite", kDipTime, [floatAt](float t) { floatAt(-0.15f * std::abs(Wave(t)), true); }, {}, "Bite"});
+    a.AddState(layer,
+               {"Reeling", kDipTime, [floatAt](float t) { floatAt(0.08f * Wave(2 * t), false); }, {}, "Reeling"});
     a.AddTransition(layer, {"*", "Throw", "Throw", "", true});
     a.AddTransition(layer, {"Waiting", "Reeling", "", "Hit", true});
     a.AddTransition(layer, {"Bite", "Reeling", "", "Hit", true});

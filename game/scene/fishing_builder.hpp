@@ -28,7 +28,8 @@ public:
 
 private:
     void BuildReelingGame(engine::GameObject& area);
-    void AnimateRod(GameManager& game, engine::GameObject& rod, engine::GameObject& bobber, engine::GameObject& biteMark);
+    void AnimateRod(GameManager& game, engine::GameObject& rod, engine::GameObject& bobber,
+                    engine::GameObject& biteMark);
 
     SceneKit& kit_;
 };

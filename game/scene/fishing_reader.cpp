@@ -12,12 +12,14 @@ constexpr std::size_t kFishChoices = 3;
 
 FishingValues ReadFishing(ContentEntry entry, const Catalogue& catalogue) {
     FishingValues fishing;
-    const TextList catches = NamesFrom(entry, "fishReaward", kFishChoices, RulesFor(catalogue).item, "must list at least 3 catches");
+    const TextList catches =
+        NamesFrom(entry, "fishReaward", kFishChoices, RulesFor(catalogue).item, "must list at least 3 catches");
     fishing.fishReaward = RecordsOf(catches, catalogue, &Catalogue::FindItem);
     fishing.timerMultiplicator = entry.Positive("timerMultiplicator");
     fishing.smoothMotion = entry.Positive("smoothMotion");
     fishing.hookSize = entry.Positive("hookSize");
-    if (fishing.hookSize > kLargestHookSize) entry.Fail("hookSize", "must be at most 0.2, or the hook has no room to move");
+    if (fishing.hookSize > kLargestHookSize)
+        entry.Fail("hookSize", "must be at most 0.2, or the hook has no room to move");
     fishing.hookPower = entry.Positive("hookPower");
     fishing.hookPullPower = entry.Positive("hookPullPower");
     fishing.hookGravityPower = entry.Positive("hookGravityPower");

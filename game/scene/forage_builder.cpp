@@ -21,10 +21,11 @@ enum Layer : int { kForage = 0, kTrees = 11 };
 const char* const kSeasons[] = {"Spring", "Summer", "Autumn", "Winter"};
 
 // Taps are taken on the picture's body, not on its transparent corners.
-const std::vector<engine::Vec2> kPlantOutline{{-0.45f, -0.5f}, {0.45f, -0.5f}, {0.5f, 0.1f}, {0.2f, 0.5f}, {-0.2f, 0.5f}, {-0.5f, 0.1f}};
+const std::vector<engine::Vec2> kPlantOutline{{-0.45f, -0.5f}, {0.45f, -0.5f}, {0.5f, 0.1f},
+                                              {0.2f, 0.5f},    {-0.2f, 0.5f},  {-0.5f, 0.1f}};
 const std::vector<engine::Vec2> kNestOutline{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.3f}, {-0.5f, 0.3f}};
-const std::vector<engine::Vec2> kTreeOutline{{-0.3f, -1.5f}, {0.3f, -1.5f}, {0.3f, -0.4f}, {1, -0.2f}, {1, 1.3f},
-                                             {0.4f, 1.5f}, {-0.4f, 1.5f}, {-1, 1.3f}, {-1, -0.2f}, {-0.3f, -0.4f}};
+const std::vector<engine::Vec2> kTreeOutline{{-0.3f, -1.5f}, {0.3f, -1.5f}, {0.3f, -0.4f}, {1, -0.2f},  {1, 1.3f},
+                                             {0.4f, 1.5f},   {-0.4f, 1.5f}, {-1, 1.3f},    {-1, -0.2f}, {-0.3f, -0.4f}};
 
 }  // namespace
 
@@ -51,7 +52,8 @@ void ForageBuilder::Wild(const ForageSpotValues& spot, std::size_t ordinal) {
         if (seasons[s].empty()) continue;
         Item& item = *seasons[s][ordinal % seasons[s].size()];
         const ForageLookValues& look = forage_.looks.at(item.name);
-        auto& plant = Spot(spot.name + " " + kSeasons[s], spot, item, {look.ripe, look.growing, {}, kPlantOutline, kForage});
+        auto& plant =
+            Spot(spot.name + " " + kSeasons[s], spot, item, {look.ripe, look.growing, {}, kPlantOutline, kForage});
         plant.seasonGrow = kSeasons[s];
     }
 }
@@ -76,7 +78,8 @@ void ForageBuilder::Nest(const ForageSpotValues& spot) {
 
 ForagingController& ForageBuilder::Spot(const std::string& name, const ForageSpotValues& spot, Item& item,
                                         const Looks& looks) {
-    engine::SpriteRenderer& ripe = kit_.Sprite(name, &Root(spot.location), spot.position, looks.ripe, looks.sortingOrder);
+    engine::SpriteRenderer& ripe =
+        kit_.Sprite(name, &Root(spot.location), spot.position, looks.ripe, looks.sortingOrder);
     engine::GameObject& object = ripe.gameObject();
     auto& collider = object.AddComponent<engine::PolygonCollider>();
     collider.points = looks.outline;
@@ -88,7 +91,8 @@ ForagingController& ForageBuilder::Spot(const std::string& name, const ForageSpo
     forage.grow = spot.grow;
     forage.spriteComponent = &ripe;
     forage.collider = &collider;
-    forage.growingLook = &kit_.Sprite(name + " Growing", &object, looks.growingOffset, looks.growing, looks.sortingOrder).gameObject();
+    forage.growingLook =
+        &kit_.Sprite(name + " Growing", &object, looks.growingOffset, looks.growing, looks.sortingOrder).gameObject();
     return forage;
 }
 

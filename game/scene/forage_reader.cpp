@@ -18,8 +18,8 @@ Item* ForageItem(ContentEntry& entry, const std::string& key, const Catalogue& c
     return item;
 }
 
-void ReadForageLooks(ContentEntry& forage, const std::string& file, const SpriteBook& sprites, const Catalogue& catalogue,
-                     ForageValues& values) {
+void ReadForageLooks(ContentEntry& forage, const std::string& file, const SpriteBook& sprites,
+                     const Catalogue& catalogue, ForageValues& values) {
     RecordList(forage, file, "looks").ForEach([&](ContentEntry& entry, const std::string& name) {
         if (!catalogue.FindItem(name)) entry.Fail("name", Quote(name) + " names no item");
         ForageLookValues look{entry.String("ripe"), entry.String("growing")};
@@ -69,8 +69,8 @@ void ReadForageSpots(ContentEntry& forage, const std::string& file, const Catalo
 
 }  // namespace
 
-ForageValues ReadForage(ContentEntry entry, const std::string& file, const SpriteBook& sprites, const Catalogue& catalogue,
-                        const TextList& places) {
+ForageValues ReadForage(ContentEntry entry, const std::string& file, const SpriteBook& sprites,
+                        const Catalogue& catalogue, const TextList& places) {
     ForageValues values;
     // Lists name plants that need pictures, and spots name lists: read in that order.
     ReadForageLooks(entry, file, sprites, catalogue, values);

@@ -38,7 +38,7 @@ constexpr float kLocationFade = 0.3f;  // each half of the fade between location
 // The screen stays black this long past the cave's descent wait, so that the floor it
 // lays out appears in the dark even when the wait ends a frame after the fade's clock.
 constexpr float kDarkPastDescent = 0.1f;
-constexpr float kLongestCountUp = 4;   // the night ends even if the counter cannot finish
+constexpr float kLongestCountUp = 4;  // the night ends even if the counter cannot finish
 
 auto FadeBetween(engine::Panel& panel, float from, float to) {
     return [&panel, from, to](float t) { panel.alpha = from + (to - from) * t; };
@@ -93,7 +93,8 @@ void HudBuilder::Build() {
 }
 
 void HudBuilder::BuildClock(engine::GameObject& canvas) {
-    auto& panel = kit_.Panel("Clock Panel", &canvas, {HudLayout::kMargin, HudLayout::kMargin, HudLayout::kClockWidth, HudLayout::kClockHeight},
+    auto& panel = kit_.Panel("Clock Panel", &canvas,
+                             {HudLayout::kMargin, HudLayout::kMargin, HudLayout::kClockWidth, HudLayout::kClockHeight},
                              {1, 1, 1, 1}, "ui/panel");
     engine::GameObject* p = &panel.gameObject();
     hud_->seasonText = &kit_.Label("Season", p, {18, 10, 120, 38}, "", 26);
@@ -112,11 +113,13 @@ void HudBuilder::BuildClock(engine::GameObject& canvas) {
 
 void HudBuilder::BuildMoney(engine::GameObject& canvas) {
     // Left of the corner the web page keeps for its menu.
-    auto& panel = kit_.Panel("Money Panel", &canvas, {-(HudLayout::kPageCorner + HudLayout::kMargin), HudLayout::kMargin, 224, 64},
+    auto& panel = kit_.Panel("Money Panel", &canvas,
+                             {-(HudLayout::kPageCorner + HudLayout::kMargin), HudLayout::kMargin, 224, 64},
                              {1, 1, 1, 1}, "ui/panel");
     panel.anchor = {1, 0};
     kit_.Icon("Coin", &panel.gameObject(), {14, 14, 36, 36}, "icon/money");
-    hud_->moneyText = &kit_.Label("Money", &panel.gameObject(), {56, 12, 150, 40}, "", 30, engine::TextAlign::Right, kInk);
+    hud_->moneyText =
+        &kit_.Label("Money", &panel.gameObject(), {56, 12, 150, 40}, "", 30, engine::TextAlign::Right, kInk);
     hud_->moneyText->shrinkToFit = true;  // a fortune still fits the panel
 }
 
@@ -124,8 +127,10 @@ void HudBuilder::BuildMoney(engine::GameObject& canvas) {
 // wires it). They come before the pages, which cover them.
 void HudBuilder::BuildTopRow(engine::GameObject& canvas) {
     const float side = HudLayout::kSlot, y = HudLayout::kMargin;
-    help_ = &kit_.Button("Help", &canvas, {HudLayout::kTopLeftEnd - 2 * (side + HudLayout::kMargin), y, side, side}, "", "icon/info");
-    pause_ = &kit_.Button("Pause", &canvas, {HudLayout::kTopLeftEnd - side - HudLayout::kMargin, y, side, side}, "", "icon/pause");
+    help_ = &kit_.Button("Help", &canvas, {HudLayout::kTopLeftEnd - 2 * (side + HudLayout::kMargin), y, side, side}, "",
+                         "icon/info");
+    pause_ = &kit_.Button("Pause", &canvas, {HudLayout::kTopLeftEnd - side - HudLayout::kMargin, y, side, side}, "",
+                          "icon/pause");
     auto& ads = kit_.Button("Ads Icon", &canvas, {-(HudLayout::kTopRightStart - side), y, side, side}, "", "icon/ads");
     ads.anchor = {1, 0};
 }
@@ -137,7 +142,8 @@ void HudBuilder::BuildMessage(engine::GameObject& canvas) {
     auto& panel = kit_.Panel("Message Panel", &canvas, {190, 582, 900, 42}, {0.12f, 0.08f, 0.06f, 0.85f});
     layout_->messagePanel = &panel;
     hud_->messagePanel = &panel;
-    hud_->messageText = &kit_.Label("Message", &panel.gameObject(), {16, 0, 868, 42}, "", 22, engine::TextAlign::Center, kPaper);
+    hud_->messageText =
+        &kit_.Label("Message", &panel.gameObject(), {16, 0, 868, 42}, "", 22, engine::TextAlign::Center, kPaper);
     hud_->messageText->wrap = true;
     hud_->messageText->shrinkToFit = true;
     panel.gameObject().SetActive(false);
@@ -166,10 +172,12 @@ void HudBuilder::BuildBagPage(engine::GameObject& canvas) {
     layout_->handSlot = &hand;
     hand.onClick.AddListener(game_.lifetime(), [] { GameManager::Buat()->UnEquipTool(); });
     hud_->equipToolIcon = &kit_.Icon("Hand Icon", &hand.gameObject(), {14, 4, 44, 44}, "");
-    hud_->stockText = &kit_.Label("Hand Count", &hand.gameObject(), {4, 48, 64, 22}, "", 20, engine::TextAlign::Center, kInk);
+    hud_->stockText =
+        &kit_.Label("Hand Count", &hand.gameObject(), {4, 48, 64, 22}, "", 20, engine::TextAlign::Center, kInk);
 
     for (int i = 0; i < UIController::kToolSlots; ++i) {
-        auto& slot = kit_.Button("Tool Slot " + std::to_string(i + 1), p, {0, 0, HudLayout::kSlot, HudLayout::kSlot}, "", "ui/slot");
+        auto& slot = kit_.Button("Tool Slot " + std::to_string(i + 1), p, {0, 0, HudLayout::kSlot, HudLayout::kSlot},
+                                 "", "ui/slot");
         layout_->toolSlots[static_cast<std::size_t>(i)] = &slot;
         slot.onClick.AddListener(game_.lifetime(), [i] { GameManager::Buat()->StorageClick(i); });
         hud_->toolSlotIcon[static_cast<std::size_t>(i)] = &SlotIcon(slot);
@@ -185,12 +193,15 @@ void HudBuilder::BuildBagPage(engine::GameObject& canvas) {
         for (int k = 0; k < 3; ++k) {
             const int i = g * 3 + k;
             auto& slot = kit_.Button("Item Slot " + std::to_string(i + 1), &group.gameObject(),
-                                     {HudLayout::kPitch * static_cast<float>(k), 0, HudLayout::kSlot, HudLayout::kSlot}, "", "ui/slot");
-            hud_->itemSlotIcon[static_cast<std::size_t>(i)] = &kit_.Icon(slot.gameObject().name + " Icon", &slot.gameObject(), {8, 8, 48, 48}, "");
+                                     {HudLayout::kPitch * static_cast<float>(k), 0, HudLayout::kSlot, HudLayout::kSlot},
+                                     "", "ui/slot");
+            hud_->itemSlotIcon[static_cast<std::size_t>(i)] =
+                &kit_.Icon(slot.gameObject().name + " Icon", &slot.gameObject(), {8, 8, 48, 48}, "");
             // Holding a slot offers to throw its item away; a tap stores or ships it.
             auto& balloonPanel = kit_.Panel(slot.gameObject().name + " Balloon", &slot.gameObject(), {-16, -92, 96, 84},
                                             {1, 1, 1, 1}, "ui/panel");
-            auto& remove = kit_.Button(slot.gameObject().name + " Delete", &balloonPanel.gameObject(), {8, 10, 80, 64}, "Drop");
+            auto& remove =
+                kit_.Button(slot.gameObject().name + " Delete", &balloonPanel.gameObject(), {8, 10, 80, 64}, "Drop");
             balloonPanel.gameObject().SetActive(false);
             auto& balloon = slot.gameObject().AddComponent<ButtonController>();
             balloon.balloon = &balloonPanel.gameObject();
@@ -198,13 +209,15 @@ void HudBuilder::BuildBagPage(engine::GameObject& canvas) {
             balloon.balloonAnimator->unscaledTime = true;  // a gesture, on real time like the hold
             const int layer = balloon.balloonAnimator->AddLayer("Hidden");
             balloon.balloonAnimator->AddState(layer, {"Shown", 0, {}, {}, ""});
-            balloon.balloonAnimator->AddState(layer, {"Hiding", 0.1f, {}, {{0.1f, [&balloon] { balloon.Dissapear(); }}}, "Hidden"});
+            balloon.balloonAnimator->AddState(
+                layer, {"Hiding", 0.1f, {}, {{0.1f, [&balloon] { balloon.Dissapear(); }}}, "Hidden"});
             balloon.balloonAnimator->AddTransition(layer, {"*", "Shown", "", "on", true});
             balloon.balloonAnimator->AddTransition(layer, {"Shown", "Hiding", "", "on", false});
             slot.onPress.AddListener(balloon.lifetime(), [&balloon] { balloon.Popup(); });
             slot.onRelease.AddListener(balloon.lifetime(), [&balloon] { balloon.PopupCenceled(); });
             slot.onClick.AddListener(game_.lifetime(), [i] { GameManager::Buat()->ItemStorageClick(i); });
-            remove.onClick.AddListener(balloon.lifetime(), [&balloon, i] { balloon.DeleteItem(static_cast<std::size_t>(i)); });
+            remove.onClick.AddListener(balloon.lifetime(),
+                                       [&balloon, i] { balloon.DeleteItem(static_cast<std::size_t>(i)); });
         }
     }
 }
@@ -213,8 +226,8 @@ void HudBuilder::BuildBagPage(engine::GameObject& canvas) {
 void HudBuilder::BuildInfoPage(engine::GameObject& canvas) {
     // Two rows of three figures beside the tabs, and room on the right for the button to
     // the farm's record (ProgressBuilder).
-    auto& page = kit_.Panel("Info Page", &canvas, {HudLayout::kBagX, -HudLayout::kMargin, 528 + kRecordRoom, 136}, {1, 1, 1, 1},
-                            "ui/panel");
+    auto& page = kit_.Panel("Info Page", &canvas, {HudLayout::kBagX, -HudLayout::kMargin, 528 + kRecordRoom, 136},
+                            {1, 1, 1, 1}, "ui/panel");
     page.anchor = {0, 1};
     page.alpha = 0;
     page.interactable = false;
@@ -229,9 +242,10 @@ void HudBuilder::BuildInfoPage(engine::GameObject& canvas) {
         const char* icon;
         engine::Label** label;
     };
-    const Entry entries[] = {{"House Level", "icon/house", &tabs.houseLevelText},  {"Farm Blocks", "icon/farm_block", &tabs.farmBlockText},
-                             {"Chickens", "icon/chicken_head", &tabs.chickenText}, {"Cows", "icon/cow_head", &tabs.cowText},
-                             {"Fodder", "icon/fodder", &tabs.foderText},           {"Grass", "icon/grass", &tabs.grassText}};
+    const Entry entries[] = {
+        {"House Level", "icon/house", &tabs.houseLevelText},  {"Farm Blocks", "icon/farm_block", &tabs.farmBlockText},
+        {"Chickens", "icon/chicken_head", &tabs.chickenText}, {"Cows", "icon/cow_head", &tabs.cowText},
+        {"Fodder", "icon/fodder", &tabs.foderText},           {"Grass", "icon/grass", &tabs.grassText}};
     for (int i = 0; i < 6; ++i) {
         const float x = 24.0f + 168.0f * static_cast<float>(i % 3);
         const float y = 20.0f + 56.0f * static_cast<float>(i / 3);
@@ -244,13 +258,14 @@ void HudBuilder::BuildInfoPage(engine::GameObject& canvas) {
     const float left = HudLayout::kMargin;
     const float infoY = -HudLayout::kMargin, bagY = infoY - kTab - HudLayout::kPad;
     tabs.tittleText = &kit_.Label("Bag Title", &canvas, {left, bagY - kTab - 4, HudLayout::kTabsWidth, 36}, "Bag", 24,
-                                    engine::TextAlign::Center, kPaper);
+                                  engine::TextAlign::Center, kPaper);
     tabs.tittleText->shrinkToFit = true;
     tabs.tittleText->shadow = true;
     auto& bagTab = kit_.Button("Bag Tab", &canvas, {left, bagY, HudLayout::kTabsWidth, kTab}, "Bag");
     auto& infoTab = kit_.Button("Info Tab", &canvas, {left, infoY, HudLayout::kTabsWidth, kTab}, "Info");
-    for (engine::UIElement* corner : {static_cast<engine::UIElement*>(tabs.tittleText), static_cast<engine::UIElement*>(&bagTab),
-                                      static_cast<engine::UIElement*>(&infoTab)})
+    for (engine::UIElement* corner :
+         {static_cast<engine::UIElement*>(tabs.tittleText), static_cast<engine::UIElement*>(&bagTab),
+          static_cast<engine::UIElement*>(&infoTab)})
         corner->anchor = {0, 1};
     bagTab.onClick.AddListener(tabs.lifetime(), [&tabs] { tabs.BagButton(); });
     infoTab.onClick.AddListener(tabs.lifetime(), [&tabs] { tabs.InfoButton(); });
@@ -264,7 +279,8 @@ struct FrameLayer {
     float inset;  // UI units from the panel's edge
     engine::Color color;
 };
-constexpr FrameLayer kFrameLayers[] = {{"Wood", 4, {0.56f, 0.36f, 0.20f, 1}}, {"Parchment", 12, {0.91f, 0.83f, 0.63f, 1}}};
+constexpr FrameLayer kFrameLayers[] = {{"Wood", 4, {0.56f, 0.36f, 0.20f, 1}},
+                                       {"Parchment", 12, {0.91f, 0.83f, 0.63f, 1}}};
 
 }  // namespace
 
@@ -274,7 +290,8 @@ constexpr FrameLayer kFrameLayers[] = {{"Wood", 4, {0.56f, 0.36f, 0.20f, 1}}, {"
 void HudBuilder::Frame(engine::Panel& panel) {
     panel.sprite = nullptr;
     panel.color = {0.29f, 0.17f, 0.23f, 1};  // the outline
-    for (const FrameLayer& layer : kFrameLayers) kit_.Panel(panel.gameObject().name + " " + layer.name, &panel.gameObject(), {}, layer.color);
+    for (const FrameLayer& layer : kFrameLayers)
+        kit_.Panel(panel.gameObject().name + " " + layer.name, &panel.gameObject(), {}, layer.color);
     FitFrame(panel);
 }
 
@@ -294,8 +311,8 @@ engine::Icon& HudBuilder::SlotIcon(engine::Button& slot) {
 
 engine::Label& HudBuilder::SlotCount(engine::Button& slot) {
     const float top = slot.rect.w - 22;
-    return kit_.Label(slot.gameObject().name + " Count", &slot.gameObject(), {0, top, slot.rect.w, slot.rect.h - top}, "",
-                      kSmallestType, engine::TextAlign::Center, kInk);
+    return kit_.Label(slot.gameObject().name + " Count", &slot.gameObject(), {0, top, slot.rect.w, slot.rect.h - top},
+                      "", kSmallestType, engine::TextAlign::Center, kInk);
 }
 
 // In the panel's top-right corner.
@@ -324,24 +341,28 @@ void HudBuilder::BuildStoragePanel(engine::GameObject& canvas) {
     hud_->storageCanvas = &panel;
     layout_->storagePanel = &panel;
     engine::GameObject* p = &panel.gameObject();
-    hud_->storageTittleText = &kit_.Label("Storage Title", p, {0, HudLayout::kPad, width, HudLayout::kSlot}, "", 30, engine::TextAlign::Center, kInk);
+    hud_->storageTittleText = &kit_.Label("Storage Title", p, {0, HudLayout::kPad, width, HudLayout::kSlot}, "", 30,
+                                          engine::TextAlign::Center, kInk);
     CloseButton("Storage Close", *p);
     for (int i = 0; i < UIController::kStorageSlots; ++i) {
         const float x = kInside + kStep * static_cast<float>(i % kColumns);
         const float y = kTitle + kRowStep * static_cast<float>(i / kColumns);
         auto& slot = kit_.Button("Storage Slot " + std::to_string(i + 1), p, {x, y, kSide, kSide}, "", "ui/slot");
-        slot.onClick.AddListener(hud_->lifetime(), [hud = hud_, i] { hud->StorageSlotClick(static_cast<std::size_t>(i)); });
+        slot.onClick.AddListener(hud_->lifetime(),
+                                 [hud = hud_, i] { hud->StorageSlotClick(static_cast<std::size_t>(i)); });
         hud_->toolSlotStorageIcon[static_cast<std::size_t>(i)] = &SlotIcon(slot);
         hud_->sumToolStorageText[static_cast<std::size_t>(i)] = &SlotCount(slot);
         // The shipping box's price of a piece, on its own line under the slot.
-        auto& price = kit_.Label(slot.gameObject().name + " Price", &slot.gameObject(), {-HudLayout::kPad / 2, kSide, kStep, kPriceLine}, "",
-                                 kSmallestType, engine::TextAlign::Center, kInk);
+        auto& price = kit_.Label(slot.gameObject().name + " Price", &slot.gameObject(),
+                                 {-HudLayout::kPad / 2, kSide, kStep, kPriceLine}, "", kSmallestType,
+                                 engine::TextAlign::Center, kInk);
         price.shrinkToFit = true;
         price.SetEnabled(false);
         hud_->priceStorageText[static_cast<std::size_t>(i)] = &price;
     }
     // Left of the title, clear of the close button.
-    hud_->payOutText = &kit_.Label("Storage Pay Out", p, {kInside, HudLayout::kPad, 180, HudLayout::kSlot}, "", 22, engine::TextAlign::Left, kInk);
+    hud_->payOutText = &kit_.Label("Storage Pay Out", p, {kInside, HudLayout::kPad, 180, HudLayout::kSlot}, "", 22,
+                                   engine::TextAlign::Left, kInk);
     hud_->payOutText->shrinkToFit = true;
     hud_->payOutText->SetEnabled(false);
     panel.alpha = 0;
@@ -391,7 +412,8 @@ void HudBuilder::BuildNextDayScreen(engine::GameObject& canvas) {
     column.anchor = {0.5f, 0.5f};
     s = &column.gameObject();
     kit_.Label("Next Day Title", s, {0, 0, 1280, 70}, "Good night...", 52, engine::TextAlign::Center);
-    kit_.Label("Next Day Subtitle", s, {0, 70, 1280, 40}, "Today's sales", 28, engine::TextAlign::Center, {0.8f, 0.82f, 0.95f, 1});
+    kit_.Label("Next Day Subtitle", s, {0, 70, 1280, 40}, "Today's sales", 28, engine::TextAlign::Center,
+               {0.8f, 0.82f, 0.95f, 1});
 
     auto& income = screen.gameObject().AddComponent<IncomeCounterController>();
     income.shippingBoxData = game_.shippingBoxData;
@@ -400,13 +422,15 @@ void HudBuilder::BuildNextDayScreen(engine::GameObject& canvas) {
         const char* caption;
         engine::Label** value;
     };
-    const Row rows[] = {{"Crops", &income.cropsText},     {"Produce", &income.produceText}, {"Mine", &income.mineText},
-                        {"Fishing", &income.fishingText}, {"Other", &income.otherText},     {"Total", &income.totalText}};
+    const Row rows[] = {{"Crops", &income.cropsText}, {"Produce", &income.produceText},
+                        {"Mine", &income.mineText},   {"Fishing", &income.fishingText},
+                        {"Other", &income.otherText}, {"Total", &income.totalText}};
     for (int i = 0; i < 6; ++i) {
         const float y = 130.0f + 48.0f * static_cast<float>(i) + (i == 5 ? 16.0f : 0.0f);
         kit_.Label(std::string(rows[i].caption) + " Caption", s, {420, y, 220, 44}, rows[i].caption, 30);
-        *rows[i].value = &kit_.Label(std::string(rows[i].caption) + " Sum", s, {640, y, 220, 44}, "0", 30, engine::TextAlign::Right,
-                                     i == 5 ? engine::Color{1, 0.85f, 0.3f, 1} : engine::Color{1, 1, 1, 1});
+        *rows[i].value =
+            &kit_.Label(std::string(rows[i].caption) + " Sum", s, {640, y, 220, 44}, "0", 30, engine::TextAlign::Right,
+                        i == 5 ? engine::Color{1, 0.85f, 0.3f, 1} : engine::Color{1, 1, 1, 1});
     }
 
     auto& held = screen.gameObject().AddComponent<NextDayScreen>();
@@ -431,7 +455,8 @@ void HudBuilder::BuildNextDayScreen(engine::GameObject& canvas) {
         const double opened = scene.engine().time.time;
         scene.sequences().Start(income.lifetime(), engine::Sequence()
                                                        .WaitUntil([&scene, &income, opened] {
-                                                           return income.finished() || scene.engine().time.time - opened >= kLongestCountUp;
+                                                           return income.finished() ||
+                                                                  scene.engine().time.time - opened >= kLongestCountUp;
                                                        })
                                                        .Then([&income] { income.FinishCount(); })
                                                        .Wait(0.6f)
@@ -442,9 +467,17 @@ void HudBuilder::BuildNextDayScreen(engine::GameObject& canvas) {
     };
     engine::Animator& a = *animator_;
     const int layer = a.AddLayer("Hidden");
-    a.AddState(layer, {"Opening", kScreenFade, FadeBetween(screen, 0, 1), {{kScreenFade, [&income] { income.AnimNextDay(); }}}, "Shown"});
+    a.AddState(layer, {"Opening",
+                       kScreenFade,
+                       FadeBetween(screen, 0, 1),
+                       {{kScreenFade, [&income] { income.AnimNextDay(); }}},
+                       "Shown"});
     a.AddState(layer, {"Shown", 0, {}, {{0, endTheDay}}, ""});
-    a.AddState(layer, {"Closing", kScreenFade, FadeBetween(screen, 1, 0), {{kScreenFade, [&income] { income.resetIncomUI(); }}}, "Hidden"});
+    a.AddState(layer, {"Closing",
+                       kScreenFade,
+                       FadeBetween(screen, 1, 0),
+                       {{kScreenFade, [&income] { income.resetIncomUI(); }}},
+                       "Hidden"});
     a.AddTransition(layer, {"Hidden", "Opening", "NextDay", "", true});
     a.AddTransition(layer, {"Shown", "Closing", "NextDayClose", "", true});
 }
@@ -510,7 +543,13 @@ void HudBuilder::BuildTutorial(engine::GameObject& canvas) {
     script.animator = &p->AddComponent<engine::Animator>();
     script.animator->unscaledTime = true;
     const int layer = script.animator->AddLayer("Calm");
-    script.animator->AddState(layer, {"Glow", 1.2f, [&next](float t) { next.color = {1, 1, 0.75f + 0.25f * (t < 0.5f ? 1 - 2 * t : 2 * t - 1), 1}; }, {}, "Glow"});
+    script.animator->AddState(layer, {"Glow",
+                                      1.2f,
+                                      [&next](float t) {
+                                          next.color = {1, 1, 0.75f + 0.25f * (t < 0.5f ? 1 - 2 * t : 2 * t - 1), 1};
+                                      },
+                                      {},
+                                      "Glow"});
     script.animator->AddTransition(layer, {"Calm", "Glow", "", "Active", true});
     script.animator->AddTransition(layer, {"Glow", "Calm", "", "Active", false});
 }
@@ -547,7 +586,8 @@ void HudBuilder::BuildPauseScreen(engine::GameObject& canvas) {
     auto& menu = canvas.AddComponent<PauseMenu>();
     menu.screen = &backdrop.gameObject();
     menu.settings = &settings_;
-    auto& title = kit_.Label("Pause Title", p, {0, HudLayout::kPad, 0, 48}, "Paused", 34, engine::TextAlign::Center, kInk);
+    auto& title =
+        kit_.Label("Pause Title", p, {0, HudLayout::kPad, 0, 48}, "Paused", 34, engine::TextAlign::Center, kInk);
 
     constexpr float kRowWidth = 360;  // two columns clear of the page's menu corner on a 16:9 phone
     constexpr float kRowHeight = HudLayout::kSlot;
@@ -565,7 +605,8 @@ void HudBuilder::BuildPauseScreen(engine::GameObject& canvas) {
     const auto stepper = [&](const std::string& name, engine::Label*& text, void (PauseMenu::*change)(int)) {
         engine::GameObject& line = row(name);
         auto& down = kit_.Button(name + " Down", &line, {0, 0, kRowHeight, kRowHeight}, "", "icon/minus");
-        auto& up = kit_.Button(name + " Up", &line, {kRowWidth - kRowHeight, 0, kRowHeight, kRowHeight}, "", "icon/plus");
+        auto& up =
+            kit_.Button(name + " Up", &line, {kRowWidth - kRowHeight, 0, kRowHeight, kRowHeight}, "", "icon/plus");
         text = &kit_.Label(name + " Value", &line, {kRowHeight, 0, kRowWidth - 2 * kRowHeight, kRowHeight}, "", 26,
                            engine::TextAlign::Center, kInk);
         down.onClick.AddListener(menu.lifetime(), [&menu, change] { (menu.*change)(-1); });
@@ -590,7 +631,8 @@ void HudBuilder::BuildPauseScreen(engine::GameObject& canvas) {
     const float step = kRowHeight + HudLayout::kPad;
     const float top = HudLayout::kPad + title.rect.h + HudLayout::kPad;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i]->rect.x = HudLayout::kMargin * 2 + static_cast<float>(i / perColumn) * (kRowWidth + HudLayout::kMargin * 2);
+        rows[i]->rect.x =
+            HudLayout::kMargin * 2 + static_cast<float>(i / perColumn) * (kRowWidth + HudLayout::kMargin * 2);
         rows[i]->rect.y = top + static_cast<float>(i % perColumn) * step;
     }
     panel.rect.w = 2 * kRowWidth + 6 * HudLayout::kMargin;

@@ -50,11 +50,32 @@ void LivestockBuilder::Build() {
     BuildMiniGamePanel(miniGame);
     engine::GameObject& logic = kit_.Object("Livestock");
     const NewGameValues& start = content_.newGame;
-    BuildBuilding({"Barn", "Barn", "Cow", BallonType::Barn, game_.barnContent, "animal/cow", "prop/trough_grass",
-                   "fx/balloon", start.cowLiveTime, start.cowProduce, {1.5f, 1.4f}, 0.4f, 2.2f},
+    BuildBuilding({"Barn",
+                   "Barn",
+                   "Cow",
+                   BallonType::Barn,
+                   game_.barnContent,
+                   "animal/cow",
+                   "prop/trough_grass",
+                   "fx/balloon",
+                   start.cowLiveTime,
+                   start.cowProduce,
+                   {1.5f, 1.4f},
+                   0.4f,
+                   2.2f},
                   logic, miniGame);
-    BuildBuilding({"Coop", "Chop", "Chicken", BallonType::Chop, game_.chopContent, "animal/chicken",
-                   "prop/trough_fodder", "fx/balloon_fodder", start.chickenLiveTime, start.chickenProduce, {1, 1}, -0.3f,
+    BuildBuilding({"Coop",
+                   "Chop",
+                   "Chicken",
+                   BallonType::Chop,
+                   game_.chopContent,
+                   "animal/chicken",
+                   "prop/trough_fodder",
+                   "fx/balloon_fodder",
+                   start.chickenLiveTime,
+                   start.chickenProduce,
+                   {1, 1},
+                   -0.3f,
                    -1.7f},
                   logic, miniGame);
 }
@@ -113,8 +134,10 @@ AnimalMiniGameController& LivestockBuilder::BuildMiniGame() {
 // The panel itself is the HUD's (it sits in the HUD's drawing order); it catches no taps.
 void LivestockBuilder::BuildMiniGamePanel(AnimalMiniGameController& miniGame) {
     engine::GameObject* p = &MiniGamePanel().gameObject();
-    miniGame.timerText = &kit_.Label("Mini Game Timer", p, {270, 126, 200, 48}, "10.00", 36, engine::TextAlign::Left, kPaper);
-    miniGame.poinText = &kit_.Label("Mini Game Points", p, {810, 126, 200, 48}, "0", 36, engine::TextAlign::Right, kPaper);
+    miniGame.timerText =
+        &kit_.Label("Mini Game Timer", p, {270, 126, 200, 48}, "10.00", 36, engine::TextAlign::Left, kPaper);
+    miniGame.poinText =
+        &kit_.Label("Mini Game Points", p, {810, 126, 200, 48}, "0", 36, engine::TextAlign::Right, kPaper);
     AnchorAuthored(*miniGame.timerText, {0.5f, 0.5f});
     AnchorAuthored(*miniGame.poinText, {0.5f, 0.5f});
     miniGame.timerText->shadow = true;
@@ -127,8 +150,8 @@ void LivestockBuilder::BuildMiniGamePanel(AnimalMiniGameController& miniGame) {
 // "CountDown" readies the player, "Finish" ends the brushing with a moo, "Water" rinses
 // the foam off with a splash. The line over the stall says which.
 void LivestockBuilder::BuildAnimator(AnimalMiniGameController& miniGame, engine::GameObject& animal) {
-    engine::Label& line = kit_.Label("Mini Game Banner", &MiniGamePanel().gameObject(),
-                                     {440, 126, 400, 48}, "", 32, engine::TextAlign::Center, kPaper);
+    engine::Label& line = kit_.Label("Mini Game Banner", &MiniGamePanel().gameObject(), {440, 126, 400, 48}, "", 32,
+                                     engine::TextAlign::Center, kPaper);
     AnchorAuthored(line, {0.5f, 0.5f});
     line.shadow = true;
     auto say = [&line](const char* text) { return [&line, text](float) { line.text = text; }; };
@@ -140,7 +163,8 @@ void LivestockBuilder::BuildAnimator(AnimalMiniGameController& miniGame, engine:
     animator.AddState(layer, {"Finish", 1, say("Time's up!"), {{0.5f, [&miniGame] { miniGame.Finish(); }}}, ""});
     animator.AddState(layer, {"Water", 0.6f, say("All clean!"), {{0.2f, [&miniGame] { miniGame.SplashSound(); }}}, ""});
     // A new run's count-down comes first, over an ending left pending behind a closed panel.
-    for (const char* state : {"CountDown", "Finish", "Water"}) animator.AddTransition(layer, {"*", state, state, "", true});
+    for (const char* state : {"CountDown", "Finish", "Water"})
+        animator.AddTransition(layer, {"*", state, state, "", true});
 }
 
 // The HUD's panel for the mini-game; the hub finds the HUD only when the scene starts.
@@ -169,7 +193,8 @@ void LivestockBuilder::BuildBuilding(const Building& b, engine::GameObject& logi
         balloon.index = i;
         balloon.livestockData = game_.livestockData;
 
-        auto& picture = kit_.Sprite(Numbered(b.place + " " + b.animalType, i), b.content, {x, b.animalY}, b.animalSprite, kAnimal);
+        auto& picture =
+            kit_.Sprite(Numbered(b.place + " " + b.animalType, i), b.content, {x, b.animalY}, b.animalSprite, kAnimal);
         auto& body = picture.gameObject().AddComponent<engine::BoxCollider>();
         body.size = b.animalSize;
         body.sortingOrder = kAnimal;

@@ -29,12 +29,20 @@ namespace furrow {
 namespace {
 
 // Sorting orders of the world, back to front.
-enum Layer : int { kFloor = -80, kFloorDetail = -70, kSoil = -60, kPlants = -50, kProps = 0, kBuildings = 10, kLocks = 20 };
+enum Layer : int {
+    kFloor = -80,
+    kFloorDetail = -70,
+    kSoil = -60,
+    kPlants = -50,
+    kProps = 0,
+    kBuildings = 10,
+    kLocks = 20
+};
 
-constexpr float kSignHeight = 4.3f;  // a shop sign's posts stand on the roof's ridge
+constexpr float kSignHeight = 4.3f;           // a shop sign's posts stand on the roof's ridge
 constexpr float kSignpostNameHeight = 0.85f;  // a signpost's name board rides above its arrow
 constexpr float kViewHalfWidth = 13.2f;       // world units from the middle of the view to its side
-constexpr int kWorldColumns = 28;  // tiles across the view, and a little more
+constexpr int kWorldColumns = 28;             // tiles across the view, and a little more
 constexpr int kWorldRows = 16;
 
 // Ground laid over the outdoor grass darkens with it in the rain.
@@ -45,8 +53,8 @@ engine::TileMap& UnderTheSky(engine::TileMap& ground) {
 
 }  // namespace
 
-LocationBuilder::LocationBuilder(SceneKit& kit, GameManager& game, FaderController& fader, engine::Animator& hudAnimator,
-                                 const std::vector<ShopStock>& shops)
+LocationBuilder::LocationBuilder(SceneKit& kit, GameManager& game, FaderController& fader,
+                                 engine::Animator& hudAnimator, const std::vector<ShopStock>& shops)
     : kit_(kit), game_(game), fader_(fader), hudAnimator_(hudAnimator), shops_(shops) {}
 
 // Only the first place's root, the farm's, starts active: the game opens on the farm,
@@ -74,7 +82,8 @@ engine::GameObject& LocationBuilder::ShopPlace(const std::string& names) const {
 engine::GameObject& LocationBuilder::Root(const std::string& name, engine::GameObject** field) {
     furrow::Place* place = game_.places->Find(name);
     if (!place)
-        throw std::runtime_error("place " + Quote(name) + ": laid out in the world, but the content lists no such place");
+        throw std::runtime_error("place " + Quote(name) +
+                                 ": laid out in the world, but the content lists no such place");
     engine::GameObject& root = kit_.Object(name);
     root.SetActive(place == &game_.places->places.front());
     place->root = &root;
@@ -90,7 +99,8 @@ void LocationBuilder::ShopFront(engine::GameObject& root, const std::string& sho
                                  ", but the content places no such shop there");
     kit_.Sprite(building, &root, {x, 2.5f}, buildingSprite, kBuildings);
     kit_.Sprite(shop + " Sign", &root, {x, kSignHeight}, signSprite, kBuildings + 1);
-    shopPlaces_[shop] = &Place(shop + " Door", root, {x, 0.3f}, "prop/door_mat", "Fungsi", shop, {1.4f, 1}).gameObject();
+    shopPlaces_[shop] =
+        &Place(shop + " Door", root, {x, 0.3f}, "prop/door_mat", "Fungsi", shop, {1.4f, 1}).gameObject();
 }
 
 void LocationBuilder::CheckAllBuilt() const {
@@ -98,7 +108,8 @@ void LocationBuilder::CheckAllBuilt() const {
         if (!place.root) throw std::runtime_error("place " + Quote(place.name) + ": the world lays out no such place");
     for (const ShopStock& shop : shops_)
         if (!shopPlaces_.contains(shop.name))
-            throw std::runtime_error("shop " + Quote(shop.name) + ": " + Quote(shop.location) + " lays out no door for it");
+            throw std::runtime_error("shop " + Quote(shop.name) + ": " + Quote(shop.location) +
+                                     " lays out no door for it");
 }
 
 engine::TileMap& LocationBuilder::Ground(const std::string& name, engine::GameObject& root, int columns, int rows,
@@ -205,7 +216,8 @@ void LocationBuilder::BuildFarm(engine::GameObject& farm) {
     BuildFarmBlock(farm, drag, 'E', {0.5f, -4.0f}, 5);
 }
 
-void LocationBuilder::BuildFarmBlock(engine::GameObject& farm, FarmDrag& drag, char letter, engine::Vec2 centre, int opensAt) {
+void LocationBuilder::BuildFarmBlock(engine::GameObject& farm, FarmDrag& drag, char letter, engine::Vec2 centre,
+                                     int opensAt) {
     const std::string block = std::string("Block ") + letter;
     engine::GameObject& root = kit_.Object(block, &farm, centre);
     const engine::Assets& assets = kit_.assets();
@@ -271,7 +283,17 @@ void LocationBuilder::BuildTown(engine::GameObject& town) {
 void LocationBuilder::BuildForest(engine::GameObject& forest) {
     UnderTheSky(Ground("Forest Floor", forest, kWorldColumns, kWorldRows, "tile/grass_summer", kFloor));
     Trees(forest, "Forest Tree",
-          {{-11, 4}, {-8, 5.5f}, {-5, 3.5f}, {-2, 5.8f}, {3, 4.5f}, {6, 5.8f}, {9, 3.8f}, {-9, -3}, {-4, -4.5f}, {4, -3.5f}, {9, -4.5f}},
+          {{-11, 4},
+           {-8, 5.5f},
+           {-5, 3.5f},
+           {-2, 5.8f},
+           {3, 4.5f},
+           {6, 5.8f},
+           {9, 3.8f},
+           {-9, -3},
+           {-4, -4.5f},
+           {4, -3.5f},
+           {9, -4.5f}},
           "prop/tree_summer");
     kit_.Sprite("Forest Log", &forest, {0, 0}, "prop/log", kProps);
     kit_.Sprite("Forest Rock", &forest, {-6, -0.5f}, "prop/rock_big", kProps);
@@ -297,8 +319,8 @@ void LocationBuilder::BuildInterior(engine::GameObject& root, const Interior& in
     Ground(name + " Floor", root, interior.columns, interior.rows, interior.floor, kFloor);
     engine::TileMap& wall = Ground(name + " Wall", root, interior.columns, 1, interior.wall, kFloorDetail);
     wall.gameObject().transform.localPosition = {0, WallY(interior)};
-    Place(name + " Exit", root, {0, -static_cast<float>(interior.rows) * 0.5f + 0.5f}, "prop/door_mat", "Transfer", "Farm",
-          {1.4f, 1});
+    Place(name + " Exit", root, {0, -static_cast<float>(interior.rows) * 0.5f + 0.5f}, "prop/door_mat", "Transfer",
+          "Farm", {1.4f, 1});
 }
 
 float LocationBuilder::WallY(const Interior& interior) { return static_cast<float>(interior.rows) * 0.5f - 0.5f; }

@@ -127,7 +127,8 @@ private:
         auto& ground = kit_.Object("Background").AddComponent<engine::TileMap>();
         ground.sortingOrder = kGround;
         ground.columns = static_cast<int>(kWorldSize.x) + 2;
-        ground.tiles.assign(static_cast<std::size_t>(ground.columns * (static_cast<int>(kWorldSize.y) + 2)), SpriteNamed("tile/grass"));
+        ground.tiles.assign(static_cast<std::size_t>(ground.columns * (static_cast<int>(kWorldSize.y) + 2)),
+                            SpriteNamed("tile/grass"));
         game_->bgController = &ground;
     }
 

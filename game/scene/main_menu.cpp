@@ -21,8 +21,11 @@ constexpr float kFadeSeconds = 0.6f;
 // The menu fades to black on the "Fade" bool; the end of the fade loads the farm.
 void WireFade(engine::Animator& animator, engine::Panel& blackout, MainMenuScript& menu) {
     const int layer = animator.AddLayer("Idle");
-    animator.AddState(layer, {"FadeOut", kFadeSeconds, [&blackout](float t) { blackout.alpha = t; },
-                              {{kFadeSeconds, [&menu] { menu.FadeMenu(); }}}, ""});
+    animator.AddState(layer, {"FadeOut",
+                              kFadeSeconds,
+                              [&blackout](float t) { blackout.alpha = t; },
+                              {{kFadeSeconds, [&menu] { menu.FadeMenu(); }}},
+                              ""});
     animator.AddTransition(layer, {"Idle", "FadeOut", "", "Fade", true});
 }
 
@@ -48,7 +51,8 @@ void BuildMainMenu(engine::Scene& scene) {
     auto& canvas = kit.Panel("Menu Canvas", nullptr, kFullScreen, {0, 0, 0, 0});
     auto& banner = kit.Panel("Title Banner", &canvas.gameObject(), {340, 110, 600, 150}, {1, 1, 1, 1}, "ui/title");
     AnchorAuthored(banner, {0.5f, 0.5f});
-    kit.Label("Title", &banner.gameObject(), {0, 0, 600, 140}, "Furrow", 84, engine::TextAlign::Center, {0.3f, 0.18f, 0.1f, 1});
+    kit.Label("Title", &banner.gameObject(), {0, 0, 600, 140}, "Furrow", 84, engine::TextAlign::Center,
+              {0.3f, 0.18f, 0.1f, 1});
     kit.Label("Tagline", &canvas.gameObject(), {0, 290, 1280, 40}, "Till, sow, tend and harvest: a country life.", 28,
               engine::TextAlign::Center, {1, 0.97f, 0.88f, 1})
         .shadow = true;

@@ -25,7 +25,7 @@
 namespace furrow {
 namespace {
 
-constexpr int kBoardLayer = 0;  // with the other props of a place
+constexpr int kBoardLayer = 0;            // with the other props of a place
 constexpr float kBoardNameHeight = 1.2f;  // the "ORDERS" plank over the board's roof
 
 engine::Label& CaptionOf(engine::Button& button) {
@@ -107,7 +107,8 @@ OrdersPanel& ProgressBuilder::BuildOrdersPage(engine::GameObject& canvas, Progre
 void ProgressBuilder::BuildBoard(OrdersPanel& panel) {
     const Place* place = game_.places->Find(content_.orders.place);
     if (!place || !place->root)
-        throw std::runtime_error("orders board: stands in " + Quote(content_.orders.place) + ", which the world lays out nowhere");
+        throw std::runtime_error("orders board: stands in " + Quote(content_.orders.place) +
+                                 ", which the world lays out nowhere");
     auto& look = kit_.Sprite("Orders Board", place->root, content_.orders.position, "prop/orders_board", kBoardLayer);
     engine::GameObject& board = look.gameObject();
     board.AddComponent<engine::BoxCollider>().size = {2, 1.75f};
@@ -134,14 +135,16 @@ void ProgressBuilder::BuildStatisticsPage(engine::GameObject& canvas, engine::Pa
             &Body(kit_.Label("Farm Record Achievements " + std::to_string(i + 1), record.achievementsView,
                              {104 + 288 * static_cast<float>(i), 64, 280, 300}, "", 18, engine::TextAlign::Left, kInk));
     const float side = HudLayout::kSlot;
-    auto& other = kit_.Button("Farm Record Switch", page.panel, {HudLayout::kPad, HudLayout::kPad, 220, side}, "Achievements");
+    auto& other =
+        kit_.Button("Farm Record Switch", page.panel, {HudLayout::kPad, HudLayout::kPad, 220, side}, "Achievements");
     record.switchCaption = &CaptionOf(other);
     record.switchCaption->shrinkToFit = true;
     other.onClick.AddListener(record.lifetime(), [&record] { record.Switch(); });
     page.close->onClick.AddListener(record.lifetime(), [&record] { record.Close(); });
     // In the room the information page keeps at its right end.
-    auto& open = kit_.Button("Farm Record Open", &infoPage.gameObject(),
-                             {-HudLayout::kPad - 8, 0, HudBuilder::kRecordRoom - 2 * HudLayout::kPad - 8, side}, "Record");
+    auto& open =
+        kit_.Button("Farm Record Open", &infoPage.gameObject(),
+                    {-HudLayout::kPad - 8, 0, HudBuilder::kRecordRoom - 2 * HudLayout::kPad - 8, side}, "Record");
     open.anchor = {1, 0.5f};
     open.onClick.AddListener(record.lifetime(), [&record] { record.Open(); });
 }

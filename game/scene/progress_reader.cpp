@@ -11,14 +11,14 @@
 namespace furrow {
 namespace {
 
-const TextList kMeasures{"crops",        "cropsOfOneKind", "fish",      "ore",       "animals",
-                         "caveFloor",    "moneyEarned",    "ordersFilled", "orderDays", "daysPlayed"};
+const TextList kMeasures{"crops",     "cropsOfOneKind", "fish",         "ore",       "animals",
+                         "caveFloor", "moneyEarned",    "ordersFilled", "orderDays", "daysPlayed"};
 
 // The seed lists of every shop for one season; winter's is empty.
 std::set<std::string> SeedsSold(const std::vector<ShopStock>& shops, std::size_t season) {
     std::set<std::string> seeds;
     for (const ShopStock& shop : shops) {
-        const std::vector<std::string>* list = season == 0 ? &shop.springSeeds
+        const std::vector<std::string>* list = season == 0   ? &shop.springSeeds
                                                : season == 1 ? &shop.summerSeeds
                                                : season == 2 ? &shop.fallSeeds
                                                              : nullptr;
@@ -33,7 +33,8 @@ void FillSeasonItems(const Content& content, OrderValues& orders) {
     std::vector<const Item*> yearRound(content.fishing.fishReaward.begin(), content.fishing.fishReaward.end());
     const std::int32_t shallowOres = content.cave.depthBands.empty() ? 0 : content.cave.depthBands.front().items;
     for (std::int32_t i = 0; i < shallowOres && i < static_cast<std::int32_t>(content.cave.miningItem.size()); ++i)
-        if (const Item* ore = content.catalogue.FindItem(content.cave.miningItem[static_cast<std::size_t>(i)])) yearRound.push_back(ore);
+        if (const Item* ore = content.catalogue.FindItem(content.cave.miningItem[static_cast<std::size_t>(i)]))
+            yearRound.push_back(ore);
     for (std::size_t season = 0; season < kContentSeasons.size(); ++season) {
         std::vector<const Item*>& items = orders.seasonItems[season];
         const std::set<std::string> seeds = SeedsSold(content.shops, season);

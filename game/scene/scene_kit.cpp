@@ -25,8 +25,8 @@ engine::SpriteRenderer& SceneKit::Sprite(const std::string& name, engine::GameOb
     return renderer;
 }
 
-engine::Panel& SceneKit::Panel(const std::string& name, engine::GameObject* parent, engine::Rect rect, engine::Color color,
-                               const std::string& sprite) {
+engine::Panel& SceneKit::Panel(const std::string& name, engine::GameObject* parent, engine::Rect rect,
+                               engine::Color color, const std::string& sprite) {
     auto& panel = Object(name, parent).AddComponent<engine::Panel>();
     panel.rect = rect;
     panel.fillParent = rect == kFullScreen;
@@ -46,7 +46,8 @@ engine::Label& SceneKit::Label(const std::string& name, engine::GameObject* pare
     return label;
 }
 
-engine::Icon& SceneKit::Icon(const std::string& name, engine::GameObject* parent, engine::Rect rect, const std::string& sprite) {
+engine::Icon& SceneKit::Icon(const std::string& name, engine::GameObject* parent, engine::Rect rect,
+                             const std::string& sprite) {
     auto& icon = Object(name, parent).AddComponent<engine::Icon>();
     icon.rect = rect;
     if (!sprite.empty()) icon.sprite = &assets_.GetSprite(sprite);
@@ -59,8 +60,8 @@ engine::Button& SceneKit::Button(const std::string& name, engine::GameObject* pa
     button.rect = rect;
     if (!sprite.empty()) button.sprite = &assets_.GetSprite(sprite);
     if (!caption.empty())
-        Label(name + " Caption", &button.gameObject(), {0, 0, rect.w, rect.h}, caption, static_cast<int>(rect.h * 0.45f),
-              engine::TextAlign::Center, {0.25f, 0.15f, 0.1f, 1});
+        Label(name + " Caption", &button.gameObject(), {0, 0, rect.w, rect.h}, caption,
+              static_cast<int>(rect.h * 0.45f), engine::TextAlign::Center, {0.25f, 0.15f, 0.1f, 1});
     return button;
 }
 

@@ -42,19 +42,21 @@ public:
     engine::Scene& scene() const { return scene_; }
     const engine::Assets& assets() const { return assets_; }
 
-    engine::GameObject& Object(const std::string& name, engine::GameObject* parent = nullptr, engine::Vec2 position = {});
+    engine::GameObject& Object(const std::string& name, engine::GameObject* parent = nullptr,
+                               engine::Vec2 position = {});
     engine::SpriteRenderer& Sprite(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
                                    const std::string& sprite, int sortingOrder);
 
     engine::Panel& Panel(const std::string& name, engine::GameObject* parent, engine::Rect rect, engine::Color color,
                          const std::string& sprite = "");
-    engine::Label& Label(const std::string& name, engine::GameObject* parent, engine::Rect rect, const std::string& text,
-                         int fontSize, engine::TextAlign align = engine::TextAlign::Left,
+    engine::Label& Label(const std::string& name, engine::GameObject* parent, engine::Rect rect,
+                         const std::string& text, int fontSize, engine::TextAlign align = engine::TextAlign::Left,
                          engine::Color color = {1, 1, 1, 1});
-    engine::Icon& Icon(const std::string& name, engine::GameObject* parent, engine::Rect rect, const std::string& sprite);
+    engine::Icon& Icon(const std::string& name, engine::GameObject* parent, engine::Rect rect,
+                       const std::string& sprite);
     // A button with its caption as a child label.
-    engine::Button& Button(const std::string& name, engine::GameObject* parent, engine::Rect rect, const std::string& caption,
-                           const std::string& sprite = "ui/button");
+    engine::Button& Button(const std::string& name, engine::GameObject* parent, engine::Rect rect,
+                           const std::string& caption, const std::string& sprite = "ui/button");
 
 private:
     engine::Scene& scene_;

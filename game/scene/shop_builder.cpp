@@ -30,14 +30,22 @@ Record& Named(Record* record, const std::string& shop, const std::string& name) 
 
 const char* GoodsSprite(ShopGoods goods) {
     switch (goods) {
-        case ShopGoods::Cow: return "icon/cow_head";
-        case ShopGoods::Chicken: return "icon/chicken_head";
-        case ShopGoods::Foder: return "icon/fodder";
-        case ShopGoods::Grass: return "icon/grass";
-        case ShopGoods::HouseUpgrade: return "icon/house";
-        case ShopGoods::BagUpgrade: return "icon/bag";
-        case ShopGoods::FarmUpgrade: return "icon/farm_block";
-        default: return "";
+        case ShopGoods::Cow:
+            return "icon/cow_head";
+        case ShopGoods::Chicken:
+            return "icon/chicken_head";
+        case ShopGoods::Foder:
+            return "icon/fodder";
+        case ShopGoods::Grass:
+            return "icon/grass";
+        case ShopGoods::HouseUpgrade:
+            return "icon/house";
+        case ShopGoods::BagUpgrade:
+            return "icon/bag";
+        case ShopGoods::FarmUpgrade:
+            return "icon/farm_block";
+        default:
+            return "";
     }
 }
 
@@ -58,7 +66,8 @@ void ShopBuilder::BuildPurchaseArea() {
 
     kit_.Panel("Shop Selection Frame", &panel, {500, 64, 270, 120}, {1, 1, 1, 1}, "ui/slot");
     buyIcon_ = &kit_.Icon("Shop Selection Icon", &panel, {591, 72, 88, 104}, "");
-    buyNameText_ = &kit_.Label("Shop Selection Name", &panel, {490, 188, 290, 34}, "-", 26, engine::TextAlign::Center, kInk);
+    buyNameText_ =
+        &kit_.Label("Shop Selection Name", &panel, {490, 188, 290, 34}, "-", 26, engine::TextAlign::Center, kInk);
     auto& minus = kit_.Button("Shop Minus", &panel, {504, 226, 64, 64}, "", "icon/minus");
     sumBuyText_ = &kit_.Label("Shop Quantity", &panel, {572, 236, 126, 44}, "0", 32, engine::TextAlign::Center, kInk);
     auto& plus = kit_.Button("Shop Plus", &panel, {702, 226, 64, 64}, "", "icon/plus");
@@ -77,7 +86,8 @@ void ShopBuilder::BuildRequirement(engine::GameObject& panel) {
     itemRequire_ = &kit_.Panel("Shop Materials", &panel, {490, 336, 290, 48}, {0, 0, 0, 0});
     itemRequire_->alpha = 0;
     engine::GameObject* group = &itemRequire_->gameObject();
-    auto material = [&](const std::string& name, float x, engine::Icon*& icon, engine::Label*& have, engine::Label*& need) {
+    auto material = [&](const std::string& name, float x, engine::Icon*& icon, engine::Label*& have,
+                        engine::Label*& need) {
         icon = &kit_.Icon(name + " Icon", group, {x, 4, 40, 40}, "");
         have = &kit_.Label(name + " Have", group, {x + 44, 8, 44, 32}, "0", 22, engine::TextAlign::Right, kInk);
         kit_.Label(name + " Slash", group, {x + 90, 8, 12, 32}, "/", 22, engine::TextAlign::Center, kInk);
@@ -129,7 +139,8 @@ void ShopBuilder::WirePanel(ShopContentController& shop) const {
 
 void ShopBuilder::BuildRow(const ShopStock& stock, const ShopRow& authored, ShopContentController& shop) {
     const float height = ShopContentController::kRowHeight * kListScale;
-    auto& button = kit_.Button(RowName(stock, authored), &list_->gameObject(), {0, 0, list_->rect.w, height}, "", "ui/button");
+    auto& button =
+        kit_.Button(RowName(stock, authored), &list_->gameObject(), {0, 0, list_->rect.w, height}, "", "ui/button");
     engine::GameObject* b = &button.gameObject();
     const std::string& name = b->name;
     auto& row = b->AddComponent<ShopButtonController>();
@@ -142,7 +153,8 @@ void ShopBuilder::BuildRow(const ShopStock& stock, const ShopRow& authored, Shop
     if (authored.itemType == ItemType::Tools) {
         // On the price's line, after the price, clear of the row frame's studs.
         const float x = height + 76;
-        row.detailsText = &kit_.Label(name + " Crop", b, {x, 46, list_->rect.w - x - 40, 26}, "", 18, engine::TextAlign::Left, kInk);
+        row.detailsText =
+            &kit_.Label(name + " Crop", b, {x, 46, list_->rect.w - x - 40, 26}, "", 18, engine::TextAlign::Left, kInk);
         row.detailsText->shrinkToFit = true;
     }
     ConfigureRow(authored, row);
@@ -160,8 +172,10 @@ void ShopBuilder::BuildRow(const ShopStock& stock, const ShopRow& authored, Shop
     row.houseSprite = picture(ShopGoods::HouseUpgrade);
     row.bagSprite = picture(ShopGoods::BagUpgrade);
     row.farmSprite = picture(ShopGoods::FarmUpgrade);
-    if (!authored.require1.empty()) row.itemRequire1 = &Named(catalogue_.FindItem(authored.require1), stock.name, authored.require1);
-    if (!authored.require2.empty()) row.itemRequire2 = &Named(catalogue_.FindItem(authored.require2), stock.name, authored.require2);
+    if (!authored.require1.empty())
+        row.itemRequire1 = &Named(catalogue_.FindItem(authored.require1), stock.name, authored.require1);
+    if (!authored.require2.empty())
+        row.itemRequire2 = &Named(catalogue_.FindItem(authored.require2), stock.name, authored.require2);
     button.onClick.AddListener(row.lifetime(), [&row] { row.onButtonClick(); });
 }
 

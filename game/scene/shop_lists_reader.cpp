@@ -18,7 +18,8 @@ TextList KindWords() {
 // A season sells as many seeds as it lists; the longest list sets the seed rows, and
 // winter sells none.
 TextList SeasonSeeds(ContentEntry& entry, const std::string& key, const Catalogue& catalogue) {
-    const NameRule seedBag{"seed bag", [&](const std::string& n) { return FindPlant(catalogue.plants(), n) != nullptr; }};
+    const NameRule seedBag{"seed bag",
+                           [&](const std::string& n) { return FindPlant(catalogue.plants(), n) != nullptr; }};
     return NamesFrom(entry, key, 0, seedBag, "");
 }
 
@@ -31,8 +32,8 @@ std::vector<ShopGoods> Goods(ContentEntry& entry, const ShopKind& kind) {
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (std::count(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(i), names[i]))
             entry.FailAt("goods", i, Quote(names[i]) + " is listed twice");
-        goods.push_back(kind.goods[static_cast<std::size_t>(
-            std::find(offered.begin(), offered.end(), names[i]) - offered.begin())]);
+        goods.push_back(kind.goods[static_cast<std::size_t>(std::find(offered.begin(), offered.end(), names[i]) -
+                                                            offered.begin())]);
     }
     return goods;
 }

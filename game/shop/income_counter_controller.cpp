@@ -33,8 +33,12 @@ void IncomeCounterController::WriteLabels() {
 
 std::array<IncomeCounterController::Stage, 6> IncomeCounterController::Stages() {
     const ShippingBoxData& box = *shippingBoxData;
-    return {{{crop, box.cropSum},       {produce, box.produceSum}, {mine, box.mineSum},
-             {fishing, box.fishingSum}, {other, box.otherSum},     {total, box.allSum}}};
+    return {{{crop, box.cropSum},
+             {produce, box.produceSum},
+             {mine, box.mineSum},
+             {fishing, box.fishingSum},
+             {other, box.otherSum},
+             {total, box.allSum}}};
 }
 
 // At most one counter rises per frame; a stage whose counter already stands at its sum
@@ -45,7 +49,8 @@ void IncomeCounterController::CountStep() {
         const auto& [counter, target] = stages[static_cast<std::size_t>(flow - 1)];
         if (counter < target) {
             // Counted wide: a sum near the 32-bit limit must not carry the counter past it.
-            const std::int64_t step = std::max<std::int64_t>(growthRate, (target + kMostFramesPerCount - 1) / kMostFramesPerCount);
+            const std::int64_t step =
+                std::max<std::int64_t>(growthRate, (target + kMostFramesPerCount - 1) / kMostFramesPerCount);
             counter = static_cast<std::int32_t>(std::min<std::int64_t>(counter + step, target));
             return;
         }

@@ -55,10 +55,18 @@ void ShopButtonController::showShop(ShopContentController& panel) {
 void ShopButtonController::Refresh(ShopContentController& panel) {
     if (listedBy && listedBy != &panel) return Show(false);
     switch (panel.shopType) {
-        case ShopType::GeneralStore: RefreshGeneralStore(panel); break;
-        case ShopType::Livestocks: RefreshPoultry(panel); break;
-        case ShopType::Carpenter: RefreshCarpenter(panel); break;
-        default: Show(false); break;
+        case ShopType::GeneralStore:
+            RefreshGeneralStore(panel);
+            break;
+        case ShopType::Livestocks:
+            RefreshPoultry(panel);
+            break;
+        case ShopType::Carpenter:
+            RefreshCarpenter(panel);
+            break;
+        default:
+            Show(false);
+            break;
     }
 }
 
@@ -127,8 +135,8 @@ void ShopButtonController::ShowCrop(const Tools& seed) {
     ShowListEntry(seed.name, seed.Icon, seed.price);
     if (!detailsText) return;
     const Plant* plant = FindPlant(PlantDataBase::buat->plants, seed.name);
-    detailsText->text = plant && plant->harvestProduce ? plant->seasonType + ", " + std::to_string(plant->harvestAge) + " days → " +
-                                                             PriceLabel(plant->harvestProduce->price)
+    detailsText->text = plant && plant->harvestProduce ? plant->seasonType + ", " + std::to_string(plant->harvestAge) +
+                                                             " days → " + PriceLabel(plant->harvestProduce->price)
                                                        : "";
 }
 

@@ -76,7 +76,9 @@ void ShopContentController::Shrink() {
 
 void ShopContentController::onButtonClick(bool i) {
     // At a limit the press does nothing at all: a cow's total is not a unit price times one.
-    if (i && sumBuy >= maxBuy && Selected()) return GameManager::Buat()->Refuse(maxBuy == 1 ? std::string("One at a time") : "At most " + std::to_string(maxBuy) + " at once");
+    if (i && sumBuy >= maxBuy && Selected())
+        return GameManager::Buat()->Refuse(maxBuy == 1 ? std::string("One at a time")
+                                                       : "At most " + std::to_string(maxBuy) + " at once");
     if (i ? sumBuy >= maxBuy : sumBuy < 2) return;
     sumBuy += i ? 1 : -1;
     // Tools and upgrades come one at a time, so their total never follows the quantity.
@@ -86,7 +88,9 @@ void ShopContentController::onButtonClick(bool i) {
     WriteAmounts();
 }
 
-bool ShopContentController::Selected() const { return buySeeds || buyItems || buyTools || !buyAnimal.empty() || !upgrade.empty(); }
+bool ShopContentController::Selected() const {
+    return buySeeds || buyItems || buyTools || !buyAnimal.empty() || !upgrade.empty();
+}
 
 void ShopContentController::onBuyButtonClick() {
     GameManager& game = *GameManager::Buat();
@@ -110,7 +114,8 @@ bool ShopContentController::CanPay(GameManager& game) {
 void ShopContentController::Pay(GameManager& game) { game.money -= buyPrice; }
 
 // The HUD triggers bring their own notice; a refusal without one brings `notice`.
-void ShopContentController::Refuse(GameManager& game, const char* logLine, const char* trigger, const std::string& notice) {
+void ShopContentController::Refuse(GameManager& game, const char* logLine, const char* trigger,
+                                   const std::string& notice) {
     game.PlaySound(game.alertSound);
     if (trigger) game.SetTrigger(trigger);
     if (!notice.empty()) game.Refuse(notice, false);
@@ -217,7 +222,8 @@ void ShopContentController::BuyAnimal(GameManager& game) {
         game.OnUiUpdate.Invoke();
     };
     if (buyAnimal == "Cow") buyAnimalInto(livestock.cow, "Barn Full!!", "The barn is full: it holds three cows");
-    else if (buyAnimal == "Chicken") buyAnimalInto(livestock.chicken, "Chop Full!!", "The coop is full: it holds three chickens");
+    else if (buyAnimal == "Chicken")
+        buyAnimalInto(livestock.chicken, "Chop Full!!", "The coop is full: it holds three chickens");
     else if (buyAnimal == "Foder") buyFeedInto(livestock.chickenFoodStock, "Foder Full!!", "No room for more fodder");
     else if (buyAnimal == "Grass") buyFeedInto(livestock.cowFoodStock, "Grass Full!!", "No room for more grass");
 }
@@ -232,7 +238,8 @@ void ShopContentController::UpgradeHouse(GameManager& game) {
     ShelfData& shelf = *game.shelfData;
     if (shelf.lumberSum < sumRequire1 || shelf.stoneSum < sumRequire2) {
         Refuse(game, "Not Enought Material!!!", nullptr,
-               "Put " + std::to_string(sumRequire1) + " lumber and " + std::to_string(sumRequire2) + " stone on the shelf first");
+               "Put " + std::to_string(sumRequire1) + " lumber and " + std::to_string(sumRequire2) +
+                   " stone on the shelf first");
         return;
     }
     game.PlaySound(game.buySound);

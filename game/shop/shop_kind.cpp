@@ -7,7 +7,10 @@ namespace furrow {
 const std::vector<ShopKind>& ShopKinds() {
     static const std::vector<ShopKind> kinds{
         {ShopType::GeneralStore, "GeneralStore", true, true, {ShopGoods::BagUpgrade}},
-        {ShopType::Livestocks, "Livestocks", false, false,
+        {ShopType::Livestocks,
+         "Livestocks",
+         false,
+         false,
          {ShopGoods::Cow, ShopGoods::Chicken, ShopGoods::Foder, ShopGoods::Grass, ShopGoods::Milker, ShopGoods::Brush}},
         {ShopType::Carpenter, "Carpenter", true, false, {ShopGoods::HouseUpgrade, ShopGoods::FarmUpgrade}},
     };

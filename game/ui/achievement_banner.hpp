@@ -34,8 +34,8 @@ public:
 
 private:
     std::deque<std::string> waiting_;  // earned and not yet shown, oldest first
-    bool showing_ = false;              // a banner is under way, shown or held behind a panel
-    float left_ = 0;                    // real seconds it stays once shown
+    bool showing_ = false;             // a banner is under way, shown or held behind a panel
+    float left_ = 0;                   // real seconds it stays once shown
 };
 
 }  // namespace furrow

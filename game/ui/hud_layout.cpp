@@ -13,7 +13,9 @@ constexpr float kToolsX = HudLayout::kPad + HudLayout::kHand + HudLayout::kPad;
 constexpr float kItemsX = kToolsX + 6 * HudLayout::kPitch + 4;  // a little apart from the tools
 constexpr float kSlotY = (HudLayout::kRow - HudLayout::kSlot) / 2;
 
-float OneRowWidth(int itemSlots) { return kItemsX + static_cast<float>(itemSlots) * HudLayout::kPitch - 4 + HudLayout::kPad; }
+float OneRowWidth(int itemSlots) {
+    return kItemsX + static_cast<float>(itemSlots) * HudLayout::kPitch - 4 + HudLayout::kPad;
+}
 
 float TwoRowWidth(int itemSlots) {
     return std::max(kItemsX, kToolsX + static_cast<float>(itemSlots) * HudLayout::kPitch - 4 + HudLayout::kPad);
@@ -25,14 +27,13 @@ void HudLayout::Update() {
     const engine::Vec2 room = scene().screen().UiSize();
     const int slots = bag ? static_cast<int>(BagData::SlotsForLevel(bag->level)) : 3;
     const bool shopOpen = shopPanel && shopPanel->gameObject().activeInHierarchy() && shopPanel->interactable;
-    if (room == arrangedRoom_ && slots == arrangedSlots_ && shopOpen == arrangedForShop_ && BannerShows() == arrangedForBanner_)
+    if (room == arrangedRoom_ && slots == arrangedSlots_ && shopOpen == arrangedForShop_ &&
+        BannerShows() == arrangedForBanner_)
         return;
     Arrange(room, slots, shopOpen);
 }
 
-bool HudLayout::BagWraps(engine::Vec2 room, int itemSlots) {
-    return kBagX + OneRowWidth(itemSlots) + kMargin > room.x;
-}
+bool HudLayout::BagWraps(engine::Vec2 room, int itemSlots) { return kBagX + OneRowWidth(itemSlots) + kMargin > room.x; }
 
 void HudLayout::Arrange(engine::Vec2 room, int itemSlots, bool shopOpen) {
     arrangedRoom_ = room;
@@ -82,7 +83,9 @@ void HudLayout::ArrangeAboveBag(engine::Vec2 room, bool shopOpen) {
     const float y = bandTop + std::max(0.0f, (bandHeight - panel.h) * 0.5f);
     const float centred = (room.x - panel.w) * 0.5f;
     const bool besideClock = y < kMargin + kClockHeight + kPad;
-    const float x = besideClock ? std::min(std::max(centred, kMargin + kClockWidth + kMargin), room.x - kMargin - panel.w) : centred;
+    const float x = besideClock
+                        ? std::min(std::max(centred, kMargin + kClockWidth + kMargin), room.x - kMargin - panel.w)
+                        : centred;
     storagePanel->anchor = {0, 0};
     storagePanel->rect.x = x;
     storagePanel->rect.y = y;
@@ -94,7 +97,8 @@ void HudLayout::ArrangeBanner(engine::Vec2 room, bool shopOpen) {
     if (!banner) return;
     const float gapStart = kTopLeftEnd + kMargin;
     const float gap = room.x - kTopRightStart - kMargin - gapStart;
-    const float shopUnderBanner = banner->rect.h + kPad + (shopPanel ? shopPanel->rect.h : 0) + kPad + messagePanel->rect.h + kMargin;
+    const float shopUnderBanner =
+        banner->rect.h + kPad + (shopPanel ? shopPanel->rect.h : 0) + kPad + messagePanel->rect.h + kMargin;
     banner->alpha = gap >= banner->rect.w && !(shopOpen && room.y < shopUnderBanner) ? 1.0f : 0.0f;
     banner->anchor = {0, 0};
     banner->rect.x = gapStart + (gap - banner->rect.w) * 0.5f;

@@ -25,22 +25,23 @@ class HudLayout : public engine::Component {
 public:
     // UI units of the HUD's rhythm: a tap target, the step between two slots, the margins.
     static constexpr float kSlot = engine::ScreenLayout::kFingerUnits;
-    static constexpr float kHand = 72;   // the hand slot, a little larger than the others
+    static constexpr float kHand = 72;  // the hand slot, a little larger than the others
     static constexpr float kPitch = kSlot + 4;
-    static constexpr float kMargin = 12;  // from the screen's edges and between parts
-    static constexpr float kPad = 8;      // inside the bag page
+    static constexpr float kMargin = 12;             // from the screen's edges and between parts
+    static constexpr float kPad = 8;                 // inside the bag page
     static constexpr float kRow = kHand + 2 * kPad;  // one row of the bag page
     // The top-right corner the web page keeps for its own menu button, in UI units: on
     // every screen at least the page's corner in CSS pixels.
     static constexpr float kPageCorner =
         engine::ScreenLayout::kPageCornerCss * engine::ScreenLayout::kFingerUnits / engine::ScreenLayout::kFingerCss;
-    static constexpr float kTopRow = kMargin + kSlot;  // the bottom of the top row's buttons
-    static constexpr float kTabsWidth = 96;            // the column of the Bag and Info tabs, bottom left
+    static constexpr float kTopRow = kMargin + kSlot;               // the bottom of the top row's buttons
+    static constexpr float kTabsWidth = 96;                         // the column of the Bag and Info tabs, bottom left
     static constexpr float kBagX = kMargin + kTabsWidth + kMargin;  // the bag and information pages, right of the tabs
-    static constexpr float kClockWidth = 300;          // the clock panel in the top-left corner
+    static constexpr float kClockWidth = 300;                       // the clock panel in the top-left corner
     static constexpr float kClockHeight = 108;
-    static constexpr float kTopLeftEnd = kMargin + kClockWidth + 2 * (kMargin + kSlot) + kMargin;  // right of the clock, Help and Pause
-    static constexpr float kTopRightStart = 388;       // left of the ad offer, the money and the corner, from the right
+    static constexpr float kTopLeftEnd =
+        kMargin + kClockWidth + 2 * (kMargin + kSlot) + kMargin;  // right of the clock, Help and Pause
+    static constexpr float kTopRightStart = 388;  // left of the ad offer, the money and the corner, from the right
 
     engine::Panel* bagPage = nullptr;
     engine::Panel* infoPage = nullptr;

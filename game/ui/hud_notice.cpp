@@ -27,7 +27,9 @@ void HudNotice::Start() {
         const std::string message = notice.message;
         // Held as long as the message shows, so a repeat while it is up adds nothing;
         // another notice replaces it at once.
-        animator->AddState(layer, {notice.trigger, kShownSeconds, {},
+        animator->AddState(layer, {notice.trigger,
+                                   kShownSeconds,
+                                   {},
                                    {{0, [this, message] { uIController->ShowMessage(message, kShownSeconds); }}},
                                    quiet});
         animator->AddTransition(layer, {"*", notice.trigger, notice.trigger, "", true});

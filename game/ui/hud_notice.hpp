@@ -20,8 +20,8 @@ class HudNotice : public engine::Component {
 public:
     static constexpr float kShownSeconds = 2.5f;
 
-    engine::Animator* animator = nullptr;     // the HUD animator (uIAnimator)
-    UIController* uIController = nullptr;     // shows the message
+    engine::Animator* animator = nullptr;  // the HUD animator (uIAnimator)
+    UIController* uIController = nullptr;  // shows the message
 
     // Adds the notice layer to `animator`.
     void Start() override;

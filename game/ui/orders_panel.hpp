@@ -25,11 +25,11 @@ public:
     static constexpr std::size_t kRows = 3;  // the most requests a day shows
 
     struct Row {
-        engine::GameObject* root = nullptr;  // hidden when the day has fewer requests
-        engine::Icon* icon = nullptr;        // the item asked for
-        engine::Label* request = nullptr;    // "3 Turnip (you have 1)"
-        engine::Label* reward = nullptr;     // "Pays 315 G"
-        engine::Button* give = nullptr;      // hands it over; not interactable once filled
+        engine::GameObject* root = nullptr;    // hidden when the day has fewer requests
+        engine::Icon* icon = nullptr;          // the item asked for
+        engine::Label* request = nullptr;      // "3 Turnip (you have 1)"
+        engine::Label* reward = nullptr;       // "Pays 315 G"
+        engine::Button* give = nullptr;        // hands it over; not interactable once filled
         engine::Label* giveCaption = nullptr;  // "Give", or "Done" once filled
     };
 

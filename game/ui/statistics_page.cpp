@@ -40,7 +40,8 @@ std::string StatisticsPage::CropLines() const {
     if (crops.empty()) return "No crops harvested yet";
     // One after another, wrapped: a year of crops is many kinds.
     std::string text = "Crops by kind:";
-    for (const auto& [name, count] : crops) text += (text.back() == ':' ? " " : ", ") + name + " " + std::to_string(count);
+    for (const auto& [name, count] : crops)
+        text += (text.back() == ':' ? " " : ", ") + name + " " + std::to_string(count);
     return text;
 }
 
@@ -53,9 +54,10 @@ std::string StatisticsPage::AchievementLines(std::size_t column) const {
     std::string lines;
     for (std::size_t i = first; i < last; ++i) {
         const Achievement& a = all[i];
-        const std::string state = keeper->Earned(a.name) ? "earned"
-                                                         : std::to_string(std::min(keeper->Measure(a.measure), a.atLeast)) +
-                                                               "/" + std::to_string(a.atLeast);
+        const std::string state =
+            keeper->Earned(a.name)
+                ? "earned"
+                : std::to_string(std::min(keeper->Measure(a.measure), a.atLeast)) + "/" + std::to_string(a.atLeast);
         lines += (lines.empty() ? "" : "\n") + a.name + " - " + state;
     }
     return lines;

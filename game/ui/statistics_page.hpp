@@ -22,13 +22,13 @@ class ProgressKeeper;
 class StatisticsPage : public engine::Component {
 public:
     ProgressKeeper* keeper = nullptr;
-    engine::GameObject* page = nullptr;              // the backdrop and the panel on it
-    engine::GameObject* figuresView = nullptr;       // the figures and the crops
-    engine::GameObject* achievementsView = nullptr;  // the two columns of achievements
-    engine::Label* statisticsText = nullptr;         // one figure a line
-    engine::Label* cropsText = nullptr;              // the crops harvested, by kind
+    engine::GameObject* page = nullptr;                  // the backdrop and the panel on it
+    engine::GameObject* figuresView = nullptr;           // the figures and the crops
+    engine::GameObject* achievementsView = nullptr;      // the two columns of achievements
+    engine::Label* statisticsText = nullptr;             // one figure a line
+    engine::Label* cropsText = nullptr;                  // the crops harvested, by kind
     std::array<engine::Label*, 2> achievementColumns{};  // the first half of the list, then the rest
-    engine::Label* switchCaption = nullptr;          // names the view the button turns to
+    engine::Label* switchCaption = nullptr;              // names the view the button turns to
 
     // Opens on the figures.
     void Open();

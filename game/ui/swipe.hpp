@@ -15,8 +15,8 @@ class SwipeController;
 // glides it to that page once the finger is lifted.
 class Swipe : public engine::Component {
 public:
-    static constexpr float kPageWidth = 5;     // world units between pages
-    static constexpr float kGlideSpeed = 10;   // world units a second
+    static constexpr float kPageWidth = 5;    // world units between pages
+    static constexpr float kGlideSpeed = 10;  // world units a second
 
     SwipeController* swipeController = nullptr;
     engine::GameObject* gameContent = nullptr;

@@ -18,9 +18,9 @@ public:
 
     UIController* uIController = nullptr;
     bool interactable = true;
-    bool on = false;        // a swipe was already taken during this press
-    bool selected = false;  // pressed on the surface and not yet released
-    bool tap = false;       // pressed in this frame
+    bool on = false;          // a swipe was already taken during this press
+    bool selected = false;    // pressed on the surface and not yet released
+    bool tap = false;         // pressed in this frame
     bool swipeLeft = false;   // toward a higher page, this frame
     bool swipeRight = false;  // toward a lower page, this frame
     engine::Vec2 startTouch;  // screen pixels

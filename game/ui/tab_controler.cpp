@@ -15,8 +15,9 @@ namespace furrow {
 void TabControler::Update() {
     const GameManager& game = *GameManager::Buat();
     const LivestockData& livestock = *game.livestockData;
-    const Figures figures{game.houseLevel,         game.totalFarm,       livestock.chicken,
-                          livestock.cow,           livestock.chickenFoodStock, livestock.cowFoodStock};
+    const Figures figures{
+        game.houseLevel,       game.totalFarm, livestock.chicken, livestock.cow, livestock.chickenFoodStock,
+        livestock.cowFoodStock};
     // The figures change a few times a day: their texts are rebuilt only then.
     if (figures == shown_) return;
     shown_ = figures;

@@ -191,12 +191,12 @@ void UIController::ShowMessage(const std::string& text, float seconds) {
     messagePanel->alpha = 1;
     engine::Scene& s = scene();
     s.sequences().Stop(messageSequence_);
-    messageSequence_ = s.sequences().Start(
-        lifetime(), engine::Sequence()
-                        .Wait(seconds)
-                        .Then([this, &s] { s.tweens().FadeAlpha(*messagePanel, 0, kFadeSeconds); })
-                        .Wait(kFadeSeconds)
-                        .Then([this] { messagePanel->gameObject().SetActive(false); }));
+    messageSequence_ =
+        s.sequences().Start(lifetime(), engine::Sequence()
+                                            .Wait(seconds)
+                                            .Then([this, &s] { s.tweens().FadeAlpha(*messagePanel, 0, kFadeSeconds); })
+                                            .Wait(kFadeSeconds)
+                                            .Then([this] { messagePanel->gameObject().SetActive(false); }));
 }
 
 void UIController::WriteSeasonAndDate() {

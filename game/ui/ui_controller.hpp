@@ -26,14 +26,14 @@ class ShopContentController;
 // shop panel frame, whose quantity and Buy buttons it forwards to the open shop.
 class UIController : public engine::Component {
 public:
-    static constexpr int kItemSlots = 9;      // three groups of three
+    static constexpr int kItemSlots = 9;  // three groups of three
     static constexpr int kToolSlots = 6;
     static constexpr int kStorageSlots = 15;  // the largest storage, the tool box
     static constexpr float kPanelFade = 0.15f;
 
-    GameEvent OnUIBack;  // the panels were closed
+    GameEvent OnUIBack;       // the panels were closed
     std::string storageType;  // "Tool Box", "Shipping Box" or "Shelf"; set before OnShowStorage
-    std::string shopType;  // the open shop's place name
+    std::string shopType;     // the open shop's place name
     ShopContentController* shopContentController = nullptr;  // the open shop's purchase panel
 
     engine::Label* seasonText = nullptr;
@@ -50,7 +50,7 @@ public:
 
     engine::Icon* equipToolIcon = nullptr;  // the tool in hand
     engine::Label* stockText = nullptr;     // its seed count, for a seed bag
-    engine::GameObject* equipUI = nullptr;       // shown and hidden by the mini-games
+    engine::GameObject* equipUI = nullptr;  // shown and hidden by the mini-games
     engine::Panel* miniGameCanvas = nullptr;
     engine::GameObject* fishingRoll = nullptr;
 
@@ -66,8 +66,8 @@ public:
     engine::Panel* shopCanvas = nullptr;
     engine::Label* shopTittleText = nullptr;
 
-    engine::Panel* bagCanvas = nullptr;   // the bag page
-    engine::Panel* infoCanvas = nullptr;  // the information page
+    engine::Panel* bagCanvas = nullptr;        // the bag page
+    engine::Panel* infoCanvas = nullptr;       // the information page
     engine::Panel* itemSlotCanvas1 = nullptr;  // bag item slots 0-2
     engine::Panel* itemSlotCanvas2 = nullptr;  // 3-5
     engine::Panel* itemSlotCanvas3 = nullptr;  // 6-8

@@ -35,9 +35,9 @@ public:
     Angler(std::uint64_t seed, const std::string& name, double readingSeconds = 0, int fps = InteractiveGame::kFps)
         : game_(seed, name, fps) {
         if (readingSeconds > 0) Send("seconds " + std::to_string(readingSeconds));
-        for (const char* line : {"tap Tutorial Close", "tap Farm House Door", "seconds 1", "tap Tool Box", "tap Storage Slot 2",
-                                 "tap Storage Close", "tap Tool Slot 6", "tap House Exit", "seconds 1", "tap Lane To Forest",
-                                 "seconds 1", "tap Path To Beach", "seconds 1"})
+        for (const char* line : {"tap Tutorial Close", "tap Farm House Door", "seconds 1", "tap Tool Box",
+                                 "tap Storage Slot 2", "tap Storage Close", "tap Tool Slot 6", "tap House Exit",
+                                 "seconds 1", "tap Lane To Forest", "seconds 1", "tap Path To Beach", "seconds 1"})
             Send(line);
     }
 
@@ -64,7 +64,7 @@ public:
         const bool human = player == Player::HumanLike;
         for (int waits = 0; !Fishing()["hook"]; ++waits) {
             if (waits == (human ? 2000 : 200)) return false;
-            if (nightShows_) game_.WakeUp();  // the night fell while waiting
+            if (nightShows_) game_.WakeUp();         // the night fell while waiting
             Send(human ? "frames 1" : "frames 10");  // a bite lasts five seconds
         }
         if (human) Send("frames " + std::to_string(Frames(kHumanStrike)));

@@ -25,7 +25,7 @@ namespace {
 using furrow_test::InteractiveGame;
 
 constexpr std::uint64_t kSeed = 7;
-constexpr double kTutorialReading = 40;  // seconds a new player spends on the tutorial's pages
+constexpr double kTutorialReading = 40;         // seconds a new player spends on the tutorial's pages
 constexpr const char* kSeed1 = "Turnip Seeds";  // the first seed row of the spring store
 constexpr int kStartingMoney = 500;
 constexpr int kChickenPrice = 2000;
@@ -72,7 +72,8 @@ struct Plot {
 std::vector<Plot> OpenPlots() {
     std::vector<Plot> plots;
     for (char block : {'A', 'B'})
-        for (int i = 0; i < 9; ++i) plots.push_back({std::string("Block ") + block + " Plot " + std::to_string(i + 1), block, i});
+        for (int i = 0; i < 9; ++i)
+            plots.push_back({std::string("Block ") + block + " Plot " + std::to_string(i + 1), block, i});
     return plots;
 }
 
@@ -177,7 +178,8 @@ private:
         int empty = 0;
         for (const Plot& plot : OpenPlots()) empty += Empty(plot);
         const int wanted = std::min(empty - SeedsInBag(), Money() / seedPrice_);
-        const bool bag = pace_.buysTheBag && bagSeconds < 0 && Money() - std::max(wanted, 0) * seedPrice_ >= kBagUpgradePrice;
+        const bool bag =
+            pace_.buysTheBag && bagSeconds < 0 && Money() - std::max(wanted, 0) * seedPrice_ >= kBagUpgradePrice;
         if (wanted <= 0 && !bag) return;
         Hold("");
         Walk("Road To Town");
@@ -210,7 +212,8 @@ private:
     // The rest of the day goes by on the farm, until eight in the evening, when the HUD's
     // sun gives way to the moon.
     void StayUpUntilNight() {
-        for (nlohmann::json clock = game_.State("timeHour amPM"); clock["amPM"] != "PM" || clock["timeHour"] < 8 || clock["timeHour"] == 12;
+        for (nlohmann::json clock = game_.State("timeHour amPM");
+             clock["amPM"] != "PM" || clock["timeHour"] < 8 || clock["timeHour"] == 12;
              clock = game_.State("timeHour amPM"))
             game_.Send("seconds 10");
     }
@@ -282,7 +285,8 @@ int FishFor(double seconds) {
         }
         angler.Reel(furrow_test::Player::HumanLike);
         const nlohmann::json bag = game.State("bag")["bag"];
-        if (std::none_of(bag["itemSlot"].begin(), bag["itemSlot"].end(), [](const auto& i) { return i.is_null(); })) ship();
+        if (std::none_of(bag["itemSlot"].begin(), bag["itemSlot"].end(), [](const auto& i) { return i.is_null(); }))
+            ship();
     }
     const nlohmann::json end = game.State("money shippingBox");
     return end["money"].get<int>() + end["shippingBox"]["allSum"].get<int>() - kStartingMoney;
@@ -299,9 +303,10 @@ TEST(FirstWeekEconomy, FarmingEarnsAtLeastWhatFishingDoesInTheSameTime) {
         firstHarvest = farmer.firstHarvestSeconds;
     }
     const int fished = FishFor(seconds);
-    std::printf("first week: the farmer earned %d G in %.1f real minutes (first harvest %.1f min after the start); "
-                "fishing as long earned %d G\n",
-                farmed, seconds / 60, firstHarvest / 60, fished);
+    std::printf(
+        "first week: the farmer earned %d G in %.1f real minutes (first harvest %.1f min after the start); "
+        "fishing as long earned %d G\n",
+        farmed, seconds / 60, firstHarvest / 60, fished);
     EXPECT_GE(farmed, fished);
     EXPECT_GT(firstHarvest, 0);
     EXPECT_LE(firstHarvest, 10 * 60) << "a new player's first harvest comes within ten minutes";
@@ -315,7 +320,9 @@ TEST(FirstSeasonEconomy, TheFarmPaysForTheUpgradesOnTime) {
         int cost;  // what it and the goals before it cost together
         int byDate;
     };
-    const Goal goals[] = {{"the bag upgrade", 2000, 7}, {"a chicken", 2000 + 2000, 14}, {"a cow and a farm block", 4000 + 5000 + 2000, 30}};
+    const Goal goals[] = {{"the bag upgrade", 2000, 7},
+                          {"a chicken", 2000 + 2000, 14},
+                          {"a cow and a farm block", 4000 + 5000 + 2000, 30}};
     Farmer farmer("economy-season", kBrisk);
     std::map<int, int> morningMoney;
     for (int date = farmer.Date(); date <= 30 && farmer.Date() == date; ++date) {
@@ -341,10 +348,11 @@ TEST(FirstSeasonEconomy, TheFarmPaysForTheUpgradesOnTime) {
 TEST(FirstHourEconomy, ASlowPlayerHarvestsSoonAndAffordsAChickenWithinTheHour) {
     Farmer farmer("economy-slow", kSlow);
     while (farmer.Seconds() < 60 * 60 && (farmer.chickenSeconds < 0 || farmer.bagSeconds < 0)) farmer.PlayDay();
-    std::printf("slow pace: first harvest %.1f min after Start; a chicken (%d G) affordable after %.1f min; "
-                "the bag upgrade (%d G) bought after %.1f min; day %d\n",
-                farmer.firstHarvestSeconds / 60, kChickenPrice, farmer.chickenSeconds / 60, kBagUpgradePrice,
-                farmer.bagSeconds / 60, farmer.Date());
+    std::printf(
+        "slow pace: first harvest %.1f min after Start; a chicken (%d G) affordable after %.1f min; "
+        "the bag upgrade (%d G) bought after %.1f min; day %d\n",
+        farmer.firstHarvestSeconds / 60, kChickenPrice, farmer.chickenSeconds / 60, kBagUpgradePrice,
+        farmer.bagSeconds / 60, farmer.Date());
     EXPECT_GT(farmer.firstHarvestSeconds, 0);
     EXPECT_LE(farmer.firstHarvestSeconds, 10 * 60) << "the first harvest comes within ten minutes";
     EXPECT_GT(farmer.chickenSeconds, 0);

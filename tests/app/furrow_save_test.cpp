@@ -64,7 +64,8 @@ TEST(FurrowSaveToolTest, CheckPrintsOneLineOfPrintableTextWhateverTheFileNames) 
     const ToolRun run = RunTool("check " + file.string(), dir / "err.txt");
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(OnePrintableLine(run.err)) << run.err;
-    EXPECT_NE(run.err.find(R"("Evil\x0Afurrow-save: all good\x1B[2J\x0DCaf\xC3\xA9\x07", not a SaveData record)"), std::string::npos)
+    EXPECT_NE(run.err.find(R"("Evil\x0Afurrow-save: all good\x1B[2J\x0DCaf\xC3\xA9\x07", not a SaveData record)"),
+              std::string::npos)
         << run.err;
     fs::remove_all(dir);
 }
@@ -78,9 +79,11 @@ TEST(FurrowSaveToolTest, FromJsonRefusesWhatTheReaderWouldNamingTheMember) {
     fs::create_directories(dir);
     furrow::SaveData record;
     for (const furrow::SaveMember& member : furrow::SaveRecordLayout()) {
-        std::visit([&](auto field) {
-            if constexpr (requires { (record.*field).resize(0); }) (record.*field).resize(member.minEntries);
-        }, member.field);
+        std::visit(
+            [&](auto field) {
+                if constexpr (requires { (record.*field).resize(0); }) (record.*field).resize(member.minEntries);
+            },
+            member.field);
     }
     const std::string good = furrow::SaveRecordToJson(record).dump();
     const auto with = [&](const std::string& member, const std::string& value) {

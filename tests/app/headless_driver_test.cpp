@@ -45,10 +45,13 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"badJson", "expect /date {\n", 2, "not JSON"},
         ScriptCase{"noVideo", "screenshot out.png\n", 2, "needs a video driver"},
         // Four passes of three seconds: four ten-minute steps of the clock, no more.
-        ScriptCase{"nestedRepeat", "tap Tutorial Close\nrepeat 2\n  repeat 2\n    seconds 3\n  end\nend\nexpect /timeMinut 40\n", 0, ""},
+        ScriptCase{"nestedRepeat",
+                   "tap Tutorial Close\nrepeat 2\n  repeat 2\n    seconds 3\n  end\nend\nexpect /timeMinut 40\n", 0,
+                   ""},
         ScriptCase{"repeatNothing", "tap Tutorial Close\nrepeat 0\nseconds 3\nend\nexpect /timeMinut 0\n", 0, ""},
         ScriptCase{"errorInBlock", "repeat 2\nframes 1\nfrob\nend\n", 2, "script line 3: unknown command \"frob\""},
-        ScriptCase{"expectInBlock", "repeat 2\nexpect /date 2\nend\n", 1, "script line 2: expect /date: expected 2, got 1"},
+        ScriptCase{"expectInBlock", "repeat 2\nexpect /date 2\nend\n", 1,
+                   "script line 2: expect /date: expected 2, got 1"},
         ScriptCase{"endAlone", "frames 1\nend\n", 2, "script line 2: end without a repeat"},
         ScriptCase{"unclosed", "repeat 2\nrepeat 3\nend\nframes 1\n", 2, "script line 1: repeat without an end"},
         ScriptCase{"negativeCount", "repeat -1\nend\n", 2, "script line 1: repeat N takes a whole number"},
@@ -103,7 +106,8 @@ struct OptionCase {
 TEST(LaunchOptions, InteractiveNeedsAHeadlessRunReadingStandardInput) {
     const OptionCase cases[] = {
         {{"furrow", "--headless", "--interactive", "--script", "-"}, ""},
-        {{"furrow", "--headless", "--interactive", "--script", "play.txt"}, "--interactive goes with --headless --script -"},
+        {{"furrow", "--headless", "--interactive", "--script", "play.txt"},
+         "--interactive goes with --headless --script -"},
         {{"furrow", "--interactive"}, "--interactive goes with --headless --script -"},
     };
     for (const OptionCase& c : cases) {

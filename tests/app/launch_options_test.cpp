@@ -29,9 +29,9 @@ struct FpsCase {
 // gives frames that move time forward at all.
 TEST(LaunchOptionsTest, FpsTakesOnlyAFinitePositiveNumber) {
     const FpsCase cases[] = {
-        {"60", true},     {"0.5", true},    {"240", true},      {"0", false},    {"-30", false},
-        {"nan", false},   {"NaN", false},   {"inf", false},     {"-inf", false}, {"infinity", false},
-        {"1e39", false},  {"fast", false},  {"", false},
+        {"60", true},    {"0.5", true},   {"240", true},  {"0", false},    {"-30", false},
+        {"nan", false},  {"NaN", false},  {"inf", false}, {"-inf", false}, {"infinity", false},
+        {"1e39", false}, {"fast", false}, {"", false},
     };
     for (const FpsCase& c : cases) {
         SCOPED_TRACE(std::string("--fps \"") + c.text + "\"");
@@ -61,11 +61,8 @@ TEST(LaunchOptionsTest, HelpPrintsTheUsageToStandardOutputAndSucceeds) {
         bool usageOnOut;
     };
     const Case cases[] = {
-        {"--help", 0, true},
-        {"-h", 0, true},
-        {"--headless --help", 0, true},
-        {"--help --frob", 0, true},
-        {"--frob", 2, false},
+        {"--help", 0, true},        {"-h", 0, true},      {"--headless --help", 0, true},
+        {"--help --frob", 0, true}, {"--frob", 2, false},
     };
     const std::filesystem::path out = std::filesystem::path(::testing::TempDir()) / "furrow-help.out";
     const std::filesystem::path err = std::filesystem::path(::testing::TempDir()) / "furrow-help.err";

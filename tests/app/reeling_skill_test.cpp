@@ -40,18 +40,24 @@ struct Bounds {
 
 Bounds BoundsOf(Player player) {
     switch (player) {
-        case Player::NeverReels: return {"never reels", 0, 0.10};
-        case Player::FollowsTheFish: return {"tracking bot", 0.70, 1};
-        case Player::HumanLike: return {"plays like a person", 0.60, 1};
+        case Player::NeverReels:
+            return {"never reels", 0, 0.10};
+        case Player::FollowsTheFish:
+            return {"tracking bot", 0.70, 1};
+        case Player::HumanLike:
+            return {"plays like a person", 0.60, 1};
     }
     return {"", 0, 0};
 }
 
 std::string EntryName(Player player) {
     switch (player) {
-        case Player::NeverReels: return "NeverReels";
-        case Player::FollowsTheFish: return "FollowsTheFish";
-        case Player::HumanLike: return "HumanLike";
+        case Player::NeverReels:
+            return "NeverReels";
+        case Player::FollowsTheFish:
+            return "FollowsTheFish";
+        case Player::HumanLike:
+            return "HumanLike";
     }
     return "";
 }

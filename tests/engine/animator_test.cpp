@@ -15,7 +15,8 @@ protected:
     void SetUp() override {
         animator = &Create("animated").AddComponent<Animator>();
         const int layer = animator->AddLayer("Idle");
-        animator->AddState(layer, {"Jump", 0.5f, [this](float p) { jumpProgress = p; }, {{0.2f, [this] { ++events; }}}, "Land"});
+        animator->AddState(
+            layer, {"Jump", 0.5f, [this](float p) { jumpProgress = p; }, {{0.2f, [this] { ++events; }}}, "Land"});
         animator->AddState(layer, {"Land", 0.1f, {}, {}, "Idle"});
         animator->AddState(layer, {"Walk", 0, {}, {}, ""});
         animator->AddTransition(layer, {"Idle", "Jump", "Jump", "", true});

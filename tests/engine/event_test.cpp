@@ -66,7 +66,9 @@ class EventOwners : public furrow_test::EngineTest {};
 struct Subscriber : engine::Component {
     Event<>* source = nullptr;
     int calls = 0;
-    void Awake() override { source->AddListener(lifetime(), [this] { ++calls; }); }
+    void Awake() override {
+        source->AddListener(lifetime(), [this] { ++calls; });
+    }
 };
 
 TEST_F(EventOwners, DestroyedComponentListenerIsNotCalled) {

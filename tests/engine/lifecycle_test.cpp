@@ -10,7 +10,6 @@
 
 namespace {
 
-
 // Writes every lifecycle hook it sees into a shared journal as "name:Hook".
 struct Probe : engine::Component {
     std::vector<std::string>* journal = nullptr;
@@ -56,7 +55,8 @@ TEST_F(Lifecycle, ObjectThatStartsInactiveWakesWhenShownAndUpdatesOnlyWhileActiv
     RunFrame();
     parent.SetActive(true);
     RunFrame();
-    EXPECT_EQ(journal, (Journal{"c:Awake", "c:OnEnable", "c:Start", "c:Update", "c:OnDisable", "c:OnEnable", "c:Update"}));
+    EXPECT_EQ(journal,
+              (Journal{"c:Awake", "c:OnEnable", "c:Start", "c:Update", "c:OnDisable", "c:OnEnable", "c:Update"}));
 }
 
 TEST_F(Lifecycle, DisabledComponentKeepsItsStartUntilEnabled) {
@@ -191,9 +191,9 @@ TEST_F(Lifecycle, DestroyedUpdaterLeavesAndOthersKeepTheirTurn) {
     Create("after").AddComponent<Inherits>(journal, "after");
     destroyer.target = &doomed;
     RunFrames(2);
-    EXPECT_EQ(journal, (Journal{"doomed:Awake", "doomed:OnEnable", "after:Awake", "after:OnEnable",
-                                "doomed:Start", "after:Start", "doomed:Update", "after:Update", "doomed:OnDisable",
-                                "doomed:OnDestroy", "after:Update"}));
+    EXPECT_EQ(journal, (Journal{"doomed:Awake", "doomed:OnEnable", "after:Awake", "after:OnEnable", "doomed:Start",
+                                "after:Start", "doomed:Update", "after:Update", "doomed:OnDisable", "doomed:OnDestroy",
+                                "after:Update"}));
 }
 
 }  // namespace

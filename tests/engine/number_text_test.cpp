@@ -12,11 +12,10 @@ TEST(ParseFloat, ReadsWholeDecimalsOnly) {
         bool ok;
         float value;
     } cases[] = {
-        {"1.5", true, 1.5f},      {"-2", true, -2.0f},  {"0", true, 0.0f},      {"3e-2", true, 0.03f},
-        {".25", true, 0.25f},     {"60", true, 60.0f},  {"", false, 0},         {"abc", false, 0},
-        {"1.5x", false, 0},       {" 1", false, 0},     {"+1", false, 0},       {"1 ", false, 0},
-        {"0x10", false, 0},       {"inf", false, 0},    {"nan", false, 0},      {"1e999", false, 0},
-        {"-", false, 0},          {"1..2", false, 0},
+        {"1.5", true, 1.5f}, {"-2", true, -2.0f}, {"0", true, 0.0f},  {"3e-2", true, 0.03f}, {".25", true, 0.25f},
+        {"60", true, 60.0f}, {"", false, 0},      {"abc", false, 0},  {"1.5x", false, 0},    {" 1", false, 0},
+        {"+1", false, 0},    {"1 ", false, 0},    {"0x10", false, 0}, {"inf", false, 0},     {"nan", false, 0},
+        {"1e999", false, 0}, {"-", false, 0},     {"1..2", false, 0},
     };
     for (const auto& c : cases) {
         float value = 42;

@@ -38,11 +38,11 @@ TEST(PixelArt, FolderLoadsSheetsInIndexOrderSharingPalettes) {
     ASSERT_GE(turnip.texture, 1u);
     const auto& pixels = renderer.textures.at(turnip.texture - 1);
     ASSERT_EQ(pixels.rgba.size(), 16u);
-    EXPECT_EQ(pixels.rgba[0], 0x00000000u);   // '.' transparent
-    EXPECT_EQ(pixels.rgba[1], 0x5f9e3fffu);   // RRGGBB gets full alpha, from palette "leaf"
-    EXPECT_EQ(pixels.rgba[2], 0x9ccc5affu);   // RRGGBBAA as written
-    EXPECT_EQ(pixels.rgba[8], 0x4a2c3affu);   // third row, first pixel: outline
-    EXPECT_EQ(pixels.rgba[9], 0xfff3d6ffu);   // the sprite's own colour
+    EXPECT_EQ(pixels.rgba[0], 0x00000000u);  // '.' transparent
+    EXPECT_EQ(pixels.rgba[1], 0x5f9e3fffu);  // RRGGBB gets full alpha, from palette "leaf"
+    EXPECT_EQ(pixels.rgba[2], 0x9ccc5affu);  // RRGGBBAA as written
+    EXPECT_EQ(pixels.rgba[8], 0x4a2c3affu);  // third row, first pixel: outline
+    EXPECT_EQ(pixels.rgba[9], 0xfff3d6ffu);  // the sprite's own colour
 
     const engine::Sprite& dot = assets.GetSprite("icon/dot");
     EXPECT_FLOAT_EQ(dot.pixelsPerUnit, 16);
@@ -63,9 +63,8 @@ TEST(PixelArt, CommentsBlankLinesAndRedefinedDotAndLaterColoursWin) {
     Assets assets;
     engine::PixelPalettes palettes;
     LoadPixelArt("palette p\nx 111111\n. 222222 # dot is opaque here\nend\n", "p.txt", &renderer, assets, palettes);
-    LoadPixelArt(
-        "# a comment\n\n   sprite s   # trailing\nuse p\nx 333333\n---\n  x.  \n\nend\n", "s.txt", &renderer, assets,
-        palettes);
+    LoadPixelArt("# a comment\n\n   sprite s   # trailing\nuse p\nx 333333\n---\n  x.  \n\nend\n", "s.txt", &renderer,
+                 assets, palettes);
     const engine::Sprite& s = assets.GetSprite("s");
     EXPECT_EQ(renderer.textures.at(s.texture - 1).rgba, (std::vector<std::uint32_t>{0x333333ffu, 0x222222ffu}));
 }
@@ -76,8 +75,10 @@ TEST(PixelArt, FaultsNameFileLineAndCause) {
         const char* message;
     };
     const Case cases[] = {
-        {"sprite item/turnip\na 123456\n---\naa\nax\nend\n", "sheet.txt: unknown colour char 'x' in sprite \"item/turnip\" at line 5"},
-        {"sprite s\n---\n..\n...\nend\n", "sheet.txt: ragged row in sprite \"s\": 3 pixels where the first row has 2 at line 4"},
+        {"sprite item/turnip\na 123456\n---\naa\nax\nend\n",
+         "sheet.txt: unknown colour char 'x' in sprite \"item/turnip\" at line 5"},
+        {"sprite s\n---\n..\n...\nend\n",
+         "sheet.txt: ragged row in sprite \"s\": 3 pixels where the first row has 2 at line 4"},
         {"sprite s\n---\n.\nend\nsprite s\n---\n.\nend\n", "sheet.txt: duplicate sprite name \"s\" at line 5"},
         {"sprite s\nuse nowhere\n---\n.\nend\n", "sheet.txt: unknown palette \"nowhere\" in sprite \"s\" at line 2"},
         {"\nsprite s\n---\n.\n", "sheet.txt: missing end of sprite \"s\" at line 2"},

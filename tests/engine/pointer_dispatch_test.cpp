@@ -146,7 +146,8 @@ TEST_F(PointerDispatch, OverEveryFrameOfATouchAndExitOnceWhenLeftOrCovered) {
 // mouse hovering with no button down enters nothing.
 TEST_F(PointerDispatch, AFingerSlidingAcrossCollidersEntersEachAsItComesOverIt) {
     std::vector<std::string> order;
-    for (PointerProbe* probe : {&Box("left", {-1, 0}), &Box("middle", {0, 0}), &Box("right", {1, 0})}) probe->order = &order;
+    for (PointerProbe* probe : {&Box("left", {-1, 0}), &Box("middle", {0, 0}), &Box("right", {1, 0})})
+        probe->order = &order;
     const engine::Vec2 left = ScreenOf({-1, 0}), middle = ScreenOf({0, 0}), right = ScreenOf({1, 0});
     platform.MovePointer(left);
     DragTo(right);
@@ -158,7 +159,8 @@ TEST_F(PointerDispatch, AFingerSlidingAcrossCollidersEntersEachAsItComesOverIt) 
     DragTo(right + engine::Vec2{0, 200});  // off them all
     DragTo(middle);
     ReleaseAt(middle);
-    EXPECT_EQ(order, (std::vector<std::string>{"enter left", "down left", "enter middle", "enter right", "enter middle"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"enter left", "down left", "enter middle", "enter right", "enter middle"}));
 }
 
 TEST_F(PointerDispatch, ScreenAndWorldFollowTheCamera) {

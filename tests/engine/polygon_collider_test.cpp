@@ -21,12 +21,11 @@ TEST_F(PolygonColliderTest, EvenOddInsideAfterPositionOffsetAndScale) {
         bool inside;
     };
     const Case cases[] = {
-        {{12.5f, -0.5f}, true},   // local (0.25, 0.5)
-        {{15.0f, -0.5f}, true},   // local (1.5, 0.5)
-        {{15.0f, -1.5f}, false},  // local (1.5, 1.5): the notch
-        {{12.5f, -1.5f}, true},
-        {{12.5f, 0.5f}, false},   // above the unmirrored shape, outside the mirrored one
-        {{11.5f, -0.5f}, false},  // left of the offset shape
+        {{12.5f, -0.5f}, true},                           // local (0.25, 0.5)
+        {{15.0f, -0.5f}, true},                           // local (1.5, 0.5)
+        {{15.0f, -1.5f}, false},                          // local (1.5, 1.5): the notch
+        {{12.5f, -1.5f}, true},  {{12.5f, 0.5f}, false},  // above the unmirrored shape, outside the mirrored one
+        {{11.5f, -0.5f}, false},                          // left of the offset shape
     };
     for (const Case& c : cases) EXPECT_EQ(polygon.OverlapPoint(c.world), c.inside) << c.world.x << ", " << c.world.y;
 }

@@ -24,7 +24,7 @@ TEST_F(Sequences, SequenceWaitsInScaledTime) {
     engine.time.timeScale = 0.5f;
     scene().sequences().Start(owner.lifetime(), OneSecondApart(steps));
     EXPECT_EQ(steps, std::vector<int>{1});  // leading actions run at once
-    RunFrames(118);                          // 1.97 s real, 0.98 s scaled
+    RunFrames(118);                         // 1.97 s real, 0.98 s scaled
     EXPECT_EQ(steps, std::vector<int>{1});
     RunFrames(4);
     EXPECT_EQ(steps, (std::vector<int>{1, 2}));

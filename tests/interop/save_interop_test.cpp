@@ -71,8 +71,7 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const fs::path& errF
     }
     ::close(pipeFds[0]);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     if (WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
     std::ifstream errStream(errFile);
     run.err += std::string(std::istreambuf_iterator<char>(errStream), {});

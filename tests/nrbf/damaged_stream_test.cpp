@@ -44,8 +44,8 @@ std::vector<Case> DamagedStreams() {
         StreamBuilder s = OneMember({1});
         const std::size_t at = s.Here();
         s.Byte(8).Byte(8).I32(5).End();
-        add("String member holding an Int32 record", s,
-            "member \"m\" is declared String but the record holds an Int32", at);
+        add("String member holding an Int32 record", s, "member \"m\" is declared String but the record holds an Int32",
+            at);
     }
     {
         // A raw Int32 has no record to check: the string record's bytes are taken as the
@@ -104,8 +104,8 @@ std::vector<Case> DamagedStreams() {
         s.Header().Byte(15).I32(1);
         const std::size_t at = s.Here();
         s.I32(0x7FFFFFFF).Byte(8).End();
-        add("primitive array length 0x7fffffff", s,
-            "the array length 2147483647 exceeds the limit of 1000000 entries", at);
+        add("primitive array length 0x7fffffff", s, "the array length 2147483647 exceeds the limit of 1000000 entries",
+            at);
     }
     {
         StreamBuilder s;
@@ -136,8 +136,8 @@ std::vector<Case> DamagedStreams() {
         s.String(3, "x");
         const std::size_t at = s.Here();
         s.String(3, "y").End();
-        add("duplicate object id", s,
-            "object id 3 is defined twice (first at offset " + std::to_string(first) + ")", at);
+        add("duplicate object id", s, "object id 3 is defined twice (first at offset " + std::to_string(first) + ")",
+            at);
     }
     {
         StreamBuilder s = OneMember({1});
@@ -302,9 +302,12 @@ TEST(NrbfDamagedStream, EachFaultIsReportedWithItsOffset) {
 // A save-shaped stream with strings, shared strings, nulls, runs and both array kinds.
 std::string GoodSave() {
     ClassInstance save{"SaveData", "", {}};
-    save.members = {Member::OfString("season", "Winter"),        Member::OfInt32("date", 30),
-                    Member::OfString("weather", "Snowy"),        Member::OfFloat("dayNight", 0.5f),
-                    Member::OfString("toolEquip", std::nullopt), Member::OfBool("tutorial", false),
+    save.members = {Member::OfString("season", "Winter"),
+                    Member::OfInt32("date", 30),
+                    Member::OfString("weather", "Snowy"),
+                    Member::OfFloat("dayNight", 0.5f),
+                    Member::OfString("toolEquip", std::nullopt),
+                    Member::OfBool("tutorial", false),
                     Member::OfBoolArray("cowPlaceFood", {true, false, false}),
                     Member::OfStringArray("bagItemSlot", {"Kosong", std::nullopt, std::nullopt, "Winter", "Egg"}),
                     Member::OfInt32Array("bagToolStock", {1, 2, 3, 4, 5, 6}),

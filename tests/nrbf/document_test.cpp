@@ -23,17 +23,15 @@ using nrbf_test::StreamBuilder;
 // Every member kind the typed getters know, plus one of a kind they do not.
 ClassInstance Sample() {
     StringArray slots{std::nullopt, "Hoe", std::nullopt, std::nullopt, std::nullopt, "Hoe", "Caf\u00e9"};
-    return ClassInstance{"SaveData", "",
-                         {Member::OfString("season", "Spring"),
-                          Member::OfInt32("money", std::numeric_limits<std::int32_t>::min()),
-                          Member::OfString("weather", std::nullopt),
-                          Member::OfFloat("dayNight", -0.125f),
-                          Member::OfBool("tutorial", true),
-                          Member::OfBoolArray("cowPlaceFood", {true, false, true}),
-                          Member::OfInt32Array("dayGrowA", {0, -1, std::numeric_limits<std::int32_t>::max()}),
-                          Member::OfStringArray("bagItemSlot", slots),
-                          Member{"tick", nrbf::BinaryType::Primitive, nrbf::PrimitiveType::Int64, "", "",
-                                 std::int64_t{5}}}};
+    return ClassInstance{
+        "SaveData",
+        "",
+        {Member::OfString("season", "Spring"), Member::OfInt32("money", std::numeric_limits<std::int32_t>::min()),
+         Member::OfString("weather", std::nullopt), Member::OfFloat("dayNight", -0.125f),
+         Member::OfBool("tutorial", true), Member::OfBoolArray("cowPlaceFood", {true, false, true}),
+         Member::OfInt32Array("dayGrowA", {0, -1, std::numeric_limits<std::int32_t>::max()}),
+         Member::OfStringArray("bagItemSlot", slots),
+         Member{"tick", nrbf::BinaryType::Primitive, nrbf::PrimitiveType::Int64, "", "", std::int64_t{5}}}};
 }
 
 std::string Bytes(const ClassInstance& root) {
@@ -44,7 +42,8 @@ std::string Bytes(const ClassInstance& root) {
 
 StringArray Entries(const nrbf::StringArrayView& view) {
     StringArray out;
-    view.ForEach([&](std::optional<std::string_view> e) { out.push_back(e ? std::optional<std::string>(*e) : std::nullopt); });
+    view.ForEach(
+        [&](std::optional<std::string_view> e) { out.push_back(e ? std::optional<std::string>(*e) : std::nullopt); });
     return out;
 }
 
@@ -110,8 +109,8 @@ TEST(NrbfDocument, FindTriesTheHintThenTheFirstOfThatName) {
 
     EXPECT_EQ(*root.Find("money", last), last);
     EXPECT_EQ(*root.GetInt32(last), 7);
-    EXPECT_EQ(*root.Find("money", 0), 1u);        // the hint names another member
-    EXPECT_EQ(*root.Find("money", 1000), 1u);     // past the end
+    EXPECT_EQ(*root.Find("money", 0), 1u);     // the hint names another member
+    EXPECT_EQ(*root.Find("money", 1000), 1u);  // past the end
     EXPECT_EQ(root.Find("houseLevel").error().message, "member \"houseLevel\" is missing");
 }
 
@@ -122,10 +121,10 @@ TEST(NrbfDocument, AnObjectReadInlineLeavesItsParentsLaterMembersInPlace) {
     s.Header(1).Library(2, "Lib");
     s.Byte(5).I32(1).Str("Holder").I32(3).Str("before").Str("inner").Str("after");
     s.Byte(0).Byte(4).Byte(1).Byte(8).Str("Inner").I32(2).I32(2);  // Int32, Class Inner, String
-    s.I32(11);                                                      // before
+    s.I32(11);                                                     // before
     s.Byte(5).I32(-3).Str("Inner").I32(2).Str("k").Str("t").Byte(0).Byte(1).Byte(8).I32(2);
-    s.I32(22).String(4, "in");                                      // the inner object's own values
-    s.String(5, "out");                                             // after
+    s.I32(22).String(4, "in");  // the inner object's own values
+    s.String(5, "out");         // after
     s.End();
 
     const Document doc(s.bytes);

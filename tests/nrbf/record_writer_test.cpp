@@ -46,7 +46,8 @@ nrbf::Result<std::string> Stream(const ClassInstance& c, std::string_view librar
         else if (const auto* b = v.As<bool>()) out.Boolean(*b);
         else if (const auto* s = v.As<std::string>()) out.String(*s);
         else if (const auto* strings = v.As<StringArray>()) out.StringArray(*strings);
-        else if (const auto* a = v.As<nrbf::PrimitiveArray>(); a && a->As<std::int32_t>()) out.Int32Array(*a->As<std::int32_t>());
+        else if (const auto* a = v.As<nrbf::PrimitiveArray>(); a && a->As<std::int32_t>())
+            out.Int32Array(*a->As<std::int32_t>());
         else if (a && a->As<bool>()) out.BooleanArray(*a->As<bool>());
         else out.String(std::nullopt);
     }
@@ -61,7 +62,8 @@ void ExpectReads(const nrbf::RecordReader& in, const ClassInstance& c) {
         if (const auto* n = v.As<std::int32_t>()) EXPECT_EQ(in.Int32(i), *n);
         else if (const auto* f = v.As<float>()) EXPECT_EQ(in.Single(i), *f);
         else if (const auto* b = v.As<bool>()) EXPECT_EQ(in.Boolean(i), *b);
-        else if (const auto* text = v.As<std::string>()) EXPECT_EQ(in.String(i), std::optional<std::string_view>(*text));
+        else if (const auto* text = v.As<std::string>())
+            EXPECT_EQ(in.String(i), std::optional<std::string_view>(*text));
         else if (const auto* strings = v.As<StringArray>()) {
             StringArray read;
             in.StringArray(i).ForEach([&](std::optional<std::string_view> e) {
@@ -103,14 +105,16 @@ TEST(NrbfRecordWriter, WritesTheEncodersBytesForEveryShape) {
 
     const Shape shapes[] = {
         {"scalars and repeated strings",
-         ClassInstance{"SaveData", "",
-                       {Member::OfString("season", "Spring"), Member::OfInt32("date", -7),
-                        Member::OfString("day", "Spring"), Member::OfString("weather", std::nullopt),
-                        Member::OfFloat("dayNight", 0.333f), Member::OfBool("barn", true),
-                        Member::OfString("toolEquip", "Spring")}},
+         ClassInstance{
+             "SaveData",
+             "",
+             {Member::OfString("season", "Spring"), Member::OfInt32("date", -7), Member::OfString("day", "Spring"),
+              Member::OfString("weather", std::nullopt), Member::OfFloat("dayNight", 0.333f),
+              Member::OfBool("barn", true), Member::OfString("toolEquip", "Spring")}},
          "Furrow"},
         {"arrays after the root, their strings shared with it",
-         ClassInstance{"SaveData", "",
+         ClassInstance{"SaveData",
+                       "",
                        {Member::OfString("toolEquip", "Hoe"), Member::OfBoolArray("cowPlaceFood", {true, false, true}),
                         Member::OfInt32Array("stock", {0, -1, 2147483647}),
                         Member::OfStringArray("bag", {"Hoe", std::nullopt, "Hoe", "Caf\u00e9 \U0001F955"}),

@@ -32,8 +32,8 @@ ClassInstance SaveLike() {
         Member::OfInt32("money", std::numeric_limits<std::int32_t>::max()),
         Member::OfString("weather", std::nullopt),
         Member::OfString("empty", ""),
-        Member::OfString("medium", std::string(200, 'm')),    // 2-byte length prefix
-        Member::OfString("long", std::string(20000, 'l')),    // 3-byte length prefix
+        Member::OfString("medium", std::string(200, 'm')),  // 2-byte length prefix
+        Member::OfString("long", std::string(20000, 'l')),  // 3-byte length prefix
         Member::OfString("accents", "Caf\u00e9 \u6bce\u65e5 \U0001F955"),
         Member::OfFloat("dayNight", -0.125f),
         Member::OfBool("tutorial", true),
@@ -81,23 +81,35 @@ TEST(NrbfRoundTrip, WriterSharesEqualStringsAndUsesCompactPrefixesAndNullRuns) {
 }
 
 TEST(NrbfRoundTrip, EveryPrimitiveTypeInObjectArraysAndPrimitiveArrays) {
-    const nrbf::ObjectArray scalars{
-        Value(true), Value(std::uint8_t{255}), Value(U'\U0001F955'), Value(nrbf::Decimal{"-79228162514264337593543950335"}),
-        Value(-2.5e300), Value(std::int16_t{-32768}), Value(std::int32_t{-7}), Value(std::int64_t{-1} << 62),
-        Value(std::int8_t{-128}), Value(3.5f), Value(nrbf::TimeSpan{-36000000000}), Value(nrbf::DateTime{0x8000000000000001}),
-        Value(std::uint16_t{65535}), Value(std::uint32_t{4294967295u}), Value(std::uint64_t{18446744073709551615u}),
-        Value(), Value("s"), Value(nrbf::ObjectArray{Value(), Value(1)})};
-    const nrbf::ObjectArray arrays{
-        Value(nrbf::PrimitiveArray(std::vector<char32_t>{U'a', U'\u00e9', U'\u6bce'})),
-        Value(nrbf::PrimitiveArray(std::vector<nrbf::Decimal>{{"1"}, {"0.5"}})),
-        Value(nrbf::PrimitiveArray(std::vector<double>{1.0, -0.0})),
-        Value(nrbf::PrimitiveArray(std::vector<std::int64_t>{-1, 1})),
-        Value(nrbf::PrimitiveArray(std::vector<std::uint8_t>{0, 255})),
-        Value(nrbf::PrimitiveArray(std::vector<nrbf::DateTime>{{1}, {2}}))};
+    const nrbf::ObjectArray scalars{Value(true),
+                                    Value(std::uint8_t{255}),
+                                    Value(U'\U0001F955'),
+                                    Value(nrbf::Decimal{"-79228162514264337593543950335"}),
+                                    Value(-2.5e300),
+                                    Value(std::int16_t{-32768}),
+                                    Value(std::int32_t{-7}),
+                                    Value(std::int64_t{-1} << 62),
+                                    Value(std::int8_t{-128}),
+                                    Value(3.5f),
+                                    Value(nrbf::TimeSpan{-36000000000}),
+                                    Value(nrbf::DateTime{0x8000000000000001}),
+                                    Value(std::uint16_t{65535}),
+                                    Value(std::uint32_t{4294967295u}),
+                                    Value(std::uint64_t{18446744073709551615u}),
+                                    Value(),
+                                    Value("s"),
+                                    Value(nrbf::ObjectArray{Value(), Value(1)})};
+    const nrbf::ObjectArray arrays{Value(nrbf::PrimitiveArray(std::vector<char32_t>{U'a', U'\u00e9', U'\u6bce'})),
+                                   Value(nrbf::PrimitiveArray(std::vector<nrbf::Decimal>{{"1"}, {"0.5"}})),
+                                   Value(nrbf::PrimitiveArray(std::vector<double>{1.0, -0.0})),
+                                   Value(nrbf::PrimitiveArray(std::vector<std::int64_t>{-1, 1})),
+                                   Value(nrbf::PrimitiveArray(std::vector<std::uint8_t>{0, 255})),
+                                   Value(nrbf::PrimitiveArray(std::vector<nrbf::DateTime>{{1}, {2}}))};
     ClassInstance root{"Mixed", "", {}};
     root.members.push_back({"scalars", nrbf::BinaryType::ObjectArray, nrbf::PrimitiveType::Null, "", "", scalars});
     root.members.push_back({"arrays", nrbf::BinaryType::Object, nrbf::PrimitiveType::Null, "", "", arrays});
-    root.members.push_back({"tick", nrbf::BinaryType::Primitive, nrbf::PrimitiveType::TimeSpan, "", "", nrbf::TimeSpan{5}});
+    root.members.push_back(
+        {"tick", nrbf::BinaryType::Primitive, nrbf::PrimitiveType::TimeSpan, "", "", nrbf::TimeSpan{5}});
 
     const nrbf::Result<Value> decoded = nrbf::Decode(*nrbf::Encode(root, "Lib"));
     ASSERT_TRUE(decoded) << decoded.error().message;
@@ -116,7 +128,7 @@ TEST(NrbfRoundTrip, NestedClassesReuseMetadataThroughClassWithId) {
                             ClassInstance{"System.Version", "", {Member::OfInt32("_Major", 4)}}});
 
     const std::string bytes = *nrbf::Encode(root, "Game");
-    EXPECT_EQ(Occurrences(bytes, "Point"), 3u);  // twice in the member types, once in the first record
+    EXPECT_EQ(Occurrences(bytes, "Point"), 3u);   // twice in the member types, once in the first record
     EXPECT_EQ(Occurrences(bytes, "Shapes"), 1u);  // one BinaryLibrary record
     const nrbf::Result<Value> decoded = nrbf::Decode(bytes);
     ASSERT_TRUE(decoded) << decoded.error().message;

@@ -27,7 +27,7 @@ public:
     }
     // A string behind its 7-bit length prefix.
     StreamBuilder& Str(std::string_view text) {
-        for (auto n = static_cast<std::uint32_t>(text.size()); ; n >>= 7) {
+        for (auto n = static_cast<std::uint32_t>(text.size());; n >>= 7) {
             Byte(static_cast<std::uint8_t>((n & 0x7F) | (n >= 0x80 ? 0x80 : 0)));
             if (n < 0x80) break;
         }

@@ -29,7 +29,8 @@ public:
     // Replaces the running scene with a fresh one built by `builder` (its objects wake
     // after it returns, as an authored scene's do). The first load takes place at once;
     // later ones at the end of the next frame, so this runs that frame.
-    void LoadScene(const std::string& name, engine::SceneManager::Builder builder = [](engine::Scene&) {}) {
+    void LoadScene(
+        const std::string& name, engine::SceneManager::Builder builder = [](engine::Scene&) {}) {
         engine.scenes.Register(name, std::move(builder));
         const bool immediate = engine.scenes.active() == nullptr;
         engine.scenes.LoadScene(name);

@@ -17,7 +17,8 @@ public:
     explicit FifoUnblocker(std::string path)
         : thread_([this, path = std::move(path)] {
               const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-              while (!done_ && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+              while (!done_ && std::chrono::steady_clock::now() < until)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
               if (done_) return;
               const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
               if (fd >= 0) ::close(fd);

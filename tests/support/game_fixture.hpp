@@ -22,7 +22,8 @@ class GameFixture {
 public:
     static constexpr float kFrame = 1.0f / 60;
 
-    explicit GameFixture(const std::string& firstScene = "MainGame", std::uint64_t seed = 7, bool firstVisitPages = false)
+    explicit GameFixture(const std::string& firstScene = "MainGame", std::uint64_t seed = 7,
+                         bool firstVisitPages = false)
         : dataDir_(FreshDataDir()),
           platform_(FURROW_ASSET_DIR, dataDir_),
           firstScene_(firstScene),

@@ -15,7 +15,7 @@
 namespace furrow_test {
 namespace {
 
-constexpr int kStep = 4;                // screen pixels between samples
+constexpr int kStep = 4;               // screen pixels between samples
 constexpr float kHiddenShare = 0.25f;  // more than this of an object hidden is too much
 
 struct Drawn {

@@ -18,9 +18,8 @@ namespace furrow_test {
 // fixture unloads its scene before its own members go.
 class NullRig {
 protected:
-    NullRig(const std::string& area, std::uint64_t seed, std::function<engine::Animator*()> hud = [] {
-        return nullptr;
-    })
+    NullRig(
+        const std::string& area, std::uint64_t seed, std::function<engine::Animator*()> hud = [] { return nullptr; })
         : dataDir_(std::filesystem::temp_directory_path() /
                    ("furrow-" + area + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name())),
           platform_(FURROW_ASSET_DIR, dataDir_.string()),

@@ -61,7 +61,8 @@ engine::Rect LaidOutRect(const engine::Scene& scene, const engine::GameObject& o
     if (!object.ui()) return {};
     const engine::GameObject* parent = object.transform.parent;
     while (parent && !parent->ui()) parent = parent->transform.parent;
-    const engine::Rect room = parent ? LaidOutRect(scene, *parent) : engine::Rect{0, 0, screen.canvas.x, screen.canvas.y};
+    const engine::Rect room =
+        parent ? LaidOutRect(scene, *parent) : engine::Rect{0, 0, screen.canvas.x, screen.canvas.y};
     return object.ui()->PlacedIn(room, screen.uiScale);
 }
 
@@ -71,7 +72,8 @@ TextFitCheck::TextFitCheck(const engine::Scene& scene, std::vector<std::string> 
 engine::Rect TextFitCheck::SurfaceUnder(const engine::Label& label) const {
     for (const engine::GameObject* o = label.gameObject().transform.parent; o; o = o->transform.parent) {
         if (const auto* panel = dynamic_cast<const engine::Panel*>(o->ui())) {
-            if (panel->sprite && std::find(framedSprites_.begin(), framedSprites_.end(), panel->sprite->name) != framedSprites_.end())
+            if (panel->sprite &&
+                std::find(framedSprites_.begin(), framedSprites_.end(), panel->sprite->name) != framedSprites_.end())
                 return SpriteInside(*panel->sprite, LaidOutRect(scene_, *o));
             if (panel->sprite || panel->color.a > 0) return LaidOutRect(scene_, *o);
         }
@@ -91,7 +93,8 @@ void TextFitCheck::Add(const engine::Label& label, const std::string& text) {
     if (text.empty()) return;
     const engine::Rect box = LaidOutRect(scene_, label.gameObject());
     const float uiScale = scene_.screen().uiScale;
-    const engine::Label::Layout shown = label.LayOut(measure_, text, {box.w, box.h}, uiScale * scene_.engine().textScale, uiScale);
+    const engine::Label::Layout shown =
+        label.LayOut(measure_, text, {box.w, box.h}, uiScale * scene_.engine().textScale, uiScale);
     const engine::Rect block = Placed(measure_.MeasureText(shown.text, shown.pixelSize), box, label.align);
     if (!Inside(block, box)) {
         misfits_.push_back(label.gameObject().name + ": \"" + text + "\" takes " + Describe(block) + " at " +

@@ -15,7 +15,11 @@ std::vector<char32_t> CodePoints(const std::string& utf8) {
     std::vector<char32_t> points;
     for (std::size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
         if (length == 0 || i + length > utf8.size()) {
             points.push_back(0xFFFD);
             ++i;
@@ -110,7 +114,8 @@ FontRasterizer::Bitmap FontRasterizer::RenderLine(const std::string& utf8, int p
                 const int tx = left + x, ty = top + y;
                 if (tx < 0 || ty < 0 || tx >= bitmap.width || ty >= bitmap.height) continue;
                 unsigned char& cell = coverage[static_cast<std::size_t>(ty) * bitmap.width + tx];
-                cell = static_cast<unsigned char>(std::min(255, cell + glyphPixels[static_cast<std::size_t>(y) * w + x]));
+                cell =
+                    static_cast<unsigned char>(std::min(255, cell + glyphPixels[static_cast<std::size_t>(y) * w + x]));
             }
     }
     bitmap.rgba.resize(coverage.size());

@@ -10,11 +10,12 @@ namespace {
 // DejaVu Sans: how wide each printable ASCII character draws alone, from ' ' to '~',
 // in thousandths of the pixel size, rounded up (measured through the font at 1000 px).
 constexpr std::array<std::int64_t, 95> kAsciiWidth{
-    318, 401, 460, 838, 636, 950, 780, 275, 390, 390, 500, 838, 318, 361, 318, 337, 636, 636, 636, 636, 636, 636, 636, 636,
-    636, 636, 337, 337, 838, 838, 838, 531, 1000, 684, 686, 698, 770, 632, 575, 775, 752, 295, 347, 677, 557, 863, 748, 787,
-    603, 787, 695, 635, 617, 732, 684, 989, 685, 615, 685, 390, 337, 390, 838, 520, 500, 613, 635, 550, 635, 615, 372, 635,
-    634, 278, 297, 579, 278, 974, 634, 612, 635, 635, 412, 521, 392, 634, 592, 818, 592, 592, 525, 636, 337, 636, 838};
-constexpr std::int64_t kOtherWidth = 1000;  // a full em: as wide as the widest letters
+    318, 401, 460, 838, 636, 950, 780, 275, 390, 390, 500, 838, 318, 361,  318, 337, 636, 636, 636,
+    636, 636, 636, 636, 636, 636, 636, 337, 337, 838, 838, 838, 531, 1000, 684, 686, 698, 770, 632,
+    575, 775, 752, 295, 347, 677, 557, 863, 748, 787, 603, 787, 695, 635,  617, 732, 684, 989, 685,
+    615, 685, 390, 337, 390, 838, 520, 500, 613, 635, 550, 635, 615, 372,  635, 634, 278, 297, 579,
+    278, 974, 634, 612, 635, 635, 412, 521, 392, 634, 592, 818, 592, 592,  525, 636, 337, 636, 838};
+constexpr std::int64_t kOtherWidth = 1000;   // a full em: as wide as the widest letters
 constexpr std::int64_t kHintingSlack = 500;  // each glyph's advance is rounded to whole pixels
 constexpr int kLineEnds = 2;                 // the first and last glyph may reach past their advance
 constexpr std::int64_t kLineHeight = 1165;

@@ -25,7 +25,9 @@ std::string SdlFileSystem::ExecutableFolder() {
     return result;
 }
 
-std::string SdlFileSystem::AssetPath(const std::string& relativePath) const { return assetFolder() + "/" + relativePath; }
+std::string SdlFileSystem::AssetPath(const std::string& relativePath) const {
+    return assetFolder() + "/" + relativePath;
+}
 
 bool SdlFileSystem::AssetExists(const std::string& relativePath) const {
     SDL_RWops* file = SDL_RWFromFile(AssetPath(relativePath).c_str(), "rb");

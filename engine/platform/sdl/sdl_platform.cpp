@@ -50,7 +50,7 @@ SdlPlatform::SdlPlatform(const Options& options)
     const SDL_Rect place = options.hiddenWindow ? SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                                            static_cast<int>(std::lround(options.hiddenScreen.width)),
                                                            static_cast<int>(std::lround(options.hiddenScreen.height))}
-                                                 : Placement(0, {});
+                                                : Placement(0, {});
     if (options.hiddenWindow) hiddenPixelRatio_ = options.hiddenScreen.pixelRatio;
     const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hiddenWindow ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     window_.reset(SDL_CreateWindow("Furrow", place.x, place.y, place.w, place.h, flags));
@@ -74,7 +74,8 @@ SdlPlatform::~SdlPlatform() {
 SDL_Rect SdlPlatform::Placement(int display, const Frame& frame) {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(display, &usable) != 0)
-        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SdlRenderer::kLogicalWidth, SdlRenderer::kLogicalHeight};
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SdlRenderer::kLogicalWidth,
+                SdlRenderer::kLogicalHeight};
     const int frameW = frame.left + frame.right, frameH = frame.top + frame.bottom;
     const WindowSize size =
         FitWindow({SdlRenderer::kLogicalWidth, SdlRenderer::kLogicalHeight}, {usable.w, usable.h}, {frameW, frameH});
@@ -88,7 +89,8 @@ void SdlPlatform::FitFrameIn() {
     SDL_Window* window = window_.get();
     Frame frame;
     const int display = SDL_GetWindowDisplayIndex(window);
-    if (display < 0 || SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
+    if (display < 0 || SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0)
+        return;
     if (frame.top + frame.left + frame.bottom + frame.right == 0) return;
     const SDL_Rect place = Placement(display, frame);
     SDL_SetWindowSize(window, place.w, place.h);
@@ -116,7 +118,9 @@ void SdlPlatform::RequestQuit() {
 
 void SdlPlatform::Handle(const SDL_Event& event, Input& input) {
     switch (event.type) {
-        case SDL_QUIT: quit_ = true; break;
+        case SDL_QUIT:
+            quit_ = true;
+            break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE && event.window.windowID == SDL_GetWindowID(window_.get()))
                 quit_ = true;
@@ -139,12 +143,16 @@ void SdlPlatform::Handle(const SDL_Event& event, Input& input) {
             if (event.motion.which != SDL_TOUCH_MOUSEID) pointer_.Move(PointAt(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEWHEEL:
-            input.wheel += event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY : event.wheel.preciseY;
+            input.wheel +=
+                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY : event.wheel.preciseY;
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: HandleTouch(event); break;
-        default: break;
+        case SDL_FINGERUP:
+            HandleTouch(event);
+            break;
+        default:
+            break;
     }
 }
 
@@ -192,7 +200,8 @@ void SdlPlatform::SetFullScreen(bool on) {
         SDL_Log("full screen %s refused: %s", on ? "on" : "off", SDL_GetError());
         return;
     }
-    if (!on && windowed_.width > 0 && windowed_.height > 0) SDL_SetWindowSize(window, windowed_.width, windowed_.height);
+    if (!on && windowed_.width > 0 && windowed_.height > 0)
+        SDL_SetWindowSize(window, windowed_.width, windowed_.height);
 }
 
 Screen SdlPlatform::screen() const {
@@ -200,10 +209,13 @@ Screen SdlPlatform::screen() const {
     SDL_GetWindowSize(window_.get(), &width, &height);
     SDL_GetRendererOutputSize(renderer_->sdl(), &pixelsWide, &pixelsHigh);
     const float ratio = width > 0 ? static_cast<float>(pixelsWide) / static_cast<float>(width) : 1;
-    return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1)), hiddenPixelRatio_.value_or(ratio)};
+    return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1)),
+            hiddenPixelRatio_.value_or(ratio)};
 }
 
-bool SdlPlatform::fullScreen() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+bool SdlPlatform::fullScreen() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
 
 double SdlPlatform::Seconds() {
     return static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) / counterFrequency_;

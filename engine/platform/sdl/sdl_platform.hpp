@@ -34,7 +34,7 @@ public:
         bool hiddenWindow = false;  // for drawing without a display, e.g. SDL_VIDEODRIVER=offscreen
         Screen hiddenScreen;        // the screen a hidden window stands for: its size, and its pixel ratio
         bool audio = true;
-        std::string fontPath;       // empty: fonts/DejaVuSans.ttf in the assets, else the system's
+        std::string fontPath;  // empty: fonts/DejaVuSans.ttf in the assets, else the system's
     };
 
     // Throws std::runtime_error with SDL's reason when there is no video at all.
@@ -92,8 +92,8 @@ private:
     std::optional<std::int64_t> primaryFinger_;
     bool quit_ = false;
     std::optional<float> hiddenPixelRatio_;  // a hidden window's, as asked for
-    WindowSize windowed_;  // the window's size before full screen, which leaving it restores
-    std::vector<std::thread> workers_;  // joined before anything they might use goes
+    WindowSize windowed_;                    // the window's size before full screen, which leaving it restores
+    std::vector<std::thread> workers_;       // joined before anything they might use goes
 };
 
 }  // namespace engine

@@ -36,7 +36,8 @@ SDL_Rect Covering(const Rect& r) {
 
 // Writes an RGB24 surface as a PNG file through SDL's file layer.
 bool WritePng(const SDL_Surface& picture, const std::string& path, std::string& error) {
-    const std::string bytes = EncodePng(static_cast<const std::uint8_t*>(picture.pixels), picture.w, picture.h, picture.pitch);
+    const std::string bytes =
+        EncodePng(static_cast<const std::uint8_t*>(picture.pixels), picture.w, picture.h, picture.pitch);
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
     bool written = file && SDL_RWwrite(file, bytes.data(), 1, bytes.size()) == bytes.size();
     if (file && SDL_RWclose(file) != 0) written = false;
@@ -60,10 +61,13 @@ bool IsSoftware(SDL_Renderer* renderer) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Window* window, const Options& options)
-    : renderer_(CreateRenderer(window, options.vsync)), targetFormat_(TargetFormatFor(window)),
-      capture_(options.captureFrames), artOnTarget_(IsSoftware(renderer_.get())) {
+    : renderer_(CreateRenderer(window, options.vsync)),
+      targetFormat_(TargetFormatFor(window)),
+      capture_(options.captureFrames),
+      artOnTarget_(IsSoftware(renderer_.get())) {
     text_ = std::make_unique<SdlTextCache>(renderer_.get(), options.fontPath, options.textCacheSize);
-    if (capture_ && !SDL_RenderTargetSupported(renderer_.get())) throw std::runtime_error("the renderer cannot draw into textures");
+    if (capture_ && !SDL_RenderTargetSupported(renderer_.get()))
+        throw std::runtime_error("the renderer cannot draw into textures");
     SetCanvas({kLogicalWidth, kLogicalHeight});
 }
 
@@ -88,7 +92,8 @@ void SdlRenderer::SetCanvas(Vec2 size) {
 }
 
 SdlRendererPtr SdlRenderer::CreateRenderer(SDL_Window* window, bool vsync) {
-    const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    const Uint32 flags =
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (SdlRendererPtr accelerated{SDL_CreateRenderer(window, -1, flags)}) return accelerated;
     std::fprintf(stderr, "furrow: no accelerated renderer (%s); drawing in software\n", SDL_GetError());
     SdlRendererPtr software{SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE)};
@@ -120,7 +125,8 @@ TextureId SdlRenderer::CreateTexture(int width, int height, const std::uint32_t*
                                     std::to_string(height));
     SdlTexturePtr texture{
         SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height)};
-    if (!texture) throw SdlFailure("cannot create a texture of " + std::to_string(width) + "x" + std::to_string(height));
+    if (!texture)
+        throw SdlFailure("cannot create a texture of " + std::to_string(width) + "x" + std::to_string(height));
     // Our 0xRRGGBBAA turned into SDL's 0xAARRGGBB.
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     std::vector<std::uint32_t> argb(count);
@@ -129,7 +135,8 @@ TextureId SdlRenderer::CreateTexture(int width, int height, const std::uint32_t*
         argb[i] = rgba[i] >> 8 | rgba[i] << 24;
         opaque = opaque && (rgba[i] & 0xFFu) == 0xFFu;
     }
-    if (SDL_UpdateTexture(texture.get(), nullptr, argb.data(), width * 4) != 0) throw SdlFailure("cannot fill a texture");
+    if (SDL_UpdateTexture(texture.get(), nullptr, argb.data(), width * 4) != 0)
+        throw SdlFailure("cannot fill a texture");
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
     textures_.push_back({std::move(texture), opaque});
     return static_cast<TextureId>(textures_.size());
@@ -158,7 +165,8 @@ void SdlRenderer::DrawTintedTexture(SDL_Texture* texture, const Rect& dst, Color
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyExF(renderer_.get(), texture, nullptr, &placed, 0, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_.get(), texture, nullptr, &placed, 0, nullptr,
+                      flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void SdlRenderer::DrawTexture(TextureId texture, const Rect& dst, Color tint, bool flipX) {
@@ -260,7 +268,8 @@ void SdlRenderer::Present() {
 
 bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
     if (!capture_) {
-        error = "this window is drawn directly; screenshots are taken of hidden-window runs (SDL_VIDEODRIVER=offscreen)";
+        error =
+            "this window is drawn directly; screenshots are taken of hidden-window runs (SDL_VIDEODRIVER=offscreen)";
         return false;
     }
     if (!presentedAny_) {
@@ -274,7 +283,8 @@ bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
         return false;
     }
     SDL_SetRenderTarget(renderer_.get(), frames_[1 - drawing_].get());
-    const int read = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch);
+    const int read =
+        SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch);
     if (read != 0) error = std::string("cannot read the frame back: ") + SDL_GetError();
     Target(ScreenTarget());
     if (read != 0) return false;

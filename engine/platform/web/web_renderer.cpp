@@ -36,7 +36,9 @@ out vec4 pixel;
 void main() { pixel = texture(picture, texel) * colour; }
 )";
 
-std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
+std::uint8_t Byte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+}
 
 GLuint CompileShader(GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
@@ -73,14 +75,13 @@ GLuint LinkProgram() {
 bool CanvasMustBeMultisampled() {
     return EM_ASM_INT({
         var agent = navigator.userAgent;
-        return /AppleWebKit/.test(agent) && /Linux/.test(agent) && agent.indexOf('Chrome/') < 0;
+        return / AppleWebKit /.test(agent) && / Linux /.test(agent) && agent.indexOf('Chrome/') < 0;
     });
 }
 
 }  // namespace
 
-WebRenderer::WebRenderer(const Options& options)
-    : canvas_(options.canvas), font_(options.fontBytes, options.fontName) {
+WebRenderer::WebRenderer(const Options& options) : canvas_(options.canvas), font_(options.fontBytes, options.fontName) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;
@@ -106,7 +107,8 @@ WebRenderer::WebRenderer(const Options& options)
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, r)));
     // Straight alpha, as SDL blends: colour over what is there, alpha adding up.
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -232,7 +234,8 @@ void WebRenderer::Quad(GLuint texture, const Rect& logical, float u0, float u1, 
 void WebRenderer::Flush() {
     if (batch_.empty()) return;
     glBindTexture(GL_TEXTURE_2D, batchTexture_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(),
+                 GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
     batch_.clear();
 }
@@ -300,8 +303,8 @@ void WebRenderer::ApplyClip() {
     const float right = std::ceil(area.x + area.w);
     const float bottom = std::ceil(area.y + area.h);
     const float firstRow = drawingArt_ ? top : height - bottom;
-    glScissor(static_cast<GLint>(left), static_cast<GLint>(firstRow), static_cast<GLsizei>(std::max(0.0f, right - left)),
-              static_cast<GLsizei>(std::max(0.0f, bottom - top)));
+    glScissor(static_cast<GLint>(left), static_cast<GLint>(firstRow),
+              static_cast<GLsizei>(std::max(0.0f, right - left)), static_cast<GLsizei>(std::max(0.0f, bottom - top)));
 }
 
 void WebRenderer::BeginArtLayer(int scale) {

@@ -78,14 +78,14 @@ private:
     GLint toClip_ = -1;  // the drawing program's uniform: drawing units to clip space
     GLuint vertexArray_ = 0;
     GLuint vertexBuffer_ = 0;
-    int canvasWidth_ = 0;   // canvas pixels
+    int canvasWidth_ = 0;  // canvas pixels
     int canvasHeight_ = 0;
-    double cssWidth_ = 0;   // CSS pixels
+    double cssWidth_ = 0;  // CSS pixels
     double cssHeight_ = 0;
     Vec2 logical_{kLogicalWidth, kLogicalHeight};  // the logical canvas
-    Letterbox box_;  // the logical canvas in canvas pixels
-    std::vector<GlTexture> textures_;  // TextureId n is textures_[n - 1]; 0 is no texture
-    std::optional<GlTexture> white_;   // one white pixel, tinted for filled rectangles
+    Letterbox box_;                                // the logical canvas in canvas pixels
+    std::vector<GlTexture> textures_;              // TextureId n is textures_[n - 1]; 0 is no texture
+    std::optional<GlTexture> white_;               // one white pixel, tinted for filled rectangles
     FontRasterizer font_;
     std::unique_ptr<GlTextCache> text_;
     std::vector<Vertex> batch_;

@@ -51,8 +51,8 @@ TEST(Synthesizer, NotesSoundAtTheirPitch) {
     const struct {
         Waveform wave;
         float frequency;
-    } cases[] = {{Waveform::Sine, 220}, {Waveform::Triangle, 440}, {Waveform::Square, 330},
-                 {Waveform::Saw, 261.63f}, {Waveform::Pluck, 196}, {Waveform::Pluck, 659.25f}};
+    } cases[] = {{Waveform::Sine, 220},    {Waveform::Triangle, 440}, {Waveform::Square, 330},
+                 {Waveform::Saw, 261.63f}, {Waveform::Pluck, 196},    {Waveform::Pluck, 659.25f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.wave)) + " at " + std::to_string(c.frequency));
         const AudioClip clip = Synthesizer(kRate).Render(OneNote(c.wave, c.frequency, 0.5), "note");

@@ -27,7 +27,7 @@ TEST(LabelWrapTest, BreaksBetweenWordsWhereTheMeasuredLineWouldPassTheWidth) {
         {"Tap the bag to open it", 1000, "Tap the bag to open it"},
         {"Tap the bag to open it", 110, "Tap the bag\nto open it"},
         {"Tap the bag to open it", 109, "Tap the\nbag to\nopen it"},
-        {"a verylongwordindeed b", 50, "a\nverylongwordindeed\nb"},  // a long word stands alone
+        {"a verylongwordindeed b", 50, "a\nverylongwordindeed\nb"},                // a long word stands alone
         {"First line\nthen a second one", 120, "First line\nthen a\nsecond one"},  // authored breaks stay
         {"", 10, ""},
     };
@@ -66,7 +66,8 @@ TEST_F(LabelDrawTest, AShrinkingLabelDrawsAWideValueSmallerDownToItsSmallestSize
         const char* text;
         bool fits;
     };
-    for (const Case c : {Case{"500 G", true}, Case{"2147483647 G", true}, Case{"2147483647214748364721474836 G", false}}) {
+    for (const Case c :
+         {Case{"500 G", true}, Case{"2147483647 G", true}, Case{"2147483647214748364721474836 G", false}}) {
         SCOPED_TRACE(c.text);
         label.text = c.text;
         scene().Draw(renderer);

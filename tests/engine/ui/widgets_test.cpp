@@ -70,7 +70,8 @@ TEST_F(ButtonTest, ClickOnlyWhenThePressEndsOverIt) {
 }
 
 TEST_F(ButtonTest, NothingWhileItOrAPanelAboveIsNotInteractable) {
-    for (engine::UIElement* locked : {static_cast<engine::UIElement*>(button), static_cast<engine::UIElement*>(panel)}) {
+    for (engine::UIElement* locked :
+         {static_cast<engine::UIElement*>(button), static_cast<engine::UIElement*>(panel)}) {
         locked->interactable = false;
         Tap(kOn);
         EXPECT_TRUE(events.empty());
@@ -163,7 +164,8 @@ TEST_F(Widgets, StackingListClosesTheGapOfAHiddenRow) {
     auto& list = Widget<engine::ScrollList>("list", {0, 0, 300, 400});
     list.stackChildren = true;
     std::vector<engine::Panel*> rows;
-    for (int i = 0; i < 3; ++i) rows.push_back(&Widget<engine::Panel>("row" + std::to_string(i), {0, 0, 300, 40}, &list.gameObject()));
+    for (int i = 0; i < 3; ++i)
+        rows.push_back(&Widget<engine::Panel>("row" + std::to_string(i), {0, 0, 300, 40}, &list.gameObject()));
 
     list.StackChildren();
     EXPECT_FLOAT_EQ(rows[1]->rect.y, 40);

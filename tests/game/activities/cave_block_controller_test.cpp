@@ -159,7 +159,8 @@ TEST_F(CaveBlockTest, TheStairsLeadAFloorDownHalfASecondAfterThePress) {
 // The next floor is laid out while the screen is black, whatever the frame rate, and the
 // fade clears only afterwards.
 TEST_F(CaveBlockTest, TheNextFloorAppearsWhileTheScreenIsDark) {
-    const engine::Panel& veil = *game.scene().FindObjectsOfType<FaderController>(true).front()->GetComponent<engine::Panel>();
+    const engine::Panel& veil =
+        *game.scene().FindObjectsOfType<FaderController>(true).front()->GetComponent<engine::Panel>();
     for (const float frame : {1.0f / 60, 1.0f / 30, 1.0f / 15}) {
         SCOPED_TRACE("frames of " + std::to_string(frame) + " s");
         const int floor = cave().floor;

@@ -27,11 +27,24 @@ constexpr int kLayouts = 25;
 
 TEST_F(CaveControllerTest, ARockHoldsWhatItsFloorsBandOffersEachAsOftenAsNothing) {
     const BandCase cases[] = {
-        {1, {0, 1, kNothing}},          {24, {0, 1, kNothing}},       {25, {}},
-        {26, {0, 1, 2, kNothing}},      {49, {0, 1, 2, kNothing}},    {50, {}},
-        {51, {0, 1, 2, 3, kNothing}},   {74, {0, 1, 2, 3, kNothing}}, {75, {}},
-        {76, {0, 1, 2, 3, 4, kNothing}}, {80, {0, 1, 2, 3, 4, kNothing}}, {99, {0, 1, 2, 3, 4, kNothing}},
-        {100, {}}, {0, {}}, {-3, {}}, {1000000, {}}, {INT_MAX, {}}, {INT_MIN, {}},
+        {1, {0, 1, kNothing}},
+        {24, {0, 1, kNothing}},
+        {25, {}},
+        {26, {0, 1, 2, kNothing}},
+        {49, {0, 1, 2, kNothing}},
+        {50, {}},
+        {51, {0, 1, 2, 3, kNothing}},
+        {74, {0, 1, 2, 3, kNothing}},
+        {75, {}},
+        {76, {0, 1, 2, 3, 4, kNothing}},
+        {80, {0, 1, 2, 3, 4, kNothing}},
+        {99, {0, 1, 2, 3, 4, kNothing}},
+        {100, {}},
+        {0, {}},
+        {-3, {}},
+        {1000000, {}},
+        {INT_MAX, {}},
+        {INT_MIN, {}},
     };
     for (const BandCase& c : cases) {
         SCOPED_TRACE("floor " + std::to_string(c.floor));

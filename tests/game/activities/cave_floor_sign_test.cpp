@@ -24,13 +24,15 @@ TEST_F(CaveFloorSignTest, TheBoardShowsTheFloorNumberUpToItsThreeDigits) {
         game.RunFrame();
         for (std::size_t i = 0; i < 3; ++i) {
             const char digit = c.shown[i];
-            EXPECT_EQ(sign.digits[i]->sprite, digit == ' ' ? nullptr : sign.numerals[static_cast<std::size_t>(digit - '0')]);
+            EXPECT_EQ(sign.digits[i]->sprite,
+                      digit == ' ' ? nullptr : sign.numerals[static_cast<std::size_t>(digit - '0')]);
         }
     }
     // Digits sit centred on the board.
     cave().floor = 42;
     game.RunFrame();
-    EXPECT_FLOAT_EQ(sign.digits[0]->gameObject().transform.localPosition.x, -sign.digits[1]->gameObject().transform.localPosition.x);
+    EXPECT_FLOAT_EQ(sign.digits[0]->gameObject().transform.localPosition.x,
+                    -sign.digits[1]->gameObject().transform.localPosition.x);
 }
 
 }  // namespace

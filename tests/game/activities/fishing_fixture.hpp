@@ -40,8 +40,14 @@ protected:
         for (PlaceController* place : scene.FindObjectsOfType<PlaceController>(true))
             if (place->names == "Fishing") spot = place;
         hud = game().uIController;
-        contentTuning = {{}, reel->timerMultiplicator, reel->smoothMotion, reel->hookSize, reel->hookPower,
-                         reel->hookPullPower, reel->hookGravityPower, reel->hookProgressDegradationPower};
+        contentTuning = {{},
+                         reel->timerMultiplicator,
+                         reel->smoothMotion,
+                         reel->hookSize,
+                         reel->hookPower,
+                         reel->hookPullPower,
+                         reel->hookGravityPower,
+                         reel->hookProgressDegradationPower};
         UseDefaultTuning();
         game().OnFishing.AddListener(listening_, [this](bool on) { fishingEvents.push_back(on); });
         Hold("Fishing Rod");

@@ -141,12 +141,12 @@ TEST_F(FishingMiniGameTest, WithTheContentsTuningTheHookStopsSoonAfterTheReelIsL
         reel->RollRelease();
         reel->hookProgress = 1;
         float last = reel->hookPosition;
-        const float seconds = c.atTheTop ? secondsWhile([&] { return reel->hookPosition >= c.letGoAt; })
-                                         : secondsWhile([&] {
-                                               const bool rising = reel->hookPosition >= last;
-                                               last = reel->hookPosition;
-                                               return rising;
-                                           });
+        const float seconds =
+            c.atTheTop ? secondsWhile([&] { return reel->hookPosition >= c.letGoAt; }) : secondsWhile([&] {
+                const bool rising = reel->hookPosition >= last;
+                last = reel->hookPosition;
+                return rising;
+            });
         EXPECT_GT(seconds, 0);
         EXPECT_LE(seconds, 1.0f);
         ASSERT_TRUE(Fishing());

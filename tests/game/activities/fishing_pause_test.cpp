@@ -16,8 +16,8 @@ protected:
         run.RunFrame();
     }
     auto Reeling() const {
-        return std::make_tuple(reel->fishPosition, reel->fishDestination, reel->fishTimer, reel->fishSpeed, reel->hookPosition,
-                               reel->hookPullVelocity, reel->hookProgress);
+        return std::make_tuple(reel->fishPosition, reel->fishDestination, reel->fishTimer, reel->fishSpeed,
+                               reel->hookPosition, reel->hookPullVelocity, reel->hookProgress);
     }
 };
 

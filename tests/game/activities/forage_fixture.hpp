@@ -108,7 +108,9 @@ protected:
     }
 
     // Shown and tappable, or hidden with its growing look in its place.
-    static bool Showing(const ForagingController& spot) { return spot.spriteComponent->enabled() && spot.collider->enabled(); }
+    static bool Showing(const ForagingController& spot) {
+        return spot.spriteComponent->enabled() && spot.collider->enabled();
+    }
     static bool GrowingLookShown(const ForagingController& spot) { return spot.growingLook->activeSelf(); }
 
     void Drain() {
@@ -157,8 +159,10 @@ private:
         }
         livestock = &hub.AddComponent<LivestockData>();
         mirrors = &hub.AddComponent<StorageSaveData>();
-        for (auto* names : {&mirrors->toolsBoxName, &mirrors->shelfName, &mirrors->shippingBoxName}) names->assign(15, "Kosong");
-        for (auto* counts : {&mirrors->toolsBoxSum, &mirrors->shelfSum, &mirrors->shippingBoxSum}) counts->assign(15, 0);
+        for (auto* names : {&mirrors->toolsBoxName, &mirrors->shelfName, &mirrors->shippingBoxName})
+            names->assign(15, "Kosong");
+        for (auto* counts : {&mirrors->toolsBoxSum, &mirrors->shelfSum, &mirrors->shippingBoxSum})
+            counts->assign(15, 0);
         mirrors->bagToolsName.assign(6, "Kosong");
         mirrors->bagToolsSum.assign(6, 0);
         mirrors->bagItemName.assign(9, "Kosong");

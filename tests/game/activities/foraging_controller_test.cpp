@@ -49,7 +49,10 @@ TEST_F(ForageRipeness, EachKindRipensByItsOwnRule) {
          {{"Winter", 0, 2, 2, false}, {"Summer", 0, 1, 3, true}}},
         {"a nest does not count nights while too few chickens are owned, and resumes once enough are",
          {.item = "Egg", .egg = true, .eggIndex = 2, .seasonGrow = "", .timeGrow = 2},
-         {{"Spring", 1, 3, 0, false}, {"Spring", 2, 1, 1, false}, {"Spring", 3, 1, 2, true}, {"Spring", 0, 1, 2, true}}},
+         {{"Spring", 1, 3, 0, false},
+          {"Spring", 2, 1, 1, false},
+          {"Spring", 3, 1, 2, true},
+          {"Spring", 0, 1, 2, true}}},
         {"a nest that needs no chicken counts every night, in any season",
          {.item = "Egg", .egg = true, .eggIndex = 0, .seasonGrow = "", .timeGrow = 1},
          {{"Winter", 0, 1, 1, true}}},
@@ -112,7 +115,8 @@ TEST_F(ForagePicking, TreeGivesWoodOnlyToTheAxe) {
 }
 
 TEST_F(ForagePicking, FullBagRefusesAndKeepsTheSpotRipeUntilThereIsRoom) {
-    ForagingController& nest = AddSpot({.item = "Egg", .egg = true, .eggIndex = 1, .seasonGrow = "", .timeGrow = 1, .grow = 4});
+    ForagingController& nest =
+        AddSpot({.item = "Egg", .egg = true, .eggIndex = 1, .seasonGrow = "", .timeGrow = 1, .grow = 4});
     for (Item*& slot : bag->itemSlot) slot = &ItemNamed("Lumber");
     Tap(nest);
     EXPECT_EQ(Triggers(), Lines{"BagFull"});

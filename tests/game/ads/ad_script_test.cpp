@@ -43,7 +43,8 @@ TEST_F(AdsTest, AnOfferIsRequestedAfterTheWaitingTimeAndShownOnceItLoads) {
     game.RunSeconds(0.2f);
     EXPECT_TRUE(Has(Log(), "Load"));
     EXPECT_TRUE(ads().intrestitialReady);
-    EXPECT_FLOAT_EQ(ads().timeIncrement, ads().timeIntrestitialShow) << "the waiting time stops while an ad is on offer";
+    EXPECT_FLOAT_EQ(ads().timeIncrement, ads().timeIntrestitialShow)
+        << "the waiting time stops while an ad is on offer";
 
     game.RunSeconds(service().loadDelay - 0.2f);
     EXPECT_FALSE(IconShown());
@@ -134,7 +135,8 @@ TEST_F(AdsTest, TheServiceCallsBackOnlyInAFrameAndOnlyWhileTheOwnerAndTheAdLive)
     auto record = [&](const char* what) {
         return [&calls, &insideACall, what] { calls[what] += insideACall ? 1000 : 1; };
     };
-    furrow::AdCallbacks callbacks{owner->watch(), record("loaded"), record("earned"), record("closed"), record("failed")};
+    furrow::AdCallbacks callbacks{owner->watch(), record("loaded"), record("earned"), record("closed"),
+                                  record("failed")};
     furrow::LocalAdProvider& s = service();
     s.loadDelay = GameFixture::kFrame / 4;  // due before the next frame ends
 
@@ -173,7 +175,8 @@ TEST_F(AdsTest, AnInterstitialShowsAsSoonAsItLoadsAndCloses) {
     ads().RequestInterstitial();
     ASSERT_TRUE(RunUntil([&] { return service().showing() == AdFormat::Interstitial; }, service().loadDelay + 1));
     EXPECT_EQ(service().interstitialCountdown->text, std::to_string(static_cast<int>(service().interstitialSeconds)));
-    ASSERT_TRUE(RunUntil([&] { return !service().showing(); }, service().interstitialSeconds + 1)) << "closes by itself";
+    ASSERT_TRUE(RunUntil([&] { return !service().showing(); }, service().interstitialSeconds + 1))
+        << "closes by itself";
 
     ads().RequestInterstitial();
     ASSERT_TRUE(RunUntil([&] { return service().showing().has_value(); }, service().loadDelay + 1));
@@ -191,7 +194,8 @@ TEST_F(AdsTest, TheRewardIsAlwaysAListedToolOrSeedBagOfOneOrTwo) {
         game.RunFrame();
         const Tools* offered = ads().rewardItem;
         ASSERT_NE(offered, nullptr);
-        ASSERT_NE(std::find(ads().rewardItemList.begin(), ads().rewardItemList.end(), offered), ads().rewardItemList.end());
+        ASSERT_NE(std::find(ads().rewardItemList.begin(), ads().rewardItemList.end(), offered),
+                  ads().rewardItemList.end());
         ASSERT_TRUE(ads().randomSumReward == 1 || ads().randomSumReward == 2) << ads().randomSumReward;
         EXPECT_EQ(ads().itemNameText->text, offered->name);
         EXPECT_EQ(ads().sumText->text, std::to_string(ads().randomSumReward));
@@ -294,8 +298,10 @@ TEST_F(AdsTest, TheBannerTakesItsOwnStripAtTheTop) {
     for (auto* element : scene.FindObjectsOfType<engine::UIElement>()) {
         bool inHud = false;
         for (engine::GameObject* o = &element->gameObject(); o; o = o->transform.parent) inHud |= o == &hud;
-        if (!inHud || element == hud.GetComponent<engine::UIElement>() || scene.EffectiveAlpha(*element) <= 0.001f) continue;
-        EXPECT_FALSE(overlaps(scene.ScreenRectOf(*element), banner)) << element->gameObject().name << " lies under the banner";
+        if (!inHud || element == hud.GetComponent<engine::UIElement>() || scene.EffectiveAlpha(*element) <= 0.001f)
+            continue;
+        EXPECT_FALSE(overlaps(scene.ScreenRectOf(*element), banner))
+            << element->gameObject().name << " lies under the banner";
     }
     EXPECT_EQ(scene.UIElementAt(banner.Center()), service().bannerView);
 }

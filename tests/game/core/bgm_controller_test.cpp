@@ -41,8 +41,10 @@ TEST_F(BGMControllerTest, ADryDayAfterRainResetsThePitchAndPlaysTheSeason) {
     const struct {
         const char* season;
         std::shared_ptr<const engine::AudioClip> BGMController::*clip;
-    } seasons[] = {{"Summer", &BGMController::summer}, {"Autumn", &BGMController::autumn},
-                   {"Winter", &BGMController::winter}, {"Spring", &BGMController::spring}};
+    } seasons[] = {{"Summer", &BGMController::summer},
+                   {"Autumn", &BGMController::autumn},
+                   {"Winter", &BGMController::winter},
+                   {"Spring", &BGMController::spring}};
     for (const auto& s : seasons) {
         SCOPED_TRACE(s.season);
         game->weather = "Snowy";

@@ -54,8 +54,8 @@ TEST_F(HandTest, EquippingFromAnEmptySlotChangesNothingButStillSaves) {
 TEST_F(HandTest, TheSameSeedBagInHandAndInASlotKeepsItsOwnCount) {
     game->EquipTool(0);
     ASSERT_TRUE(bag->AddTool(ToolNamed("Turnip"), 3));  // bought while five are in hand
-    const auto slot = static_cast<std::size_t>(std::find(bag->toolSlot.begin(), bag->toolSlot.end(), &ToolNamed("Turnip")) -
-                                               bag->toolSlot.begin());
+    const auto slot = static_cast<std::size_t>(
+        std::find(bag->toolSlot.begin(), bag->toolSlot.end(), &ToolNamed("Turnip")) - bag->toolSlot.begin());
     ASSERT_LT(slot, 6u);
     EXPECT_EQ(bag->toolStock[slot], 3);
     EXPECT_EQ(game->toolEquip->seedStock, 5);

@@ -22,10 +22,10 @@ TEST(WeatherRoll, SunnyUpToHalfRainyAboveAndSnowyOnlyAboveNineTenthsInWinter) {
     const float aboveHalf = std::nextafter(0.5f, 1.0f);
     const float aboveNine = std::nextafter(0.9f, 1.0f);
     const std::vector<RollCase> cases{
-        {0.0f, "Spring", "Sunny"},     {0.5f, "Spring", "Sunny"},    {aboveHalf, "Spring", "Rainy"},
-        {0.5f, "Winter", "Sunny"},     {aboveHalf, "Winter", "Rainy"}, {0.9f, "Winter", "Rainy"},
-        {aboveNine, "Winter", "Snowy"}, {1.0f, "Winter", "Snowy"},   {1.0f, "Spring", "Rainy"},
-        {1.0f, "Summer", "Rainy"},     {1.0f, "Autumn", "Rainy"},    {aboveNine, "Autumn", "Rainy"},
+        {0.0f, "Spring", "Sunny"},      {0.5f, "Spring", "Sunny"},      {aboveHalf, "Spring", "Rainy"},
+        {0.5f, "Winter", "Sunny"},      {aboveHalf, "Winter", "Rainy"}, {0.9f, "Winter", "Rainy"},
+        {aboveNine, "Winter", "Snowy"}, {1.0f, "Winter", "Snowy"},      {1.0f, "Spring", "Rainy"},
+        {1.0f, "Summer", "Rainy"},      {1.0f, "Autumn", "Rainy"},      {aboveNine, "Autumn", "Rainy"},
     };
     for (const RollCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.r) + " in " + c.season);
@@ -44,9 +44,9 @@ struct DayCase {
 
 TEST_F(NextDayTest, AdvancesTheCalendarAndSetsTheClockToSixInTheMorning) {
     const std::vector<DayCase> cases{
-        {"Winter", 30, "Sat", "Spring", 1, "Sun"},  {"Spring", 29, "Sun", "Spring", 30, "Mon"},
-        {"Spring", 30, "Mon", "Summer", 1, "Tue"},  {"Summer", 30, "Wed", "Autumn", 1, "Thu"},
-        {"Autumn", 30, "Thu", "Winter", 1, "Fri"},  {"Autumn", 12, "Fri", "Autumn", 13, "Sat"},
+        {"Winter", 30, "Sat", "Spring", 1, "Sun"},         {"Spring", 29, "Sun", "Spring", 30, "Mon"},
+        {"Spring", 30, "Mon", "Summer", 1, "Tue"},         {"Summer", 30, "Wed", "Autumn", 1, "Thu"},
+        {"Autumn", 30, "Thu", "Winter", 1, "Fri"},         {"Autumn", 12, "Fri", "Autumn", 13, "Sat"},
         {"Monsoon", 30, "Funday", "Monsoon", 1, "Funday"},
     };
     for (const DayCase& c : cases) {

@@ -72,7 +72,8 @@ TEST(OrderGeneratorTest, TheSameFarmAndDayAskTheSameAndEveryRequestIsFair) {
     for (std::size_t season = 0; season < 4; ++season) {
         const std::set<std::string> offered = Names(values.seasonItems[season]);
         for (std::int32_t date = 1; date <= 30; ++date) {
-            const std::vector<Order> drawn = generator.Draw(1234, static_cast<std::int32_t>(season) * 30 + date, season, date);
+            const std::vector<Order> drawn =
+                generator.Draw(1234, static_cast<std::int32_t>(season) * 30 + date, season, date);
             SCOPED_TRACE("season " + std::to_string(season) + ", date " + std::to_string(date));
             ASSERT_EQ(drawn.size(), static_cast<std::size_t>(values.perDay));
             std::vector<std::string> items;
@@ -84,11 +85,14 @@ TEST(OrderGeneratorTest, TheSameFarmAndDayAskTheSameAndEveryRequestIsFair) {
                 EXPECT_FALSE(order.filled);
                 items.push_back(order.item);
             }
-            EXPECT_EQ(std::set<std::string>(items.begin(), items.end()).size(), items.size()) << "three different items";
-            const std::vector<Order> again = generator.Draw(1234, static_cast<std::int32_t>(season) * 30 + date, season, date);
-            EXPECT_TRUE(std::equal(drawn.begin(), drawn.end(), again.begin(), again.end(), [](const Order& a, const Order& b) {
-                return a.item == b.item && a.count == b.count && a.reward == b.reward;
-            }));
+            EXPECT_EQ(std::set<std::string>(items.begin(), items.end()).size(), items.size())
+                << "three different items";
+            const std::vector<Order> again =
+                generator.Draw(1234, static_cast<std::int32_t>(season) * 30 + date, season, date);
+            EXPECT_TRUE(
+                std::equal(drawn.begin(), drawn.end(), again.begin(), again.end(), [](const Order& a, const Order& b) {
+                    return a.item == b.item && a.count == b.count && a.reward == b.reward;
+                }));
             std::vector<std::string> day;
             for (const Order& order : drawn) day.push_back(order.item + " x" + std::to_string(order.count));
             seen.insert(day);
@@ -251,7 +255,8 @@ TEST(AchievementsTest, EachIsEarnedOnceWithABannerAndTheStatisticsCount) {
     f.RunFrames(20);
     f.Tap("Farm Record Open");
     EXPECT_TRUE(f.scene().paused());
-    EXPECT_NE(record->statisticsText->text.find("Money earned: 1500 G"), std::string::npos) << record->statisticsText->text;
+    EXPECT_NE(record->statisticsText->text.find("Money earned: 1500 G"), std::string::npos)
+        << record->statisticsText->text;
     EXPECT_EQ(record->cropsText->text, "Crops by kind: Pea 1, Turnip 11");
     EXPECT_TRUE(record->figuresView->activeSelf());
     EXPECT_FALSE(record->achievementsView->activeSelf());

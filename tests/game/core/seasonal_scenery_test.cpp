@@ -28,9 +28,8 @@ protected:
             engine::GameObject& houseObject = scene.CreateObject("House");
             house = &houseObject.AddComponent<engine::SpriteRenderer>();
             HouseController& controller = houseObject.AddComponent<HouseController>();
-            const engine::Sprite** fields[] = {&controller.springSmall, &controller.summerSmall,
-                                               &controller.fallSmall,   &controller.winterSmall,
-                                               &controller.springBig,   &controller.summerBig,
+            const engine::Sprite** fields[] = {&controller.springSmall, &controller.summerSmall, &controller.fallSmall,
+                                               &controller.winterSmall, &controller.springBig,   &controller.summerBig,
                                                &controller.fallBig,     &controller.winterBig};
             for (int i = 0; i < 8; ++i) *fields[i] = &art[4 + i];
         });

@@ -20,7 +20,8 @@ namespace {
 
 class SoundBankTest : public ::testing::Test {
 protected:
-    engine::DiskFileSystem files{FURROW_ASSET_DIR, (std::filesystem::temp_directory_path() / "furrow-sound-bank").string()};
+    engine::DiskFileSystem files{FURROW_ASSET_DIR,
+                                 (std::filesystem::temp_directory_path() / "furrow-sound-bank").string()};
     engine::Assets assets;
 };
 

@@ -13,7 +13,8 @@ namespace {
 using Clips = std::vector<std::string>;
 
 TEST(DirtTypeNames, RoundTripAndOnlyExactNamesParse) {
-    for (DirtType type : {DirtType::Flat, DirtType::Dry, DirtType::Wet}) EXPECT_EQ(ParseDirtType(DirtTypeName(type)), type);
+    for (DirtType type : {DirtType::Flat, DirtType::Dry, DirtType::Wet})
+        EXPECT_EQ(ParseDirtType(DirtTypeName(type)), type);
     EXPECT_STREQ(DirtTypeName(DirtType::Wet), "Wet");
     for (const char* bad : {"wet", "", "Flat ", "Muddy"}) EXPECT_FALSE(ParseDirtType(bad).has_value()) << bad;
 }
@@ -93,8 +94,12 @@ TEST_F(DirtControllerTest, EveryToolOnEverySoilFollowsThePlotStateMachine) {
                      c.weather);
         DirtController* plot = Prepare(c.soil, c.planted);
         const std::string tool = c.tool;
-        Hold(tool == "" ? nullptr : tool == "Hoe" ? &hoe : tool == "Watering Can" ? &can : tool == "Seed" ? &turnipSeeds
-                                                         : tool == "Sickle" ? &sickle : &hammer);
+        Hold(tool == ""               ? nullptr
+             : tool == "Hoe"          ? &hoe
+             : tool == "Watering Can" ? &can
+             : tool == "Seed"         ? &turnipSeeds
+             : tool == "Sickle"       ? &sickle
+                                      : &hammer);
         game->weather = c.weather;
         plot->OnPointerDown();
         EXPECT_EQ(plot->DirtStatus(), c.soilAfter);

@@ -33,16 +33,16 @@ struct PlotState {
 
 struct DragCase {
     const char* what;
-    const char* tool;  // "" for an empty hand
+    const char* tool;               // "" for an empty hand
     std::vector<PlotState> before;  // plots 1, 2, 3, ... of block A
-    Strings path;                   // plots the finger goes over, from the press; "above" and "below" are the grass off the block
+    Strings path;  // plots the finger goes over, from the press; "above" and "below" are the grass off the block
     std::vector<DirtType> soilAfter;
-    Strings plantsAfter;            // "Kosong" or the plant's name, per plot
+    Strings plantsAfter;  // "Kosong" or the plant's name, per plot
     Strings sounds;
-    const char* notice;             // the line on the HUD after the drag, or "" for none
-    int water = 10;                 // in the can at the press
+    const char* notice;  // the line on the HUD after the drag, or "" for none
+    int water = 10;      // in the can at the press
     int waterAfter = 10;
-    int harvested = 0;              // turnips in the bag afterwards
+    int harvested = 0;  // turnips in the bag afterwards
 };
 
 class FarmDragTest : public ::testing::Test {
@@ -120,20 +120,58 @@ TEST_F(FarmDragTest, ADragWorksEachPlotItEntersOnceByTheRulesOfATap) {
     const char* const K = "Kosong";
     const char* const T = "Turnip Seeds";
     const std::vector<DragCase> cases{
-        {"the hoe across a row", "Hoe", {{F}, {F}, {F}}, {"1", "2", "3"}, {D, D, D}, {K, K, K},
-         {"sfx/hoe", "sfx/hoe", "sfx/hoe"}, ""},
-        {"seeds across tilled and untilled plots", T, {{D}, {F}, {W}}, {"1", "2", "3"}, {D, F, W}, {T, K, T},
-         {"sfx/planting", "sfx/notice", "sfx/planting"}, "Till the soil with the hoe before sowing"},
-        {"the can until it runs dry", "Watering Can", {{D}, {D}, {D}, {F}, {F}, {W}}, {"1", "2", "3", "6"},
-         {W, W, D, F, F, W}, {K, K, K, K, K, K}, {"sfx/watering", "sfx/watering", "sfx/watering", "sfx/alert", "sfx/watering", "sfx/alert"},
-         "The can is empty: fill it at the pond", 2, 0},
-        {"an empty hand across ripe and unripe crops", "", {{D, true}, {W, false, true}, {W, true}}, {"1", "2", "3"},
-         {D, W, W}, {K, T, K}, {"sfx/harvest", "sfx/sickle", "sfx/notice", "sfx/harvest", "sfx/sickle"},
-         "Turnip: ripe tomorrow", 10, 10, 2},
-        {"leaving the block and coming back", "Hoe", {{F}, {F}, {F}}, {"1", "2", "above", "2", "3"}, {D, D, D},
-         {K, K, K}, {"sfx/hoe", "sfx/hoe", "sfx/hoe"}, ""},
-        {"every reason once, in one line", "Hammer", {{F}, {D, false, true}, {F}, {F}, {F}, {D}}, {"1", "2", "3", "6"},
-         {F, D, F, F, F, F}, {K, T, K, K, K, K}, {"sfx/notice", "sfx/notice", "sfx/notice", "sfx/hammer"},
+        {"the hoe across a row",
+         "Hoe",
+         {{F}, {F}, {F}},
+         {"1", "2", "3"},
+         {D, D, D},
+         {K, K, K},
+         {"sfx/hoe", "sfx/hoe", "sfx/hoe"},
+         ""},
+        {"seeds across tilled and untilled plots",
+         T,
+         {{D}, {F}, {W}},
+         {"1", "2", "3"},
+         {D, F, W},
+         {T, K, T},
+         {"sfx/planting", "sfx/notice", "sfx/planting"},
+         "Till the soil with the hoe before sowing"},
+        {"the can until it runs dry",
+         "Watering Can",
+         {{D}, {D}, {D}, {F}, {F}, {W}},
+         {"1", "2", "3", "6"},
+         {W, W, D, F, F, W},
+         {K, K, K, K, K, K},
+         {"sfx/watering", "sfx/watering", "sfx/watering", "sfx/alert", "sfx/watering", "sfx/alert"},
+         "The can is empty: fill it at the pond",
+         2,
+         0},
+        {"an empty hand across ripe and unripe crops",
+         "",
+         {{D, true}, {W, false, true}, {W, true}},
+         {"1", "2", "3"},
+         {D, W, W},
+         {K, T, K},
+         {"sfx/harvest", "sfx/sickle", "sfx/notice", "sfx/harvest", "sfx/sickle"},
+         "Turnip: ripe tomorrow",
+         10,
+         10,
+         2},
+        {"leaving the block and coming back",
+         "Hoe",
+         {{F}, {F}, {F}},
+         {"1", "2", "above", "2", "3"},
+         {D, D, D},
+         {K, K, K},
+         {"sfx/hoe", "sfx/hoe", "sfx/hoe"},
+         ""},
+        {"every reason once, in one line",
+         "Hammer",
+         {{F}, {D, false, true}, {F}, {F}, {F}, {D}},
+         {"1", "2", "3", "6"},
+         {F, D, F, F, F, F},
+         {K, T, K, K, K, K},
+         {"sfx/notice", "sfx/notice", "sfx/notice", "sfx/hammer"},
          "This soil is flat already; The hammer flattens empty soil"},
     };
     for (const DragCase& c : cases) {

@@ -69,7 +69,9 @@ protected:
 
     void Frame() { engine_.RunFrame(kFrame); }
     // A finger down on `plot` for one frame and up on the next.
-    void TapPlot(DirtController* plot) { TapAt(engine_.scenes.active()->WorldToScreen(plot->gameObject().transform.position())); }
+    void TapPlot(DirtController* plot) {
+        TapAt(engine_.scenes.active()->WorldToScreen(plot->gameObject().transform.position()));
+    }
     void TapAt(engine::Vec2 screen) {
         platform_.SetPointer(true, screen);
         Frame();
@@ -95,14 +97,20 @@ protected:
     }
 
     // The plot's mirror entries, as the save takes them.
-    std::string MirrorPlant(const DirtController* plot) const { return farm->plantName(plot->farmID - 'A')[plot->blockID]; }
-    std::string MirrorSoil(const DirtController* plot) const { return farm->dirtStat(plot->farmID - 'A')[plot->blockID]; }
+    std::string MirrorPlant(const DirtController* plot) const {
+        return farm->plantName(plot->farmID - 'A')[plot->blockID];
+    }
+    std::string MirrorSoil(const DirtController* plot) const {
+        return farm->dirtStat(plot->farmID - 'A')[plot->blockID];
+    }
     int MirrorDays(const DirtController* plot) const { return farm->dayGrow(plot->farmID - 'A')[plot->blockID]; }
 
     const engine::Sprite* SoilLook(const DirtController* plot) const { return plot->spriteComponent->sprite; }
     const engine::Sprite* PlantLook(const DirtController* plot) const { return plot->plantSprite->sprite; }
 
-    static std::shared_ptr<const engine::AudioClip> Clip(const std::string& name) { return furrow_test::TestClip(name); }
+    static std::shared_ptr<const engine::AudioClip> Clip(const std::string& name) {
+        return furrow_test::TestClip(name);
+    }
 
     void MakeCatalogue() {
         for (const char* name : {"flat", "dry", "wet", "turnip/seed", "turnip/spourt", "turnip/youth", "turnip/youth1",
@@ -122,8 +130,8 @@ protected:
         hammer = MakeTool("Hammer", "Hammer", 0);
         axe = MakeTool("Axe", "", 0);
     }
-    Plant MakePlant(const std::string& name, const std::string& art, const Item* produce, int seed, int spourt, int youth,
-                    int youth1, int harvest, bool regrow) {
+    Plant MakePlant(const std::string& name, const std::string& art, const Item* produce, int seed, int spourt,
+                    int youth, int youth1, int harvest, bool regrow) {
         Plant p;
         p.name = name;
         p.harvestProduce = produce;

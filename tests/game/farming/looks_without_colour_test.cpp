@@ -28,7 +28,7 @@
 namespace furrow::test {
 namespace {
 
-constexpr double kClearly = 0.10;     // luminance, 0 to 1
+constexpr double kClearly = 0.10;      // luminance, 0 to 1
 constexpr double kEnoughShare = 0.20;  // of the pixels
 
 // A picture in grey: luminance 0 to 1 per pixel, rows from the top.
@@ -60,7 +60,8 @@ struct Canvas {
     // The screen's luminance of each pixel (Rec. 709 weights on the 8-bit values).
     Grey ToGrey() const {
         Grey grey{width, height, {}};
-        for (int i = 0; i < width * height; ++i) grey.luminance.push_back(0.2126 * r[i] + 0.7152 * g[i] + 0.0722 * b[i]);
+        for (int i = 0; i < width * height; ++i)
+            grey.luminance.push_back(0.2126 * r[i] + 0.7152 * g[i] + 0.0722 * b[i]);
         return grey;
     }
 
@@ -92,10 +93,12 @@ void WritePair(const std::string& name, const Grey& a, const Grey& b) {
             const Grey* side = column < a.width ? &a : column >= a.width + kGap ? &b : nullptr;
             if (!side) continue;
             const int sx = side == &a ? column : column - a.width - kGap;
-            const auto level = static_cast<std::uint8_t>(std::lround(side->luminance[(y / kBlock) * side->width + sx] * 255));
+            const auto level =
+                static_cast<std::uint8_t>(std::lround(side->luminance[(y / kBlock) * side->width + sx] * 255));
             std::fill_n(rgb.begin() + (y * width + x) * 3, 3, level);
         }
-    std::ofstream(std::string(folder) + "/" + name + ".png", std::ios::binary) << engine::EncodePng(rgb.data(), width, height, width * 3);
+    std::ofstream(std::string(folder) + "/" + name + ".png", std::ios::binary)
+        << engine::EncodePng(rgb.data(), width, height, width * 3);
 }
 
 void ExpectApart(const std::string& name, const Grey& a, const Grey& b) {

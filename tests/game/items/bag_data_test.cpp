@@ -30,8 +30,9 @@ TEST_F(BagTest, AddItemTakesTheFirstEmptySlotAndWritesItsMirror) {
 }
 
 TEST_F(BagTest, AFullBagShowsTheSourcesNoticeAndChangesNothing) {
-    Launch([](StorageSaveData& s, BagData&) { s.bagItemName = {"Milk", "Milk", "Milk", "Kosong", "Kosong", "Kosong",
-                                                                "Kosong", "Kosong", "Kosong"}; });
+    Launch([](StorageSaveData& s, BagData&) {
+        s.bagItemName = {"Milk", "Milk", "Milk", "Kosong", "Kosong", "Kosong", "Kosong", "Kosong", "Kosong"};
+    });
     const std::vector<std::string> before = mirrors->bagItemName;
     BagFullNotice milking{"Bag is full", game->alertSound};
     EXPECT_FALSE(bag->AddItem(ItemNamed("Turnip"), milking));
@@ -87,7 +88,7 @@ struct CapacityCase {
 
 TEST(BagCapacity, EachStepMovesThreeSlotsTowardsTheLevelsSize) {
     const std::vector<CapacityCase> cases{
-        {1, 3, 3}, {1, 2, 2}, {1, 4, 1}, {1, 6, 3}, {2, 3, 6}, {2, 5, 8}, {2, 6, 6}, {2, 9, 6},
+        {1, 3, 3}, {1, 2, 2}, {1, 4, 1}, {1, 6, 3},  {2, 3, 6}, {2, 5, 8},  {2, 6, 6}, {2, 9, 6},
         {2, 7, 4}, {3, 3, 6}, {3, 6, 9}, {3, 8, 11}, {3, 9, 9}, {3, 12, 9}, {4, 3, 3}, {0, 5, 5},
     };
     StorageSaveData mirrors;
@@ -115,7 +116,8 @@ TEST(BagCapacity, GrowingKeepsItemsInPlaceAndShrinkingRemovesOnlyEmptySlots) {
     bag.level = 3;
     bag.itemSlot = {&turnip, nullptr, &milk, &turnip, &milk, &turnip};
     bag.CapacityStep();
-    EXPECT_EQ(Names(bag.itemSlot), (std::vector<std::string>{"Turnip", "-", "Milk", "Turnip", "Milk", "Turnip", "-", "-", "-"}));
+    EXPECT_EQ(Names(bag.itemSlot),
+              (std::vector<std::string>{"Turnip", "-", "Milk", "Turnip", "Milk", "Turnip", "-", "-", "-"}));
     // New slots are written to the mirror as empty, so the save cannot bring back old names.
     EXPECT_EQ(mirrors.bagItemName[6], "Kosong");
     EXPECT_EQ(mirrors.bagItemName[2], "Milk");

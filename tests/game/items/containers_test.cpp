@@ -125,7 +125,8 @@ TEST_F(ContainersTest, BuildingLeavesEachMaterialOneStackThatLaterPiecesJoin) {
     const Case cases[] = {
         {"lumber used up ahead of the stone", {{"Lumber", 50}, {"Stone", 40}}, {{"Stone", 11}, {"Lumber", 1}}},
         {"stone used up ahead of the lumber", {{"Stone", 30}, {"Lumber", 60}}, {{"Lumber", 11}, {"Stone", 1}}},
-        {"both used up around a copper stack", {{"Lumber", 50}, {"Copper", 2}, {"Stone", 30}},
+        {"both used up around a copper stack",
+         {{"Lumber", 50}, {"Copper", 2}, {"Stone", 30}},
          {{"Copper", 2}, {"Stone", 1}, {"Lumber", 1}}},
         {"both left over", {{"Lumber", 55}, {"Stone", 35}}, {{"Lumber", 6}, {"Stone", 6}}},
         {"stone saved in two stacks", {{"Stone", 1}, {"Lumber", 50}, {"Stone", 39}}, {{"Stone", 11}, {"Lumber", 1}}},
@@ -150,7 +151,8 @@ TEST_F(ContainersTest, BuildingLeavesEachMaterialOneStackThatLaterPiecesJoin) {
         for (std::size_t slot = 0; slot < 15; ++slot) {
             const Item* item = shelf->itemSlot[slot];
             const std::string name = item ? item->name : "Kosong";
-            const auto expected = slot < c.after.size() ? c.after[slot] : std::pair<std::string, std::int32_t>{"Kosong", 0};
+            const auto expected =
+                slot < c.after.size() ? c.after[slot] : std::pair<std::string, std::int32_t>{"Kosong", 0};
             EXPECT_EQ(name, expected.first) << "slot " << slot;
             EXPECT_EQ(item ? shelf->stockSlot[slot] : 0, expected.second) << "slot " << slot;
             EXPECT_EQ(mirrors->shelfName[slot], expected.first) << "slot " << slot;

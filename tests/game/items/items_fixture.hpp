@@ -93,13 +93,19 @@ private:
         return it == list.end() ? nullptr : *it;
     }
 
-    static std::shared_ptr<const engine::AudioClip> Clip(const std::string& name) { return furrow_test::TestClip(name); }
+    static std::shared_ptr<const engine::AudioClip> Clip(const std::string& name) {
+        return furrow_test::TestClip(name);
+    }
 
     void FillCatalogue() {
         // Records of earlier builds stay alive: the scene they belonged to may not be gone yet.
-        const struct { const char* name; const char* type; int price; } items[] = {
-            {"Turnip", "Crop", 60}, {"Milk", "Produce", 150}, {"Copper", "Mine", 80}, {"Sardine", "Fishing", 40},
-            {"Lumber", "Other", 10}, {"Stone", "Mine", 5},   {"Trinket", "Relic", 999}};
+        const struct {
+            const char* name;
+            const char* type;
+            int price;
+        } items[] = {{"Turnip", "Crop", 60},     {"Milk", "Produce", 150}, {"Copper", "Mine", 80},
+                     {"Sardine", "Fishing", 40}, {"Lumber", "Other", 10},  {"Stone", "Mine", 5},
+                     {"Trinket", "Relic", 999}};
         for (const auto& i : items) {
             Item& item = items_.emplace_back();
             item.name = i.name;
@@ -107,9 +113,16 @@ private:
             item.price = i.price;
             catalogue->items.push_back(&item);
         }
-        const struct { const char* name; const char* type; bool durable; int water; } tools[] = {
-            {"Hoe", "Hoe", true, 0}, {"Watering Can", "Watering Can", true, 10}, {"Sickle", "Sickle", true, 0},
-            {"Turnip", "Seed", false, 0}, {"Potato", "Seed", false, 0}};
+        const struct {
+            const char* name;
+            const char* type;
+            bool durable;
+            int water;
+        } tools[] = {{"Hoe", "Hoe", true, 0},
+                     {"Watering Can", "Watering Can", true, 10},
+                     {"Sickle", "Sickle", true, 0},
+                     {"Turnip", "Seed", false, 0},
+                     {"Potato", "Seed", false, 0}};
         for (const auto& t : tools) {
             Tools& tool = tools_.emplace_back();
             tool.name = t.name;

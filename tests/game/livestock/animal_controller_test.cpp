@@ -51,12 +51,13 @@ TEST_P(LifeCounterTest, FollowsTheTroughFromDayToDay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Days, LifeCounterTest,
-    ::testing::Values(LifeCase{"FedAtFiveStaysAtFive", 5, 1, {{true, 5, 1}, {true, 5, 1}}},
-                      LifeCase{"FedAtFourRisesToFive", 4, 1, {{true, 5, 1}}},
-                      LifeCase{"UnfedFallsByOne", 3, 1, {{false, 2, 1}, {true, 3, 1}}},
-                      LifeCase{"RunningOutLosesExactlyOneThenComesBackUnfed", 1, 2, {{false, 0, 1}, {false, 1, 1}, {false, 0, 0}}},
-                      LifeCase{"RunningOutComesBackFedAtOne", 1, 3, {{false, 0, 2}, {true, 1, 2}, {true, 2, 2}}},
-                      LifeCase{"AnEmptyStallNeitherAgesNorCostsAnAnimal", 1, 0, {{false, 1, 0}, {false, 1, 0}}}),
+    ::testing::Values(
+        LifeCase{"FedAtFiveStaysAtFive", 5, 1, {{true, 5, 1}, {true, 5, 1}}},
+        LifeCase{"FedAtFourRisesToFive", 4, 1, {{true, 5, 1}}},
+        LifeCase{"UnfedFallsByOne", 3, 1, {{false, 2, 1}, {true, 3, 1}}},
+        LifeCase{"RunningOutLosesExactlyOneThenComesBackUnfed", 1, 2, {{false, 0, 1}, {false, 1, 1}, {false, 0, 0}}},
+        LifeCase{"RunningOutComesBackFedAtOne", 1, 3, {{false, 0, 2}, {true, 1, 2}, {true, 2, 2}}},
+        LifeCase{"AnEmptyStallNeitherAgesNorCostsAnAnimal", 1, 0, {{false, 1, 0}, {false, 1, 0}}}),
     [](const ::testing::TestParamInfo<LifeCase>& info) { return info.param.name; });
 
 TEST(AnimalSlotsTest, ShowByCountAndALossHidesTheHighestShown) {
@@ -93,13 +94,14 @@ TEST(AnimalSlotsTest, EveryDeathOnOneNightCountsAndABoughtAnimalStays) {
         int left;
     };
     const Case cases[] = {
-        {"Cow", 2, {true, true, false}, 0},     {"Cow", 3, {true, true, true}, 0},
-        {"Cow", 3, {false, true, true}, 1},     {"Cow", 3, {true, false, true}, 1},
-        {"Cow", 3, {true, true, false}, 1},     {"Chicken", 2, {true, true, false}, 0},
-        {"Chicken", 3, {true, true, true}, 0},  {"Chicken", 3, {true, false, true}, 1},
+        {"Cow", 2, {true, true, false}, 0},    {"Cow", 3, {true, true, true}, 0},
+        {"Cow", 3, {false, true, true}, 1},    {"Cow", 3, {true, false, true}, 1},
+        {"Cow", 3, {true, true, false}, 1},    {"Chicken", 2, {true, true, false}, 0},
+        {"Chicken", 3, {true, true, true}, 0}, {"Chicken", 3, {true, false, true}, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.owned) + " owned, " + std::to_string(c.left) + " left");
+        SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.owned) + " owned, " + std::to_string(c.left) +
+                     " left");
         LivestockFixture f;
         const bool cow = c.type == std::string("Cow");
         int& count = cow ? f.livestock().cow : f.livestock().chicken;
@@ -233,7 +235,8 @@ TEST(AnimalMilkingTest, PutsMilkIntoTheFirstEmptySlotOnceADay) {
         SCOPED_TRACE("milk lands in slot " + std::to_string(layout.milkAt));
         LivestockFixture f;
         ReadyToMilk(f);
-        for (std::size_t i = 0; i < 3; ++i) f.bag().itemSlot[i] = layout.before[i] ? f.ItemNamed(layout.before[i]) : nullptr;
+        for (std::size_t i = 0; i < 3; ++i)
+            f.bag().itemSlot[i] = layout.before[i] ? f.ItemNamed(layout.before[i]) : nullptr;
         f.Tap("Barn Cow 1");
         f.Tap("Barn Cow 1");  // the second pull of the day gives nothing
         ASSERT_NE(f.bag().itemSlot[layout.milkAt], nullptr);

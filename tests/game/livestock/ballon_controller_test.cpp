@@ -67,7 +67,9 @@ INSTANTIATE_TEST_SUITE_P(Buildings, FeedingTest,
                                                     &furrow::LivestockData::cowPlaceFood},
                                            FeedCase{"Coop", "Foder Empty!!", &furrow::LivestockData::chickenFoodStock,
                                                     &furrow::LivestockData::chickenPlaceFood}),
-                         [](const ::testing::TestParamInfo<FeedCase>& info) { return std::string(info.param.building); });
+                         [](const ::testing::TestParamInfo<FeedCase>& info) {
+                             return std::string(info.param.building);
+                         });
 
 // A balloon hidden in the barn comes back on the new day though the player is away.
 TEST(FeedingBalloonTest, ComesBackOnTheNewDayWhileThePlayerIsAway) {

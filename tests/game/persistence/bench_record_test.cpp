@@ -66,7 +66,8 @@ TEST(BenchRecordTest, EveryBlockLoadsPlantedAndSavesTheSamePlants) {
     const auto again = furrow::DecodeSaveRecord(files.ReadFile(path).value_or(""));
     ASSERT_TRUE(again.record) << again.error;
     for (std::size_t block = 0; block < 5; ++block)
-        EXPECT_EQ(*PlantNames(*again.record)[block], *names[block]) << "block " << "ABCDE"[block];
+        EXPECT_EQ(*PlantNames(*again.record)[block], *names[block]) << "block "
+                                                                    << "ABCDE"[block];
 }
 
 // The runtime's file of the benchmarks' farm (bench/peer_record.sav, written by
@@ -79,7 +80,8 @@ TEST(BenchRecordTest, ThePeersFileHoldsTheSameRecord) {
     const furrow::SaveReadResult read = furrow::DecodeSaveRecord(*bytes);
     ASSERT_TRUE(read.record) << read.error;
     EXPECT_EQ(furrow::SaveRecordToJson(*read.record), furrow::SaveRecordToJson(BenchRecord()));
-    EXPECT_GT(bytes->size(), furrow::EncodeSaveRecord(BenchRecord()).size()) << "no string is written once and referred to";
+    EXPECT_GT(bytes->size(), furrow::EncodeSaveRecord(BenchRecord()).size())
+        << "no string is written once and referred to";
 }
 
 }  // namespace

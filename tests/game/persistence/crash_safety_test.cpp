@@ -47,11 +47,10 @@ furrow::SaveData StartingRecord() {
     for (auto* names : {&record.toolBoxSlot, &record.shelfSlot, &record.shippingBoxSlot}) names->assign(15, "Kosong");
     for (auto* counts : {&record.stockToolBoxSlot, &record.shelfSlotStock, &record.shippingBoxSlotStock})
         counts->assign(15, 0);
-    for (auto* plants : {&record.plantNameA, &record.plantNameB, &record.plantNameC, &record.plantNameD,
-                         &record.plantNameE})
+    for (auto* plants :
+         {&record.plantNameA, &record.plantNameB, &record.plantNameC, &record.plantNameD, &record.plantNameE})
         plants->assign(9, "Pumpkin");
-    for (auto* soil : {&record.dirtStatA, &record.dirtStatB, &record.dirtStatC, &record.dirtStatD,
-                       &record.dirtStatE})
+    for (auto* soil : {&record.dirtStatA, &record.dirtStatB, &record.dirtStatC, &record.dirtStatD, &record.dirtStatE})
         soil->assign(9, "Wet");
     for (auto* days : {&record.dayGrowA, &record.dayGrowB, &record.dayGrowC, &record.dayGrowD, &record.dayGrowE})
         days->assign(9, 4);
@@ -61,8 +60,8 @@ furrow::SaveData StartingRecord() {
 class SaveCrashSafetyTest : public ::testing::Test {
 protected:
     SaveCrashSafetyTest()
-        : dataDir_((std::filesystem::path(::testing::TempDir()) / ("furrow-crash-" + std::to_string(getpid())))
-                       .string()),
+        : dataDir_(
+              (std::filesystem::path(::testing::TempDir()) / ("furrow-crash-" + std::to_string(getpid()))).string()),
           files_("", dataDir_),
           path_(furrow::SaveSystem::SavePath(files_)) {
         std::filesystem::remove_all(dataDir_);
@@ -122,8 +121,8 @@ TEST_F(SaveCrashSafetyTest, KilledMidSaveLeavesTheLastCompleteRecord) {
         ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0) << "cannot start " << program;
         int status = 0;
         const Start started = WaitForFirstReplace(pid, before, status);
-        ASSERT_NE(started, Start::kEnded) << "save_loop exited with status " << WEXITSTATUS(status)
-                                          << " before replacing the save file";
+        ASSERT_NE(started, Start::kEnded)
+            << "save_loop exited with status " << WEXITSTATUS(status) << " before replacing the save file";
         if (started == Start::kStuck) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, nullptr, 0);

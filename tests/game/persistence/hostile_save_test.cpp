@@ -72,14 +72,17 @@ void RelaunchOnAChangedSave(GameFixture& fixture, Change change) {
     furrow::SaveData record = SavedRecord(fixture);
     change(record);
     std::string error;
-    ASSERT_TRUE(engine::DiskFileSystem("", "").WriteFileAtomic(SavePath(fixture), furrow::EncodeSaveRecord(record), error)) << error;
+    ASSERT_TRUE(
+        engine::DiskFileSystem("", "").WriteFileAtomic(SavePath(fixture), furrow::EncodeSaveRecord(record), error))
+        << error;
     fixture.Restart();
     ASSERT_TRUE(fixture.game().load) << "the changed save did not load";
 }
 
 bool Logged(GameFixture& fixture, const std::string& fragment) {
     const auto& lines = fixture.engine().log.lines();
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
 }
 
 std::vector<fs::path> SetAside(GameFixture& fixture) {
@@ -124,9 +127,12 @@ TEST(HostileSaveTest, ASaveNeverWritesThroughWhatLiesAtTheTemporaryName) {
         const char* kind;
         void (*plant)(const fs::path& victim, const fs::path& temporary);
     } cases[] = {
-        {"symbolic link", [](const fs::path& victim, const fs::path& temporary) { fs::create_symlink(victim, temporary); }},
-        {"hard link", [](const fs::path& victim, const fs::path& temporary) { fs::create_hard_link(victim, temporary); }},
-        {"dangling link", [](const fs::path& victim, const fs::path& temporary) {
+        {"symbolic link",
+         [](const fs::path& victim, const fs::path& temporary) { fs::create_symlink(victim, temporary); }},
+        {"hard link",
+         [](const fs::path& victim, const fs::path& temporary) { fs::create_hard_link(victim, temporary); }},
+        {"dangling link",
+         [](const fs::path& victim, const fs::path& temporary) {
              fs::create_symlink(victim.string() + ".absent", temporary);
          }},
     };
@@ -217,7 +223,7 @@ TEST(HostileSaveTest, AStackAtTheLimitRefusesMoreAndNothingWraps) {
         // Tapped names; "drag NAME" drags the named list up into view, "collect NAME"
         // takes the seed bag NAME as an ad's reward.
         std::vector<std::string> taps;
-        const char* notice;  // part of the HUD's line, or null when nothing is refused
+        const char* notice;                                  // part of the HUD's line, or null when nothing is refused
         std::function<void(Game&, const SaveData&)> expect;  // after the save and a relaunch
     };
     const Case cases[] = {
@@ -227,7 +233,8 @@ TEST(HostileSaveTest, AStackAtTheLimitRefusesMoreAndNothingWraps) {
              r.shelfSlotStock[0] = kMax;
              r.bagItemSlot[0] = "Stone";
          },
-         {"Farm House Door", "Shelf", "Item Slot 1"}, "The shelf has no room for Stone",
+         {"Farm House Door", "Shelf", "Item Slot 1"},
+         "The shelf has no room for Stone",
          [](Game& g, const SaveData& r) {
              EXPECT_EQ(r.shelfSlotStock[0], kMax);
              EXPECT_EQ(r.bagItemSlot[0], "Stone");
@@ -239,14 +246,17 @@ TEST(HostileSaveTest, AStackAtTheLimitRefusesMoreAndNothingWraps) {
              r.shelfSlotStock[0] = kMax;
              r.shelfSlotStock[1] = 1;
          },
-         {}, nullptr,
+         {},
+         nullptr,
          [](Game& g, const SaveData& r) {
              EXPECT_EQ(g.shelfData->stoneSum, kMax);
              EXPECT_EQ(r.shelfSlotStock[0], kMax);
              EXPECT_EQ(r.shelfSlotStock[1], 1);
          }},
-        {"the bag's seeds stored onto a full tool-box stack", [&](SaveData& r) { boxSeeds(r, kMax); },
-         {"Farm House Door", "Tool Box", "Tool Slot 5"}, "The tool box is full",
+        {"the bag's seeds stored onto a full tool-box stack",
+         [&](SaveData& r) { boxSeeds(r, kMax); },
+         {"Farm House Door", "Tool Box", "Tool Slot 5"},
+         "The tool box is full",
          [](Game& g, const SaveData& r) {
              EXPECT_EQ(r.stockToolBoxSlot[4], kMax);
              EXPECT_EQ(r.bagToolSlot[kTurnipSlot], "Turnip Seeds");
@@ -258,7 +268,8 @@ TEST(HostileSaveTest, AStackAtTheLimitRefusesMoreAndNothingWraps) {
              bagSeedsAtTheLimit(r);
              boxSeeds(r, 3);
          },
-         {"Farm House Door", "Tool Box", "Storage Slot 5"}, "Your bag is full",
+         {"Farm House Door", "Tool Box", "Storage Slot 5"},
+         "Your bag is full",
          [](Game& g, const SaveData& r) {
              EXPECT_EQ(r.bagToolStock[kTurnipSlot], kMax);
              EXPECT_EQ(r.stockToolBoxSlot[4], 3);
@@ -269,14 +280,17 @@ TEST(HostileSaveTest, AStackAtTheLimitRefusesMoreAndNothingWraps) {
              bagSeedsAtTheLimit(r);
              r.money = 5000;
          },
-         {"Road To Town", "General Store Door", "drag Shop List", "General Store Seed 1", "Shop Buy"}, "Your bag is full",
+         {"Road To Town", "General Store Door", "drag Shop List", "General Store Seed 1", "Shop Buy"},
+         "Your bag is full",
          [](Game& g, const SaveData& r) {
              EXPECT_EQ(r.money, 5000);
              EXPECT_EQ(r.bagToolStock[kTurnipSlot], kMax);
              EXPECT_EQ(r.bagToolSlot[5], "Kosong") << "the seeds went into a second slot";
              EXPECT_EQ(g.bagData->toolStock[kTurnipSlot], kMax);
          }},
-        {"the ad's seed bag collected onto the bag's full count", bagSeedsAtTheLimit, {"collect Turnip Seeds"},
+        {"the ad's seed bag collected onto the bag's full count",
+         bagSeedsAtTheLimit,
+         {"collect Turnip Seeds"},
          "Your bag is full",
          [](Game& g, const SaveData& r) {
              EXPECT_EQ(r.bagToolStock[kTurnipSlot], kMax);
@@ -288,7 +302,8 @@ TEST(HostileSaveTest, AStackAtTheLimitRefusesMoreAndNothingWraps) {
              r.totalCowFood = kMax;
              r.money = 5000;
          },
-         {"Road To Town", "Poultry Door", "Poultry Grass", "Shop Buy"}, "No room for more grass",
+         {"Road To Town", "Poultry Door", "Poultry Grass", "Shop Buy"},
+         "No room for more grass",
          [](Game& g, const SaveData& r) {
              EXPECT_EQ(r.money, 5000);
              EXPECT_EQ(r.totalCowFood, kMax);
@@ -299,7 +314,8 @@ TEST(HostileSaveTest, AStackAtTheLimitRefusesMoreAndNothingWraps) {
              r.totalChickenFood = kMax;
              r.money = 5000;
          },
-         {"Road To Town", "Poultry Door", "Poultry Foder", "Shop Buy"}, "No room for more fodder",
+         {"Road To Town", "Poultry Door", "Poultry Foder", "Shop Buy"},
+         "No room for more fodder",
          [](Game&, const SaveData& r) {
              EXPECT_EQ(r.money, 5000);
              EXPECT_EQ(r.totalChickenFood, kMax);
@@ -363,7 +379,8 @@ TEST(HostileSaveTest, CropsSavedPastTheirHarvestDayAreRipeAndKeepTheirDay) {
     SaveNow(fixture);
     fixture.Restart();
     const furrow::SaveData saved = SavedRecord(fixture);
-    EXPECT_EQ(std::vector<std::int32_t>(saved.dayGrowA.begin(), saved.dayGrowA.begin() + 4), (std::vector<std::int32_t>{2, 3, 4, 0}));
+    EXPECT_EQ(std::vector<std::int32_t>(saved.dayGrowA.begin(), saved.dayGrowA.begin() + 4),
+              (std::vector<std::int32_t>{2, 3, 4, 0}));
     EXPECT_EQ(plot(3)->plantSprite->sprite, plot(3)->youth1Image);
     fixture.Tap("Block A Plot 3");
     EXPECT_EQ(plot(3)->plantName, "Kosong") << "the relaunched crop was not harvested";
@@ -420,7 +437,8 @@ TEST(HostileSaveTest, ALightTimeThatIsNoNumberComesBackInRange) {
         EXPECT_NEAR(time, c.restored, 0.001f);
         fixture.RunFrames(3);
         const engine::Color light = fixture.scene().globalLight->color;
-        EXPECT_TRUE(std::isfinite(light.r) && std::isfinite(light.g) && std::isfinite(light.b)) << "the light went dark";
+        EXPECT_TRUE(std::isfinite(light.r) && std::isfinite(light.g) && std::isfinite(light.b))
+            << "the light went dark";
         SaveNow(fixture);
         EXPECT_NEAR(SavedRecord(fixture).dayNight, c.restored, 0.001f);
     }

@@ -157,7 +157,8 @@ TEST(SaveGameTest, BagItemsOfAnUpgradedBagComeBack) {
 
 // A different item in every slot of an upgraded bag, so a slot lost or moved shows.
 TEST(SaveGameTest, EverySlotOfAnUpgradedBagSurvivesARelaunchAndTheSaveAfterIt) {
-    const std::vector<std::string> items{"Turnip", "Egg", "Milk", "Stone", "Potato", "Sardine", "Lumber", "Diamond", "Corn"};
+    const std::vector<std::string> items{"Turnip",  "Egg",    "Milk",    "Stone", "Potato",
+                                         "Sardine", "Lumber", "Diamond", "Corn"};
     for (const std::int32_t level : {2, 3}) {
         SCOPED_TRACE("bag level " + std::to_string(level));
         GameFixture fixture;
@@ -313,7 +314,8 @@ TEST(SaveGameTest, AFailedWriteKeepsTheLastSaveAndSaysSo) {
     fixture.game().Saving();
     fixture.RunFrame();
     const auto& lines = fixture.engine().log.lines();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Save failed"); }));
+    EXPECT_TRUE(
+        std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Save failed"); }));
     const auto read = furrow::DecodeSaveRecord(*engine::DiskFileSystem("", "").ReadFile(path));
     ASSERT_TRUE(read.record);
     EXPECT_EQ(read.record->money, 700);

@@ -39,7 +39,8 @@ std::vector<fs::path> FilesStartingWith(GameFixture& fixture, const std::string&
 // Runs frames until the clock shows `hour`:`minute`.
 void RunClockTo(GameFixture& fixture, int hour, int minute) {
     auto& game = fixture.game();
-    for (int frame = 0; frame < 60 * 60 && !(game.timeHour == hour && game.timeMinut == minute); ++frame) fixture.RunFrame();
+    for (int frame = 0; frame < 60 * 60 && !(game.timeHour == hour && game.timeMinut == minute); ++frame)
+        fixture.RunFrame();
     ASSERT_EQ(game.timeHour, hour);
     ASSERT_EQ(game.timeMinut, minute);
 }

@@ -40,7 +40,8 @@ SaveData NewGameRecord() {
     r.bagToolStock = {0, 0, 0, 0, 9, 0};
     for (auto* names : {&r.toolBoxSlot, &r.shelfSlot, &r.shippingBoxSlot}) names->assign(15, "Kosong");
     for (auto* counts : {&r.stockToolBoxSlot, &r.shelfSlotStock, &r.shippingBoxSlotStock}) counts->assign(15, 0);
-    for (auto* names : {&r.plantNameA, &r.plantNameB, &r.plantNameC, &r.plantNameD, &r.plantNameE}) names->assign(9, "Kosong");
+    for (auto* names : {&r.plantNameA, &r.plantNameB, &r.plantNameC, &r.plantNameD, &r.plantNameE})
+        names->assign(9, "Kosong");
     for (auto* soil : {&r.dirtStatA, &r.dirtStatB, &r.dirtStatC, &r.dirtStatD, &r.dirtStatE}) soil->assign(9, "Flat");
     for (auto* days : {&r.dayGrowA, &r.dayGrowB, &r.dayGrowC, &r.dayGrowD, &r.dayGrowE}) days->assign(9, 0);
     r.amPM = "AM";
@@ -109,17 +110,19 @@ TEST(SaveRecordCodecTest, EachOptionalMemberIsWrittenExactlyWhenTheRecordHoldsIt
         SCOPED_TRACE("optional members present: " + std::to_string(present));
         SaveData record = NewGameRecord();
         for (std::size_t bit = 0; bit < optional.size(); ++bit) {
-            std::visit([&](auto field) {
-                record.*field = {};
-                if (present >> bit & 1) GiveValue(record.*field);
-            }, optional[bit]->field);
+            std::visit(
+                [&](auto field) {
+                    record.*field = {};
+                    if (present >> bit & 1) GiveValue(record.*field);
+                },
+                optional[bit]->field);
         }
         EXPECT_EQ(furrow::PresenceOf(record), present);
         const std::string bytes = furrow::EncodeSaveRecord(record);
         nrbf::ClassInstance root = AsGraph(record);
         for (std::size_t bit = 0; bit < optional.size(); ++bit)
-            EXPECT_EQ(MemberNamed(root, optional[bit]->name) != nullptr,
-                      bool(present >> bit & 1)) << optional[bit]->name;
+            EXPECT_EQ(MemberNamed(root, optional[bit]->name) != nullptr, bool(present >> bit & 1))
+                << optional[bit]->name;
         const nlohmann::ordered_json json = furrow::SaveRecordToJson(record);
         for (std::size_t bit = 0; bit < optional.size(); ++bit)
             EXPECT_EQ(json.contains(optional[bit]->name), bool(present >> bit & 1)) << optional[bit]->name;
@@ -153,18 +156,24 @@ TEST_P(SaveRecordRejectTest, RefusesWithAReason) {
 INSTANTIATE_TEST_SUITE_P(
     Damaged, SaveRecordRejectTest,
     ::testing::Values(
-        BadRecord{"OtherRoot", [](nrbf::ClassInstance& r) { r.name = "PlayerPrefs"; }, "\"PlayerPrefs\", not a SaveData"},
-        BadRecord{"MissingMember", [](nrbf::ClassInstance& r) { std::erase_if(r.members, [](auto& m) { return m.name == "money"; }); },
+        BadRecord{"OtherRoot", [](nrbf::ClassInstance& r) { r.name = "PlayerPrefs"; },
+                  "\"PlayerPrefs\", not a SaveData"},
+        BadRecord{"MissingMember",
+                  [](nrbf::ClassInstance& r) { std::erase_if(r.members, [](auto& m) { return m.name == "money"; }); },
                   "money"},
-        BadRecord{"WrongType", [](nrbf::ClassInstance& r) { *MemberNamed(r, "date") = nrbf::Member::OfString("date", "1"); },
+        BadRecord{"WrongType",
+                  [](nrbf::ClassInstance& r) { *MemberNamed(r, "date") = nrbf::Member::OfString("date", "1"); },
                   "date"},
         BadRecord{"ShortToolBox",
                   [](nrbf::ClassInstance& r) {
-                      *MemberNamed(r, "toolBoxSlot") = nrbf::Member::OfStringArray("toolBoxSlot", nrbf::StringArray(14, "Kosong"));
+                      *MemberNamed(r, "toolBoxSlot") =
+                          nrbf::Member::OfStringArray("toolBoxSlot", nrbf::StringArray(14, "Kosong"));
                   },
                   "\"toolBoxSlot\" has 14 entries, fewer than the 15"},
         BadRecord{"ShortFlags",
-                  [](nrbf::ClassInstance& r) { *MemberNamed(r, "cowPlaceFood") = nrbf::Member::OfBoolArray("cowPlaceFood", {true}); },
+                  [](nrbf::ClassInstance& r) {
+                      *MemberNamed(r, "cowPlaceFood") = nrbf::Member::OfBoolArray("cowPlaceFood", {true});
+                  },
                   "\"cowPlaceFood\" has 1 entries"},
         BadRecord{"MarkerOfAnotherKind",
                   [](nrbf::ClassInstance& r) { *MemberNamed(r, "amPM") = nrbf::Member::OfInt32("amPM", 1); }, "amPM"}),
@@ -244,7 +253,7 @@ TEST(SaveRecordCodecTest, TheOnePassTakesNoDamagedFileOtherwise) {
 }
 
 TEST(SaveRecordCodecTest, AReusedRecordReadsAsAFreshOne) {
-    for (const auto read : {&furrow::DecodeSaveRecordInOnePass, +[](std::string_view bytes, SaveData& into) {
+    for (const auto read : {&furrow::DecodeSaveRecordInOnePass, +[](std::string_view bytes, SaveData&into) {
                                 return furrow::DecodeSaveRecordAnyLayout(bytes, into).empty();
                             }}) {
         SaveData reused;
@@ -306,7 +315,8 @@ TEST(SaveRecordJsonTest, OtherWordsForAFloatAreRefused) {
             furrow::SaveRecordFromJson(json);
             ADD_FAILURE() << "accepted \"" << word << '"';
         } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find("member \"dayNight\": expected a number"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("member \"dayNight\": expected a number"), std::string::npos)
+                << e.what();
         }
     }
 }
@@ -325,9 +335,11 @@ TEST(SaveRecordJsonTest, WhatTheReaderWouldRefuseIsRefusedNamingTheMember) {
         std::function<void(nlohmann::json&)> change;
         std::string message;  // empty: taken
     } cases[] = {
-        {"a string over the limit", [&](nlohmann::json& j) { j["weather"] = std::string(limits.maxStringBytes + 1, 'w'); },
+        {"a string over the limit",
+         [&](nlohmann::json& j) { j["weather"] = std::string(limits.maxStringBytes + 1, 'w'); },
          "member \"weather\": a string of 1048577 bytes, more than the 1048576 a save's reader takes"},
-        {"a string at the limit", [&](nlohmann::json& j) { j["weather"] = std::string(limits.maxStringBytes, 'w'); }, ""},
+        {"a string at the limit", [&](nlohmann::json& j) { j["weather"] = std::string(limits.maxStringBytes, 'w'); },
+         ""},
         {"an entry over the limit",
          [&](nlohmann::json& j) { j["shelfSlot"][3] = std::string(limits.maxStringBytes + 1, 's'); },
          "member \"shelfSlot\": entry 3 of 1048577 bytes, more than the 1048576 a save's reader takes"},
@@ -337,14 +349,17 @@ TEST(SaveRecordJsonTest, WhatTheReaderWouldRefuseIsRefusedNamingTheMember) {
         {"numbers over the limit",
          [&](nlohmann::json& j) { j["dayGrowC"] = std::vector<int>(limits.maxArrayLength + 1); },
          "member \"dayGrowC\": 1000001 entries, more than the 1000000 a save's reader takes"},
-        {"a list shorter than a save holds", [](nlohmann::json& j) { j["shelfSlotStock"] = {1, 2}; },
+        {"a list shorter than a save holds",
+         [](nlohmann::json& j) {
+             j["shelfSlotStock"] = {1, 2};
+         },
          "member \"shelfSlotStock\" has 2 entries, fewer than the 15 a save holds"},
         {"more objects than the reader takes",
          [&](nlohmann::json& j) { j["bagItemSlot"] = distinctNames(limits.maxObjects); },
-         "member \"bagItemSlot\" brings the save to more than the 100000 objects (strings and lists) a save's reader takes"},
-        {"as many names again, one string", [&](nlohmann::json& j) {
-             j["bagItemSlot"] = std::vector<std::string>(limits.maxObjects, "Egg");
-         }, ""},
+         "member \"bagItemSlot\" brings the save to more than the 100000 objects (strings and lists) a save's reader "
+         "takes"},
+        {"as many names again, one string",
+         [&](nlohmann::json& j) { j["bagItemSlot"] = std::vector<std::string>(limits.maxObjects, "Egg"); }, ""},
         {"a float beyond its range", [](nlohmann::json& j) { j["dayNight"] = 1e300; },
          "member \"dayNight\": 1e+300 is beyond the range of a float"},
         {"a float below its range", [](nlohmann::json& j) { j["dayNight"] = -3.5e38; },

@@ -65,52 +65,74 @@ INSTANTIATE_TEST_SUITE_P(
     Files, SettingsLenientTest,
     ::testing::Values(
         LenientCase{"cut off", R"({"musicVolume": 30, "effectsVol)", {}, "not JSON"},
-        LenientCase{"empty", "", {}, "not JSON"},
-        LenientCase{"a list", "[1, 2]", {}, "not a JSON object"},
+        LenientCase{"empty", "", {}, "not JSON"}, LenientCase{"a list", "[1, 2]", {}, "not a JSON object"},
         LenientCase{"nothing in it", "{}", {}, "\"musicVolume\" is missing"},
-        LenientCase{"a word for a volume",
-                    R"({"musicVolume": "loud", "effectsVolume": 40, "fullScreen": true, "firstVisitPages": true, "firstVisitsSeen": []})",
-                    With([](PlayerSettings& s) { s.effectsVolume = 40, s.fullScreen = true; }), "\"musicVolume\" is not a number"},
-        LenientCase{"between two steps: the nearest",
-                    R"({"musicVolume": 44, "effectsVolume": 45, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": []})",
-                    With([](PlayerSettings& s) { s.musicVolume = 40, s.effectsVolume = 50; }), "\"musicVolume\" is not one of"},
-        LenientCase{"beyond full and below mute",
-                    R"({"musicVolume": 250, "effectsVolume": -30, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": []})",
-                    With([](PlayerSettings& s) { s.effectsVolume = 0; }), "\"musicVolume\" is not one of"},
-        LenientCase{"a number for a switch",
-                    R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": 1, "firstVisitPages": false, "firstVisitsSeen": []})",
-                    With([](PlayerSettings& s) { s.firstVisitPages = false; }), "\"fullScreen\" is not true or false"},
-        LenientCase{"odd entries among the places seen",
-                    R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": ["Town", 3, "Town", "Cave"]})",
-                    With([](PlayerSettings& s) { s.firstVisitsSeen = {"Town", "Cave"}; }), "\"firstVisitsSeen\" holds"},
-        LenientCase{"the places seen not a list",
-                    R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": "Town"})",
-                    {}, "\"firstVisitsSeen\" is not a list"},
-        LenientCase{"a text size between the choices",
-                    R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": [], "textSize": 110})",
-                    {}, "\"textSize\" is not one of the choices"},
-        LenientCase{"a word for the text size",
-                    R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": [], "textSize": "big"})",
-                    {}, "\"textSize\" is not a number"},
-        LenientCase{"a larger text size, and none (as before the setting was known)",
-                    R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": [], "textSize": 125.0})",
-                    With([](PlayerSettings& s) { s.textSize = 125; }), ""},
-        LenientCase{"a setting this game does not know",
-                    R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": [],
+        LenientCase{
+            "a word for a volume",
+            R"({"musicVolume": "loud", "effectsVolume": 40, "fullScreen": true, "firstVisitPages": true, "firstVisitsSeen": []})",
+            With([](PlayerSettings& s) { s.effectsVolume = 40, s.fullScreen = true; }),
+            "\"musicVolume\" is not a number"},
+        LenientCase{
+            "between two steps: the nearest",
+            R"({"musicVolume": 44, "effectsVolume": 45, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": []})",
+            With([](PlayerSettings& s) { s.musicVolume = 40, s.effectsVolume = 50; }), "\"musicVolume\" is not one of"},
+        LenientCase{
+            "beyond full and below mute",
+            R"({"musicVolume": 250, "effectsVolume": -30, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": []})",
+            With([](PlayerSettings& s) { s.effectsVolume = 0; }), "\"musicVolume\" is not one of"},
+        LenientCase{
+            "a number for a switch",
+            R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": 1, "firstVisitPages": false, "firstVisitsSeen": []})",
+            With([](PlayerSettings& s) { s.firstVisitPages = false; }), "\"fullScreen\" is not true or false"},
+        LenientCase{
+            "odd entries among the places seen",
+            R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": ["Town", 3, "Town", "Cave"]})",
+            With([](PlayerSettings& s) {
+                s.firstVisitsSeen = {"Town", "Cave"};
+            }),
+            "\"firstVisitsSeen\" holds"},
+        LenientCase{
+            "the places seen not a list",
+            R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": "Town"})",
+            {},
+            "\"firstVisitsSeen\" is not a list"},
+        LenientCase{
+            "a text size between the choices",
+            R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": [], "textSize": 110})",
+            {},
+            "\"textSize\" is not one of the choices"},
+        LenientCase{
+            "a word for the text size",
+            R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": [], "textSize": "big"})",
+            {},
+            "\"textSize\" is not a number"},
+        LenientCase{
+            "a larger text size, and none (as before the setting was known)",
+            R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": [], "textSize": 125.0})",
+            With([](PlayerSettings& s) { s.textSize = 125; }), ""},
+        LenientCase{
+            "a setting this game does not know",
+            R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": [],
                         "reducedMotion": false, "frameRate": 60, "vibration": true, "zoom": 2})",
-                    {}, "\"zoom\" is not a setting"},
-        LenientCase{"the settings for eyes and batteries, chosen",
-                    R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": [],
+            {},
+            "\"zoom\" is not a setting"},
+        LenientCase{
+            "the settings for eyes and batteries, chosen",
+            R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": [],
                         "reducedMotion": true, "frameRate": 30, "vibration": false})",
-                    With([](PlayerSettings& s) { s.reducedMotion = true, s.frameRate = 30, s.vibration = false; }), ""},
-        LenientCase{"a frame rate the game does not draw at",
-                    R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": [],
+            With([](PlayerSettings& s) { s.reducedMotion = true, s.frameRate = 30, s.vibration = false; }), ""},
+        LenientCase{
+            "a frame rate the game does not draw at",
+            R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": [],
                         "reducedMotion": true, "frameRate": 45, "vibration": false})",
-                    With([](PlayerSettings& s) { s.reducedMotion = true, s.vibration = false; }), "\"frameRate\" is not 60 or 30"},
-        LenientCase{"a word for the frame rate and for a switch",
-                    R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": [],
+            With([](PlayerSettings& s) { s.reducedMotion = true, s.vibration = false; }),
+            "\"frameRate\" is not 60 or 30"},
+        LenientCase{
+            "a word for the frame rate and for a switch",
+            R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": [],
                         "reducedMotion": "yes", "frameRate": "30", "vibration": 0})",
-                    {}, "\"reducedMotion\" is not true or false"}),
+            {},
+            "\"reducedMotion\" is not true or false"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 // A real data folder: the file as the player's machine holds it.
@@ -132,7 +154,8 @@ protected:
 
     bool Logged(const std::string& fragment) const {
         const auto& lines = log_.lines();
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
     }
 
     std::string folder_;
@@ -154,22 +177,25 @@ TEST_F(SettingsLoadTest, AMissingOrBrokenFileGivesTheDefaultsAndIsWrittenAfresh)
 TEST(SettingsFileTest, AMissingSettingTakesTheMachinesDefault) {
     PlayerSettings machine;
     machine.reducedMotion = true;
-    const std::string older = R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": []})";
+    const std::string older =
+        R"({"musicVolume": 100, "effectsVolume": 100, "fullScreen": false, "firstVisitPages": true, "firstVisitsSeen": []})";
     EXPECT_TRUE(SettingsFile::Parse(older, machine).settings.reducedMotion);
     EXPECT_FALSE(SettingsFile::Parse(SettingsFile::Encode(PlayerSettings{}), machine).settings.reducedMotion);
     EXPECT_TRUE(SettingsFile::Parse("not JSON", machine).settings.reducedMotion);
 }
 
 TEST_F(SettingsLoadTest, AGoodFileIsReadAsItStandsAndNotRewritten) {
-    const std::string compact = R"({"musicVolume":30,"effectsVolume":0,"fullScreen":true,"firstVisitPages":false,"firstVisitsSeen":["Town","Chop"],)"
-                                R"("textSize":150,"reducedMotion":true,"frameRate":30,"vibration":false})";
+    const std::string compact =
+        R"({"musicVolume":30,"effectsVolume":0,"fullScreen":true,"firstVisitPages":false,"firstVisitsSeen":["Town","Chop"],)"
+        R"("textSize":150,"reducedMotion":true,"frameRate":30,"vibration":false})";
     Write(compact);
     EXPECT_EQ(SettingsFile::Load(files_, log_), Chosen());
     EXPECT_EQ(OnDisk(), compact);
 
     // A faulty one keeps what was good in it, and the file is put right.
-    Write(R"({"musicVolume":30,"effectsVolume":"none","fullScreen":true,"firstVisitPages":false,"firstVisitsSeen":["Town","Chop"],)"
-          R"("textSize":150,"reducedMotion":true,"frameRate":30,"vibration":false})");
+    Write(
+        R"({"musicVolume":30,"effectsVolume":"none","fullScreen":true,"firstVisitPages":false,"firstVisitsSeen":["Town","Chop"],)"
+        R"("textSize":150,"reducedMotion":true,"frameRate":30,"vibration":false})");
     PlayerSettings expected = Chosen();
     expected.effectsVolume = 100;
     EXPECT_EQ(SettingsFile::Load(files_, log_), expected);
@@ -189,7 +215,8 @@ TEST_F(SettingsLoadTest, WhatIsNoSmallRegularFileGivesTheDefaultsAtOnce) {
     };
     const Case cases[] = {
         {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }, "is not a regular file"},
-        {"a link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }, "is not a regular file"},
+        {"a link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+         "is not a regular file"},
         {"a hundred thousand places",
          [](const fs::path& at) {
              std::ofstream out(at);

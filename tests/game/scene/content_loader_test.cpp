@@ -241,7 +241,8 @@ Json ValidAds() {
             {"retryDelay", 5},
             {"rewardMoney", 150},
             {"rewardItemList", {"Turnip Seeds", "Hoe"}},
-            {"localProvider", {{"loadDelay", 5}, {"failToLoad", false}, {"rewardedSeconds", 15}, {"interstitialSeconds", 5}}}};
+            {"localProvider",
+             {{"loadDelay", 5}, {"failToLoad", false}, {"rewardedSeconds", 15}, {"interstitialSeconds", 5}}}};
 }
 
 // The smallest file the loader accepts; each bad case changes one thing in it.
@@ -345,7 +346,13 @@ Json ValidBase() {
         {"ads", ValidAds()},
         {"forage", {{"looks", Json::array()}, {"lists", Json::array()}, {"spots", Json::array()}}},
         {"orders",
-         {{"place", "Town"}, {"x", 3.5}, {"y", 1.2}, {"perDay", 3}, {"minCount", 1}, {"maxCount", 3}, {"rewardPercent", 150}}},
+         {{"place", "Town"},
+          {"x", 3.5},
+          {"y", 1.2},
+          {"perDay", 3},
+          {"minCount", 1},
+          {"maxCount", 3},
+          {"rewardPercent", 150}}},
         {"achievements",
          {{"bannerSeconds", 3},
           {"list", Json::array({{{"name", "First harvest"}, {"measure", "crops"}, {"atLeast", 1}},
@@ -415,8 +422,8 @@ TEST(ContentLoader, ValidBaseLoadsEveryValueIntoPlace) {
     EXPECT_EQ(shops[2].rows[2].sumRequire1, 50);
     EXPECT_EQ(shops[2].rows[2].sumRequire2, 30);
     const furrow::FishingValues& fishing = content.fishing;
-    EXPECT_EQ(fishing.fishReaward,
-              (std::vector<furrow::Item*>{catalogue.FindItem("Turnip"), catalogue.FindItem("Milk"), catalogue.FindItem("Egg")}));
+    EXPECT_EQ(fishing.fishReaward, (std::vector<furrow::Item*>{catalogue.FindItem("Turnip"), catalogue.FindItem("Milk"),
+                                                               catalogue.FindItem("Egg")}));
     EXPECT_EQ(fishing.hookPower, 4.0f);
     EXPECT_EQ(fishing.hookGravityPower, 0.004f);
     EXPECT_EQ(fishing.fishPosition, 0.75f);
@@ -530,7 +537,8 @@ const BadCase kBadCases[] = {
      R"(places[1] "Town": field "from"[0]: a place is not reached from itself)"},
     {"two places of one name", [](Json& f) { f["places"].push_back(f["places"][1]); },
      R"(places[3] "Town": field "name": the name is already taken by places[1] "Town")"},
-    {"room without a tint", [](Json& f) { f["places"][2].erase("tint"); }, R"(places[2] "House": field "tint": missing)"},
+    {"room without a tint", [](Json& f) { f["places"][2].erase("tint"); },
+     R"(places[2] "House": field "tint": missing)"},
     {"tint on the open air", [](Json& f) { f["places"][1]["tint"] = f["places"][2]["tint"]; },
      R"(places[1] "Town": field "tint": unknown field)"},
     {"tint past the wheel", [](Json& f) { f["places"][2]["tint"]["hue"] = 1.5; },
@@ -710,8 +718,10 @@ TEST(ContentLoader, ParseFaultsNameTheFileTheEntryAndTheField) {
          R"(content.json: JSON syntax error at line 1, column 24: unexpected '}' (in items[0], field "name"))"},
         {"{\"items\": [{\"name\": \"Tur\xff\"}]}",
          R"(content.json: JSON syntax error at line 1, column 25: unexpected byte 0xFF (in items[0], field "name"))"},
-        {R"({"items": [{"name": "Turnip")", R"(content.json: JSON syntax error at line 1, column 28: the text ends too early (in items[0], field "name"))"},
-        {R"({"cave": {"floors": 3, "floors": 4}})", R"(content.json: cave: field "floors" appears twice in one object)"},
+        {R"({"items": [{"name": "Turnip")",
+         R"(content.json: JSON syntax error at line 1, column 28: the text ends too early (in items[0], field "name"))"},
+        {R"({"cave": {"floors": 3, "floors": 4}})",
+         R"(content.json: cave: field "floors" appears twice in one object)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

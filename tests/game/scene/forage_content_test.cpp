@@ -28,11 +28,28 @@ std::string LoadError(const Json& file) {
 
 TEST(ForageContent, WildSpotsDrawTheirSeasonsFromTheirList) {
     Json file = RealFile();
-    file["forage"]["lists"] = Json::array(
-        {{{"name", "test"}, {"Spring", {"Wild Onion", "Dandelion"}}, {"Summer", Json::array()}, {"Autumn", {"Mushroom"}}, {"Winter", {"Winter Root"}}}});
-    file["forage"]["spots"] = Json::array(
-        {{{"name", "Patch"}, {"location", "Forest"}, {"kind", "wild"}, {"list", "test"}, {"x", -1.5}, {"y", 2}, {"timeGrow", 3}, {"grow", 1}},
-         {{"name", "Nest"}, {"location", "Chop"}, {"kind", "nest"}, {"item", "Egg"}, {"eggIndex", 3}, {"x", 0}, {"y", 0}, {"timeGrow", 1}, {"grow", 0}}});
+    file["forage"]["lists"] = Json::array({{{"name", "test"},
+                                            {"Spring", {"Wild Onion", "Dandelion"}},
+                                            {"Summer", Json::array()},
+                                            {"Autumn", {"Mushroom"}},
+                                            {"Winter", {"Winter Root"}}}});
+    file["forage"]["spots"] = Json::array({{{"name", "Patch"},
+                                            {"location", "Forest"},
+                                            {"kind", "wild"},
+                                            {"list", "test"},
+                                            {"x", -1.5},
+                                            {"y", 2},
+                                            {"timeGrow", 3},
+                                            {"grow", 1}},
+                                           {{"name", "Nest"},
+                                            {"location", "Chop"},
+                                            {"kind", "nest"},
+                                            {"item", "Egg"},
+                                            {"eggIndex", 3},
+                                            {"x", 0},
+                                            {"y", 0},
+                                            {"timeGrow", 1},
+                                            {"grow", 0}}});
     const furrow::Content content = furrow::LoadContent(file.dump(), "content.json", nullptr);
     const auto& seasons = content.forage.lists.at("test");
     ASSERT_EQ(seasons[0].size(), 2u);
@@ -54,7 +71,9 @@ TEST(ForageContent, WildSpotsDrawTheirSeasonsFromTheirList) {
 std::pair<std::string, std::string> FirstSpot(const std::string& kind) {
     const Json spots = RealFile()["forage"]["spots"];
     for (std::size_t i = 0; i < spots.size(); ++i)
-        if (spots[i]["kind"] == kind) return {"/forage/spots/" + std::to_string(i), "forage.spots[" + std::to_string(i) + "] \"" + spots[i]["name"].get<std::string>() + "\""};
+        if (spots[i]["kind"] == kind)
+            return {"/forage/spots/" + std::to_string(i),
+                    "forage.spots[" + std::to_string(i) + "] \"" + spots[i]["name"].get<std::string>() + "\""};
     return {};
 }
 
@@ -71,13 +90,15 @@ TEST(ForageContent, FaultsNameTheEntryAndTheField) {
     const Case cases[] = {
         {wild + "/list", "nowhere", wildEntry + R"(: field "list": "nowhere" names no forage list)"},
         {wild + "/kind", "bush", wildEntry + R"(: field "kind": must be one of "wild", "tree", "nest")"},
-        {wild + "/location", "Moon", wildEntry + R"(: field "location": must be one of "Farm", "Town", "Forest", "Beach")"},
+        {wild + "/location", "Moon",
+         wildEntry + R"(: field "location": must be one of "Farm", "Town", "Forest", "Beach")"},
         {wild + "/x", "left", wildEntry + R"(: field "x": expected a number)"},
         {wild + "/item", "Lumber", wildEntry + R"(: field "item": unknown field)"},
         {wild + "/timeGrow", -1, wildEntry + R"(: field "timeGrow": must be at least 0)"},
         {tree + "/item", "Plank", treeEntry + R"(: field "item": "Plank" names no item)"},
         {nest + "/eggIndex", 4, nestEntry + R"(: field "eggIndex": must be from 0 to 3)"},
-        {"/forage/lists/0/Spring/1", "Seaweed", R"(forage.lists[0] "woods": field "Spring"[1]: "Seaweed" names no item)"},
+        {"/forage/lists/0/Spring/1", "Seaweed",
+         R"(forage.lists[0] "woods": field "Spring"[1]: "Seaweed" names no item)"},
         {"/forage/lists/0/Spring/1", "Lumber", R"(field "Spring"[1]: "Lumber" has no entry in forage.looks)"},
         {"/forage/looks/0/name", "Truffle", R"(forage.looks[0] "Truffle": field "name": "Truffle" names no item)"},
     };

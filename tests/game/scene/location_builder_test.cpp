@@ -29,14 +29,16 @@ const C& Named(GameFixture& f, const std::string& name) {
     return *f.scene().FindObjectsOfType<C>(true).front();
 }
 
-const engine::SpriteRenderer& SpriteOf(GameFixture& f, const std::string& name) { return Named<engine::SpriteRenderer>(f, name); }
+const engine::SpriteRenderer& SpriteOf(GameFixture& f, const std::string& name) {
+    return Named<engine::SpriteRenderer>(f, name);
+}
 
 // Each shop's name stands on its roof, straight over its door and above the building.
 TEST(TownTest, EveryShopDoorHasItsNameOverIt) {
     GameFixture f;
     std::set<const engine::Sprite*> signs;
-    for (const auto& [shop, building] : {std::pair{"General Store", "General Store"}, {"Poultry", "Poultry Shop"},
-                                         {"Carpenter", "Carpenter"}}) {
+    for (const auto& [shop, building] :
+         {std::pair{"General Store", "General Store"}, {"Poultry", "Poultry Shop"}, {"Carpenter", "Carpenter"}}) {
         SCOPED_TRACE(shop);
         const engine::SpriteRenderer& sign = SpriteOf(f, std::string(shop) + " Sign");
         ASSERT_NE(sign.sprite, nullptr);
@@ -72,8 +74,8 @@ std::string BoardText(const engine::Scene& scene, const std::string& board) {
 // the player, and its board stays inside the view however near the side the post stands.
 TEST(SignpostTest, EverySignpostNamesItsDestinationInTheView) {
     GameFixture f;
-    const std::pair<const char*, const char*> posts[] = {{"Road To Town", "TOWN"},    {"Lane To Forest", "FOREST"},
-                                                         {"Road Home", "FARM"},       {"Path To Farm", "FARM"},
+    const std::pair<const char*, const char*> posts[] = {{"Road To Town", "TOWN"},   {"Lane To Forest", "FOREST"},
+                                                         {"Road Home", "FARM"},      {"Path To Farm", "FARM"},
                                                          {"Path To Beach", "BEACH"}, {"Path To Forest", "FOREST"}};
     for (const auto& [post, name] : posts) {
         SCOPED_TRACE(post);
@@ -82,7 +84,8 @@ TEST(SignpostTest, EverySignpostNamesItsDestinationInTheView) {
         float right = -1e9f;
         for (const engine::GameObject* cell : Object(f.scene(), std::string(post) + " Name").transform.children) {
             const engine::Vec2 at = cell->transform.position();
-            const float halfWidth = static_cast<float>(cell->GetComponent<engine::SpriteRenderer>()->sprite->width) / 32;
+            const float halfWidth =
+                static_cast<float>(cell->GetComponent<engine::SpriteRenderer>()->sprite->width) / 32;
             left = std::min(left, at.x - halfWidth);
             right = std::max(right, at.x + halfWidth);
         }
@@ -95,8 +98,9 @@ TEST(SignpostTest, ARenamedPlaceIsRenamedOnItsSignposts) {
     GameFixture f;
     engine::DiskFileSystem files(FURROW_ASSET_DIR, ::testing::TempDir());
     furrow::Content content = furrow::LoadContent(*files.ReadAsset("content.json"), "content.json", &f.engine().assets);
-    std::find_if(content.places.begin(), content.places.end(), [](const furrow::Place& p) { return p.name == "Town"; })
-        ->displayName = "Old Town 2";
+    std::find_if(content.places.begin(), content.places.end(), [](const furrow::Place& p) {
+        return p.name == "Town";
+    })->displayName = "Old Town 2";
     furrow::GamePages pages;
     furrow::PlayerSettings settings;
     engine::Scene scene(f.engine(), "Renamed");
@@ -108,7 +112,8 @@ TEST(SignpostTest, ARenamedPlaceIsRenamedOnItsSignposts) {
 // asks when it is the next block; buying it clears the land.
 TEST(LandForSaleTest, EachLockedBlockShowsItsPriceUntilBought) {
     GameFixture f;
-    const std::pair<const char*, const char*> blocks[] = {{"Block C", "2000 G"}, {"Block D", "5000 G"}, {"Block E", "10000 G"}};
+    const std::pair<const char*, const char*> blocks[] = {
+        {"Block C", "2000 G"}, {"Block D", "5000 G"}, {"Block E", "10000 G"}};
     for (const auto& [block, price] : blocks) {
         SCOPED_TRACE(block);
         EXPECT_EQ(BoardText(f.scene(), std::string(block) + " Sale Board"), "FOR SALE");
@@ -168,7 +173,8 @@ TEST(PlaceTableTest, APlaceOrShopWithoutItsLayoutIsNamed) {
         std::function<void(furrow::Content&)> change;
         const char* message;
     } cases[] = {
-        {"a place with no layout", [](furrow::Content& c) {
+        {"a place with no layout",
+         [](furrow::Content& c) {
              c.places.push_back(c.places[3]);
              c.places.back().name = "Harbour";
          },
@@ -176,7 +182,8 @@ TEST(PlaceTableTest, APlaceOrShopWithoutItsLayoutIsNamed) {
         {"a laid-out place the content lacks",
          [](furrow::Content& c) { std::erase_if(c.places, [](const furrow::Place& p) { return p.name == "Shed"; }); },
          R"(place "Shed": laid out in the world, but the content lists no such place)"},
-        {"a shop with no door", [](furrow::Content& c) {
+        {"a shop with no door",
+         [](furrow::Content& c) {
              c.shops.push_back(c.shops[1]);
              c.shops.back().name = "Fishmonger";
          },
@@ -187,7 +194,8 @@ TEST(PlaceTableTest, APlaceOrShopWithoutItsLayoutIsNamed) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
         engine::DiskFileSystem files(FURROW_ASSET_DIR, ::testing::TempDir());
-        furrow::Content content = furrow::LoadContent(*files.ReadAsset("content.json"), "content.json", &f.engine().assets);
+        furrow::Content content =
+            furrow::LoadContent(*files.ReadAsset("content.json"), "content.json", &f.engine().assets);
         c.change(content);
         furrow::GamePages pages;
         furrow::PlayerSettings settings;

@@ -36,7 +36,9 @@ bool Tappable(GameFixture& fixture, const std::string& name) {
     return false;
 }
 
-const std::string& ScreenState(GameFixture& fixture) { return fixture.game().uIAnimator->CurrentState(furrow::kNextDayLayer); }
+const std::string& ScreenState(GameFixture& fixture) {
+    return fixture.game().uIAnimator->CurrentState(furrow::kNextDayLayer);
+}
 
 TEST(NextDayScreenTest, EndsTheDayOnceAndCloses) {
     GameFixture fixture;
@@ -156,8 +158,13 @@ TEST(NextDayScreenTest, TheBedStartsTheNextDayInTheMorningAtAnyHour) {
 TEST(NextDayScreenTest, ShowsEverySumInFullBeforeTheNightPaysIt) {
     constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
     const std::array<std::int32_t, 5> days[] = {
-        {2000, 0, 0, 0, 0},        {1911, 89, 0, 0, 0},       {120, 0, 45, 0, 0},     {0, 0, 0, 0, 0},
-        {30000, 25000, 9000, 12000, 7}, {kMax, 0, 0, 0, 0},   {kMax / 2, kMax / 2, 1, 0, 0},
+        {2000, 0, 0, 0, 0},
+        {1911, 89, 0, 0, 0},
+        {120, 0, 45, 0, 0},
+        {0, 0, 0, 0, 0},
+        {30000, 25000, 9000, 12000, 7},
+        {kMax, 0, 0, 0, 0},
+        {kMax / 2, kMax / 2, 1, 0, 0},
     };
     for (const float fps : {60.0f, 10.0f}) {
         for (const auto& sums : days) {

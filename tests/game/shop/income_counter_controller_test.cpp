@@ -27,9 +27,10 @@ protected:
             counter = &screen.AddComponent<IncomeCounterController>();
             counter->shippingBoxData = box;
             counter->growthRate = 10;
-            engine::Label** labels[] = {&counter->cropsText, &counter->produceText, &counter->mineText,
-                                        &counter->fishingText, &counter->otherText, &counter->totalText};
-            for (engine::Label** label : labels) *label = &scene.CreateObject("label", &screen).AddComponent<engine::Label>();
+            engine::Label** labels[] = {&counter->cropsText,   &counter->produceText, &counter->mineText,
+                                        &counter->fishingText, &counter->otherText,   &counter->totalText};
+            for (engine::Label** label : labels)
+                *label = &scene.CreateObject("label", &screen).AddComponent<engine::Label>();
         });
         RunFrame();
     }

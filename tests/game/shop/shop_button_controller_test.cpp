@@ -26,12 +26,11 @@ TEST_F(ShopListingTest, VisibilityAndHeightFollowTheShopAndTheGameState) {
     const Case cases[] = {
         {"spring store, bag level 1", &ShopFixture::general, [](ShopFixture&) {}, "++++++++++++|------|++--",
          12 * kRow},
-        {"winter store hides every seed", &ShopFixture::general,
-         [](ShopFixture& f) { f.game->season = "Winter"; }, "+++++------+|------|++--", 693.6864f},
+        {"winter store hides every seed", &ShopFixture::general, [](ShopFixture& f) { f.game->season = "Winter"; },
+         "+++++------+|------|++--", 693.6864f},
         {"store with bag level 3", &ShopFixture::general, [](ShopFixture& f) { f.bag->level = 3; },
          "+++++++++++-|------|++--", 11 * kRow},
-        {"poultry, nothing owned", &ShopFixture::poultry, [](ShopFixture&) {}, "------------|++++++|----",
-         693.6864f},
+        {"poultry, nothing owned", &ShopFixture::poultry, [](ShopFixture&) {}, "------------|++++++|----", 693.6864f},
         {"poultry, milker boxed and brush in hand", &ShopFixture::poultry,
          [](ShopFixture& f) {
              f.toolBox->toolSlot[14] = &f.ToolNamed("Milker");
@@ -39,10 +38,9 @@ TEST_F(ShopListingTest, VisibilityAndHeightFollowTheShopAndTheGameState) {
          },
          "------------|++++--|----", 462.4576f},
         {"poultry, brush in the last bag slot", &ShopFixture::poultry,
-         [](ShopFixture& f) { f.bag->SetToolSlot(5, &f.ToolNamed("Brush"), 0); }, "------------|+++++-|----",
-         5 * kRow},
-        {"carpenter, house 1 and two blocks", &ShopFixture::carpenter, [](ShopFixture&) {},
-         "++----------|------|++++", 462.4576f},
+         [](ShopFixture& f) { f.bag->SetToolSlot(5, &f.ToolNamed("Brush"), 0); }, "------------|+++++-|----", 5 * kRow},
+        {"carpenter, house 1 and two blocks", &ShopFixture::carpenter, [](ShopFixture&) {}, "++----------|------|++++",
+         462.4576f},
         {"carpenter, house 2 and five blocks", &ShopFixture::carpenter,
          [](ShopFixture& f) {
              f.game->houseLevel = 2;
@@ -99,11 +97,8 @@ TEST_F(ShopListingTest, TheLongestSeasonSetsTheSeedRows) {
         const char* seedRows;
         float height;
     } cases[] = {
-        {"Spring", "+++++++", 13 * kRow},
-        {"Summer", "++++++-", 12 * kRow},
-        {"Autumn", "++++++-", 12 * kRow},
-        {"Winter", "-------", 6 * kRow},
-        {"Spring", "+++++++", 13 * kRow},
+        {"Spring", "+++++++", 13 * kRow}, {"Summer", "++++++-", 12 * kRow}, {"Autumn", "++++++-", 12 * kRow},
+        {"Winter", "-------", 6 * kRow},  {"Spring", "+++++++", 13 * kRow},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.season);

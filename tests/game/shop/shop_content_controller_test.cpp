@@ -45,14 +45,23 @@ TEST_F(ShopPurchaseTest, PurchasesTakeExactlyWhatTheyBuy) {
     };
     const Strings buy{"buy"}, alert{"alert"}, none{};
     const Case cases[] = {
-        {"money exactly the price", &ShopFixture::general, listed(&ShopFixture::general, 1), 150, nothing, 0, 1, 0,
-         buy, none, none,
+        {"money exactly the price", &ShopFixture::general, listed(&ShopFixture::general, 1), 150, nothing, 0, 1, 0, buy,
+         none, none,
          [](ShopFixture& f) {
              EXPECT_EQ(f.bag->itemSlot[0], &f.ItemNamed("Milk"));
              EXPECT_EQ(f.mirrors->bagItemName[0], "Milk");
          }},
-        {"one short of the price", &ShopFixture::general, listed(&ShopFixture::general, 1), 149, nothing, 0, 1, 149,
-         alert, {"NotEnoughCash"}, {"Not enough cash"},
+        {"one short of the price",
+         &ShopFixture::general,
+         listed(&ShopFixture::general, 1),
+         149,
+         nothing,
+         0,
+         1,
+         149,
+         alert,
+         {"NotEnoughCash"},
+         {"Not enough cash"},
          [](ShopFixture& f) { EXPECT_EQ(f.bag->itemSlot[0], nullptr); }},
         {"five items into five empty slots", &ShopFixture::general, listed(&ShopFixture::general, 0), 1000,
          fillItems(1), 4, 1, 1000 - 5 * 60, Strings(5, "buy"), none, none,
@@ -63,8 +72,17 @@ TEST_F(ShopPurchaseTest, PurchasesTakeExactlyWhatTheyBuy) {
              EXPECT_EQ(f.general.panel->buyPriceText->text, "60");
              EXPECT_TRUE(f.general.panel->nullSlot.empty());
          }},
-        {"five items, four empty slots", &ShopFixture::general, listed(&ShopFixture::general, 0), 1000, fillItems(2),
-         4, 1, 1000, alert, {"BagFull"}, {"Bag is Full"},
+        {"five items, four empty slots",
+         &ShopFixture::general,
+         listed(&ShopFixture::general, 0),
+         1000,
+         fillItems(2),
+         4,
+         1,
+         1000,
+         alert,
+         {"BagFull"},
+         {"Bag is Full"},
          [](ShopFixture& f) {
              for (std::size_t i = 2; i < 6; ++i) EXPECT_EQ(f.bag->itemSlot[i], nullptr) << i;
              EXPECT_EQ(f.general.panel->sumBuy, 5);
@@ -82,25 +100,60 @@ TEST_F(ShopPurchaseTest, PurchasesTakeExactlyWhatTheyBuy) {
              EXPECT_EQ(f.general.panel->sumBuyText->text, "1");
              EXPECT_EQ(f.general.panel->buyPriceText->text, "30");
          }},
-        {"new seeds go to the first empty slot, twice", &ShopFixture::general, listed(&ShopFixture::general, 5),
-         1000, [](ShopFixture& f) { f.bag->SetToolSlot(0, &f.ToolNamed("Hoe"), 0); }, 2, 2, 1000 - 6 * 20,
-         {"buy", "buy"}, none, none,
+        {"new seeds go to the first empty slot, twice",
+         &ShopFixture::general,
+         listed(&ShopFixture::general, 5),
+         1000,
+         [](ShopFixture& f) { f.bag->SetToolSlot(0, &f.ToolNamed("Hoe"), 0); },
+         2,
+         2,
+         1000 - 6 * 20,
+         {"buy", "buy"},
+         none,
+         none,
          [](ShopFixture& f) {
              EXPECT_EQ(f.bag->toolSlot[1], &f.ToolNamed("Turnip Seeds"));
              EXPECT_EQ(f.bag->toolStock[1], 6);
              EXPECT_EQ(f.mirrors->bagToolsName[1], "Turnip Seeds");
              EXPECT_EQ(f.mirrors->bagToolsSum[1], 6);
          }},
-        {"new seeds, every tool slot taken", &ShopFixture::general, listed(&ShopFixture::general, 5), 1000,
+        {"new seeds, every tool slot taken",
+         &ShopFixture::general,
+         listed(&ShopFixture::general, 5),
+         1000,
          [](ShopFixture& f) {
              for (std::size_t i = 0; i < 6; ++i) f.bag->SetToolSlot(i, &f.ToolNamed("Hoe"), 0);
          },
-         0, 1, 1000, alert, {"BagFull"}, {"Bag is Full"}, nothing},
-        {"three cows, then a fourth refused", &ShopFixture::poultry, goods(&ShopFixture::poultry, ShopGoods::Cow),
-         20000, nothing, 0, 4, 20000 - 3 * 5000, {"buy", "buy", "buy", "alert"}, none, {"Barn Full!!"},
+         0,
+         1,
+         1000,
+         alert,
+         {"BagFull"},
+         {"Bag is Full"},
+         nothing},
+        {"three cows, then a fourth refused",
+         &ShopFixture::poultry,
+         goods(&ShopFixture::poultry, ShopGoods::Cow),
+         20000,
+         nothing,
+         0,
+         4,
+         20000 - 3 * 5000,
+         {"buy", "buy", "buy", "alert"},
+         none,
+         {"Barn Full!!"},
          [](ShopFixture& f) { EXPECT_EQ(f.livestock->cow, 3); }},
-        {"a fourth chicken refused", &ShopFixture::poultry, goods(&ShopFixture::poultry, ShopGoods::Chicken), 5000,
-         [](ShopFixture& f) { f.livestock->chicken = 3; }, 0, 1, 5000, alert, none, {"Chop Full!!"},
+        {"a fourth chicken refused",
+         &ShopFixture::poultry,
+         goods(&ShopFixture::poultry, ShopGoods::Chicken),
+         5000,
+         [](ShopFixture& f) { f.livestock->chicken = 3; },
+         0,
+         1,
+         5000,
+         alert,
+         none,
+         {"Chop Full!!"},
          [](ShopFixture& f) { EXPECT_EQ(f.livestock->chicken, 3); }},
         {"ten fodder", &ShopFixture::poultry, goods(&ShopFixture::poultry, ShopGoods::Foder), 1000,
          [](ShopFixture& f) { f.livestock->chickenFoodStock = 2; }, 9, 1, 700, buy, none, none,
@@ -109,8 +162,8 @@ TEST_F(ShopPurchaseTest, PurchasesTakeExactlyWhatTheyBuy) {
              EXPECT_EQ(f.livestock->cowFoodStock, 0);
              EXPECT_EQ(f.poultry.panel->buyPriceText->text, "30");
          }},
-        {"ten grass", &ShopFixture::poultry, goods(&ShopFixture::poultry, ShopGoods::Grass), 300, nothing, 9, 1, 0,
-         buy, none, none,
+        {"ten grass", &ShopFixture::poultry, goods(&ShopFixture::poultry, ShopGoods::Grass), 300, nothing, 9, 1, 0, buy,
+         none, none,
          [](ShopFixture& f) {
              EXPECT_EQ(f.livestock->cowFoodStock, 10);
              EXPECT_EQ(f.livestock->chickenFoodStock, 0);
@@ -130,13 +183,20 @@ TEST_F(ShopPurchaseTest, PurchasesTakeExactlyWhatTheyBuy) {
              EXPECT_FALSE(panel.buyIcon->gameObject().activeSelf());
              EXPECT_EQ(panel.buyTools, nullptr);
          }},
-        {"house short of stone", &ShopFixture::carpenter, goods(&ShopFixture::carpenter, ShopGoods::HouseUpgrade),
+        {"house short of stone",
+         &ShopFixture::carpenter,
+         goods(&ShopFixture::carpenter, ShopGoods::HouseUpgrade),
          200000,
          [](ShopFixture& f) {
              f.shelf->lumberSum = 50;
              f.shelf->stoneSum = 29;
          },
-         0, 1, 200000, alert, none, {"Not Enought Material!!!"},
+         0,
+         1,
+         200000,
+         alert,
+         none,
+         {"Not Enought Material!!!"},
          [](ShopFixture& f) {
              EXPECT_EQ(f.game->houseLevel, 1);
              EXPECT_EQ(f.shelf->lumberSum, 50);
@@ -190,12 +250,11 @@ TEST_F(ShopPurchaseTest, PurchasesTakeExactlyWhatTheyBuy) {
              EXPECT_EQ(f.Row(f.carpenter, ShopGoods::FarmUpgrade).priceText->text, "5000 G");
          }},
         {"farm 3 to 4 reprices its row again", &ShopFixture::carpenter,
-         goods(&ShopFixture::carpenter, ShopGoods::FarmUpgrade), 6000, [](ShopFixture& f) { f.game->totalFarm = 3; },
-         0, 1, 1000, buy, none, none,
+         goods(&ShopFixture::carpenter, ShopGoods::FarmUpgrade), 6000, [](ShopFixture& f) { f.game->totalFarm = 3; }, 0,
+         1, 1000, buy, none, none,
          [](ShopFixture& f) { EXPECT_EQ(f.Row(f.carpenter, ShopGoods::FarmUpgrade).priceText->text, "10000 G"); }},
-        {"farm 4 to 5 hides its row", &ShopFixture::carpenter,
-         goods(&ShopFixture::carpenter, ShopGoods::FarmUpgrade), 10000, [](ShopFixture& f) { f.game->totalFarm = 4; },
-         0, 1, 0, buy, none, none,
+        {"farm 4 to 5 hides its row", &ShopFixture::carpenter, goods(&ShopFixture::carpenter, ShopGoods::FarmUpgrade),
+         10000, [](ShopFixture& f) { f.game->totalFarm = 4; }, 0, 1, 0, buy, none, none,
          [](ShopFixture& f) {
              EXPECT_EQ(f.game->totalFarm, 5);
              EXPECT_FALSE(Shown(f.Row(f.carpenter, ShopGoods::FarmUpgrade)));

@@ -105,22 +105,24 @@ public:
     StorageSaveData* mirrors = nullptr;
     ItemToolDataBase* catalogue = nullptr;
     engine::Animator* hud = nullptr;
-    Shop general{Stock("General Store", ShopType::GeneralStore, {"Egg", "Milk", "Mushroom", "Chestnut", "Wild Berry"},
-                       {ShopGoods::BagUpgrade},
-                       {{"Turnip Seeds", "Potato Seeds", "Radish Seeds", "Cauliflower Seeds", "Strawberry Seeds", "Pea Seeds"},
-                        {"Tomato Seeds", "Corn Seeds", "Melon Seeds", "Onion Seeds", "Chili Seeds", "Blueberry Seeds"},
-                        {"Pumpkin Seeds", "Carrot Seeds", "Sweet Potato Seeds", "Cabbage Seeds", "Eggplant Seeds",
-                         "Grape Seeds"}}),
-                 nullptr,
-                 {}};
+    Shop general{
+        Stock("General Store", ShopType::GeneralStore, {"Egg", "Milk", "Mushroom", "Chestnut", "Wild Berry"},
+              {ShopGoods::BagUpgrade},
+              {{"Turnip Seeds", "Potato Seeds", "Radish Seeds", "Cauliflower Seeds", "Strawberry Seeds", "Pea Seeds"},
+               {"Tomato Seeds", "Corn Seeds", "Melon Seeds", "Onion Seeds", "Chili Seeds", "Blueberry Seeds"},
+               {"Pumpkin Seeds", "Carrot Seeds", "Sweet Potato Seeds", "Cabbage Seeds", "Eggplant Seeds",
+                "Grape Seeds"}}),
+        nullptr,
+        {}};
     Shop poultry{Stock("Poultry", ShopType::Livestocks, {},
                        {ShopGoods::Cow, ShopGoods::Chicken, ShopGoods::Foder, ShopGoods::Grass, ShopGoods::Milker,
                         ShopGoods::Brush}),
                  nullptr,
                  {}};
-    Shop carpenter{Stock("Carpenter", ShopType::Carpenter, {"Lumber", "Stone"}, {ShopGoods::HouseUpgrade, ShopGoods::FarmUpgrade}),
-                   nullptr,
-                   {}};
+    Shop carpenter{
+        Stock("Carpenter", ShopType::Carpenter, {"Lumber", "Stone"}, {ShopGoods::HouseUpgrade, ShopGoods::FarmUpgrade}),
+        nullptr,
+        {}};
 
 private:
     // A shop as the content file would stock it: the house asks for 50 lumber and 30 stone.

@@ -117,12 +117,13 @@ TEST_F(ShopOpeningTest, ASeedRowTellsItsCropsSeasonDaysAndPrice) {
         game.RunFrame();
         for (int slot = 1; slot <= 6; ++slot) {
             furrow::ShopButtonController& row = Row("General Store Seed " + std::to_string(slot));
-            const furrow::Tools* seed = game.game().uIController->shopContentController->toolList[static_cast<std::size_t>(slot - 1)];
+            const furrow::Tools* seed =
+                game.game().uIController->shopContentController->toolList[static_cast<std::size_t>(slot - 1)];
             ASSERT_NE(seed, nullptr);
             const furrow::Plant* plant = furrow::FindPlant(furrow::PlantDataBase::buat->plants, seed->name);
             ASSERT_NE(plant, nullptr);
-            EXPECT_EQ(row.detailsText->text, std::string(season) + ", " + std::to_string(plant->harvestAge) + " days → " +
-                                                 std::to_string(plant->harvestProduce->price) + " G");
+            EXPECT_EQ(row.detailsText->text, std::string(season) + ", " + std::to_string(plant->harvestAge) +
+                                                 " days → " + std::to_string(plant->harvestProduce->price) + " G");
         }
         game.Tap("Shop Close");
     }

@@ -24,8 +24,8 @@ TEST(HudCoverTest, NoTappableObjectOfAnyPlaceIsUnderTheHud) {
     ASSERT_NE(banner, nullptr);
     for (int second = 0; second < 60 && !banner->activeInHierarchy(); ++second) fixture.RunSeconds(1);
     ASSERT_TRUE(banner->activeInHierarchy());
-    for (const char* place : {"Farm", "House", "Farm", "Chop", "Farm", "Barn", "Farm", "Town", "Farm", "Forest", "Beach",
-                              "Forest", "Cave"}) {
+    for (const char* place : {"Farm", "House", "Farm", "Chop", "Farm", "Barn", "Farm", "Town", "Farm", "Forest",
+                              "Beach", "Forest", "Cave"}) {
         SCOPED_TRACE(place);
         fixture.game().Faded(place);
         fixture.RunFrames(3);

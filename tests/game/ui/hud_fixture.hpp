@@ -128,7 +128,6 @@ protected:
         return scene.CreateObject(name, &parent).AddComponent<engine::Panel>();
     }
 
-
     GameManager* game = nullptr;
     engine::Animator* animator = nullptr;
     UIController* hud = nullptr;

@@ -131,7 +131,8 @@ bool Within(const engine::GameObject* inner, const engine::GameObject* outer) {
 bool IsSurface(const engine::GameObject& object) {
     const auto* panel = dynamic_cast<const engine::Panel*>(object.ui());
     const engine::GameObject* parent = object.transform.parent;
-    return panel && !panel->fillParent && (panel->sprite || panel->color.a > 0) && parent && parent->ui() && parent->ui()->fillParent;
+    return panel && !panel->fillParent && (panel->sprite || panel->color.a > 0) && parent && parent->ui() &&
+           parent->ui()->fillParent;
 }
 
 // The widgets a finger can reach now, and the panels they stand on, in drawing order; a
@@ -182,7 +183,8 @@ std::vector<std::string> Collisions(const engine::Scene& scene) {
     const engine::Rect canvas{0, 0, screen.canvas.x, screen.canvas.y};
     for (const Widget& w : widgets) {
         const engine::Rect on = Intersection(w.rect, canvas);
-        if (on.w < w.rect.w - 0.5f || on.h < w.rect.h - 0.5f) found.push_back(w.name + " leaves the screen: " + Describe(w.rect));
+        if (on.w < w.rect.w - 0.5f || on.h < w.rect.h - 0.5f)
+            found.push_back(w.name + " leaves the screen: " + Describe(w.rect));
     }
     widgets.push_back({nullptr, "the page's menu corner", PageCorner(screen)});
     for (std::size_t i = 0; i < widgets.size(); ++i)
@@ -198,9 +200,9 @@ std::vector<std::string> Collisions(const engine::Scene& scene) {
 }
 
 TEST(HudLayoutTest, NothingOverlapsOrLeavesTheScreenAtFourShapes) {
-    const ScreenCase screens[] = {{"4:3 tablet", {1024, 768, 2}},      {"4:3 window", {800, 600, 1}},
-                                  {"16:9 desktop", {1280, 720, 1}},    {"16:9 phone", {667, 375, 2}},
-                                  {"19.5:9 phone", {844, 390, 3}},     {"21:9 phone", {917, 393, 3}},
+    const ScreenCase screens[] = {{"4:3 tablet", {1024, 768, 2}},   {"4:3 window", {800, 600, 1}},
+                                  {"16:9 desktop", {1280, 720, 1}}, {"16:9 phone", {667, 375, 2}},
+                                  {"19.5:9 phone", {844, 390, 3}},  {"21:9 phone", {917, 393, 3}},
                                   {"21:9 desktop", {2560, 1080, 1}}};
     for (const ScreenCase& s : screens) {
         for (const Opened& situation : Situations()) {
@@ -230,15 +232,19 @@ TEST(HudLayoutTest, OnAPhoneEveryTargetTakesAFingertipAndEveryTextCanBeRead) {
             std::vector<std::string> small;
             for (const Widget& w : ReachableWidgets(scene)) {
                 const engine::Rect css = Css(scene, scene.ScreenRectOf(*w.object->ui()));
-                if (css.w < kFinger - kRounding || css.h < kFinger - kRounding) small.push_back(w.name + " " + Describe(css));
+                if (css.w < kFinger - kRounding || css.h < kFinger - kRounding)
+                    small.push_back(w.name + " " + Describe(css));
             }
             const float uiScale = scene.screen().uiScale;
             for (const engine::Label* label : scene.FindObjectsOfType<engine::Label>()) {
                 if (label->text.empty() || scene.EffectiveAlpha(*label) <= 0.001f) continue;
                 const engine::Rect box = scene.ScreenRectOf(*label);
-                const int size = label->LayOut(measure, label->text, {box.w, box.h}, uiScale * f.engine().textScale, uiScale).pixelSize;
+                const int size =
+                    label->LayOut(measure, label->text, {box.w, box.h}, uiScale * f.engine().textScale, uiScale)
+                        .pixelSize;
                 const float css = static_cast<float>(size) * scene.screen().cssPerLogical;
-                if (css < kSmallestText - kRounding) small.push_back(label->gameObject().name + " type of " + std::to_string(css) + " px");
+                if (css < kSmallestText - kRounding)
+                    small.push_back(label->gameObject().name + " type of " + std::to_string(css) + " px");
             }
             EXPECT_EQ(small, std::vector<std::string>{});
         }
@@ -249,7 +255,9 @@ TEST(HudLayoutTest, OnAPhoneEveryTargetTakesAFingertipAndEveryTextCanBeRead) {
 // fits every shape beside the tabs, and the button takes a fingertip on a phone. (The
 // page's title over the tabs, "Information", is left to the tabs' own checks.)
 TEST(HudLayoutTest, TheInformationTabAndItsRecordButtonFitEveryShape) {
-    const ScreenCase screens[] = {{"4:3 window", {800, 600, 1}}, {"16:9 phone", {667, 375, 2}}, {"19.5:9 phone", {844, 390, 3}},
+    const ScreenCase screens[] = {{"4:3 window", {800, 600, 1}},
+                                  {"16:9 phone", {667, 375, 2}},
+                                  {"19.5:9 phone", {844, 390, 3}},
                                   {"21:9 desktop", {2560, 1080, 1}}};
     for (const ScreenCase& s : screens) {
         SCOPED_TRACE(s.name);
@@ -289,7 +297,8 @@ TEST(HudLayoutTest, SlotCountsLeaveTheirPicturesClear) {
 // Sixteen slots of a fingertip do not fit beside the tabs on a 667 px phone: the item
 // slots go to a second row above the tools, where all nine fit.
 TEST(HudLayoutTest, AFullBagWrapsItsItemsOnANarrowPhoneAndNotOnTheDesktop) {
-    for (const auto& [screen, wraps] : {std::pair{engine::Screen{667, 375, 2}, true}, std::pair{engine::Screen{1280, 720, 1}, false}}) {
+    for (const auto& [screen, wraps] :
+         {std::pair{engine::Screen{667, 375, 2}, true}, std::pair{engine::Screen{1280, 720, 1}, false}}) {
         SCOPED_TRACE(std::to_string(screen.width));
         GameFixture f;
         StartOn(f, screen);

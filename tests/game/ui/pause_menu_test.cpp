@@ -86,9 +86,10 @@ TEST_F(PauseMenuTest, VolumesMoveInStepsOfTenBetweenMuteAndFull) {
         engine::AudioBus bus;
         engine::Label* furrow::PauseMenu::*text;
         const char* caption;
-    } rows[] = {{"Music", &furrow::PlayerSettings::musicVolume, engine::AudioBus::Music, &furrow::PauseMenu::musicText, "Music"},
-                {"Effects", &furrow::PlayerSettings::effectsVolume, engine::AudioBus::Effects, &furrow::PauseMenu::effectsText,
-                 "Effects"}};
+    } rows[] = {{"Music", &furrow::PlayerSettings::musicVolume, engine::AudioBus::Music, &furrow::PauseMenu::musicText,
+                 "Music"},
+                {"Effects", &furrow::PlayerSettings::effectsVolume, engine::AudioBus::Effects,
+                 &furrow::PauseMenu::effectsText, "Effects"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         auto expect = [&](std::int32_t percent) {

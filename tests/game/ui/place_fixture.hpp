@@ -88,17 +88,16 @@ protected:
         engine::DiskFileSystem files(FURROW_ASSET_DIR, ::testing::TempDir());
         std::vector<Place> places = LoadContent(*files.ReadAsset("content.json"), "content.json", nullptr).places;
         const std::map<std::string, engine::GameObject*> roots{
-            {"House", game->houseContent}, {"Farm", game->farmContent}, {"Town", game->townContent},
+            {"House", game->houseContent},   {"Farm", game->farmContent},   {"Town", game->townContent},
             {"Forest", game->forestContent}, {"Beach", game->beachContent}, {"Cave", game->caveContent},
-            {"Chop", game->chopContent}, {"Barn", game->barnContent}, {"Shed", game->shedContent}};
+            {"Chop", game->chopContent},     {"Barn", game->barnContent},   {"Shed", game->shedContent}};
         for (Place& place : places) place.root = roots.at(place.name);
         return places;
     }
 
     std::vector<engine::GameObject**> Roots() {
-        return {&game->houseContent, &game->farmContent,  &game->townContent,
-                &game->forestContent, &game->beachContent, &game->caveContent,
-                &game->chopContent,   &game->barnContent,  &game->shedContent};
+        return {&game->houseContent, &game->farmContent, &game->townContent, &game->forestContent, &game->beachContent,
+                &game->caveContent,  &game->chopContent, &game->barnContent, &game->shedContent};
     }
 
     void TapPlace(const PlaceController& place) { Tap(ScreenOf(place.gameObject().transform.position())); }

@@ -68,7 +68,8 @@ public:
     nlohmann::json Kept() {
         nlohmann::json state = furrow::BuildStateReport(engine());
         nlohmann::json kept;
-        for (const char* key : {"money", "bag", "toolEquip", "toolBox", "shelf", "shippingBox", "farm", "livestock", "location"})
+        for (const char* key :
+             {"money", "bag", "toolEquip", "toolBox", "shelf", "shippingBox", "farm", "livestock", "location"})
             kept[key] = state[key];
         return kept;
     }
@@ -99,13 +100,16 @@ void Nothing(RefusalFixture&) {}
 const std::vector<RefusalCase>& Cases() {
     static const std::vector<RefusalCase> cases = {
         // ---- the farm
-        {"hammer on a crop", [](RefusalFixture& f) { f.Prepare("Turnip Seeds"); f.Hold("Hammer"); }, Plot1,
-         Says("The hammer flattens empty soil")},
+        {"hammer on a crop",
+         [](RefusalFixture& f) {
+             f.Prepare("Turnip Seeds");
+             f.Hold("Hammer");
+         },
+         Plot1, Says("The hammer flattens empty soil")},
         {"hammer on flat soil", [](RefusalFixture& f) { f.Hold("Hammer"); }, Plot1, Says("This soil is flat already")},
         {"empty hand on a crop not watered today", [](RefusalFixture& f) { f.Prepare("Turnip Seeds"); }, Plot1,
          Says("Turnip: needs water today")},
-        {"empty hand on a watered crop two days from ripe",
-         [](RefusalFixture& f) { f.WateredTurnipDaysFromRipe(2); },
+        {"empty hand on a watered crop two days from ripe", [](RefusalFixture& f) { f.WateredTurnipDaysFromRipe(2); },
          Plot1, Says("Turnip: ripe in 2 days")},
         {"the watering can on a ripe crop",
          [](RefusalFixture& f) {
@@ -121,9 +125,8 @@ const std::vector<RefusalCase>& Cases() {
              f.game().toolEquip->seedStock = 3;
          },
          Plot1, Says("Put the Sweet Potato Seeds away to harvest: tap the hand slot")},
-        {"empty hand on a watered crop ripe tomorrow",
-         [](RefusalFixture& f) { f.WateredTurnipDaysFromRipe(1); },
-         Plot1, Says("Turnip: ripe tomorrow")},
+        {"empty hand on a watered crop ripe tomorrow", [](RefusalFixture& f) { f.WateredTurnipDaysFromRipe(1); }, Plot1,
+         Says("Turnip: ripe tomorrow")},
         {"empty hand on a crop out of its season",
          [](RefusalFixture& f) {
              f.Prepare("Turnip Seeds");
@@ -131,9 +134,14 @@ const std::vector<RefusalCase>& Cases() {
          },
          Plot1, Says("Turnip withered: clear it with the sickle")},
         {"empty hand on flat soil", Nothing, Plot1, Says("Till the soil with the hoe, then sow seeds")},
-        {"empty hand on tilled soil", [](RefusalFixture& f) { f.Prepare(); }, Plot1, Says("Pick a seed bag to sow this soil")},
-        {"hoe on tilled soil", [](RefusalFixture& f) { f.Prepare(); f.Hold("Hoe"); }, Plot1,
-         Says("Already tilled: sow it with a seed bag")},
+        {"empty hand on tilled soil", [](RefusalFixture& f) { f.Prepare(); }, Plot1,
+         Says("Pick a seed bag to sow this soil")},
+        {"hoe on tilled soil",
+         [](RefusalFixture& f) {
+             f.Prepare();
+             f.Hold("Hoe");
+         },
+         Plot1, Says("Already tilled: sow it with a seed bag")},
         {"hoe in the snow",
          [](RefusalFixture& f) {
              f.game().weather = "Snowy";
@@ -182,7 +190,8 @@ const std::vector<RefusalCase>& Cases() {
          },
          Plot1, Says("No Turnip Seeds left in the bag")},
         {"sickle on an empty plot", [](RefusalFixture& f) { f.Hold("Sickle"); }, Plot1, Says("Nothing to clear here")},
-        {"another tool on a plot", [](RefusalFixture& f) { f.Hold("Axe"); }, Plot1, Says("The Axe is no use on the soil")},
+        {"another tool on a plot", [](RefusalFixture& f) { f.Hold("Axe"); }, Plot1,
+         Says("The Axe is no use on the soil")},
         {"a locked farm block", Nothing, Named("Block C Lock"), Says("Buy this land at the carpenter")},
         {"the tree without the axe", [](RefusalFixture& f) { f.Hold("Hoe"); }, Named("Farm Oak"),
          Says("This tree needs the axe from the tool box")},
@@ -306,7 +315,10 @@ const std::vector<RefusalCase>& Cases() {
              f.RunSeconds(0.5f);
          },
          Named("Fishing Reel Area"), Says("Too late: the fish got away. Strike when the ! shows")},
-        {"a rock without the hammer", [](RefusalFixture& f) { f.Walk({"Lane To Forest", "Cave Entrance"}); },
+        {"a rock without the hammer",
+         [](RefusalFixture& f) {
+             f.Walk({"Lane To Forest", "Cave Entrance"});
+         },
          [](RefusalFixture& f) { return f.FirstCaveBlock(true); }, Says("Break the rock with the hammer")},
         {"open earth with the hammer",
          [](RefusalFixture& f) {
@@ -315,7 +327,10 @@ const std::vector<RefusalCase>& Cases() {
          },
          [](RefusalFixture& f) { return f.FirstCaveBlock(false); }, Says("Dig here with the hoe")},
         // ---- shops
-        {"Buy with nothing chosen", [](RefusalFixture& f) { f.Walk({"Road To Town", "General Store Door"}); },
+        {"Buy with nothing chosen",
+         [](RefusalFixture& f) {
+             f.Walk({"Road To Town", "General Store Door"});
+         },
          Named("Shop Buy"), Says("Pick something from the list first")},
         {"more than one cow at once",
          [](RefusalFixture& f) {

@@ -65,7 +65,7 @@ TEST_F(SwipeTest, DragsPageOnceAPressWithinTheLimitsWhileNothingIsOpen) {
         const char* what;
         int startPage;
         std::vector<engine::Vec2> path;
-        int page;  // while the finger is still down
+        int page;                  // while the finger is still down
         OpenEvent open = nullptr;  // something open over the strip
     };
     const Case cases[] = {

@@ -75,7 +75,8 @@ TEST(TextFitTest, EveryNotice) {
         fixture.RunFrames(2);
         SCOPED_TRACE(trigger);
         EXPECT_FALSE(game.uIController->messageText->text.empty());
-        AtEveryTextSize(fixture, [&] { check.Add(*game.uIController->messageText, game.uIController->messageText->text); });
+        AtEveryTextSize(fixture,
+                        [&] { check.Add(*game.uIController->messageText, game.uIController->messageText->text); });
     }
     EXPECT_EQ(check.Misfits(), Misfits{});
 }
@@ -129,7 +130,8 @@ TEST(TextFitTest, TheHudAtItsWidest) {
     furrow::GameManager& game = fixture.game();
     TextFitCheck check(fixture.scene());
     for (const char* season : {"Spring", "Summer", "Autumn", "Winter"}) check.Add("Season", season);
-    for (const char* day : {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"}) check.Add("Date", std::string("(30, ") + day + ")");
+    for (const char* day : {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"})
+        check.Add("Date", std::string("(30, ") + day + ")");
     for (const char* text : {"12", "00", "50"}) check.Add("Hour", text), check.Add("Minute", text);
     check.Add("AM PM", "AM"), check.Add("AM PM", "PM");
     game.money = 2147483647;
@@ -149,7 +151,8 @@ TEST(TextFitTest, TheUnreadableSaveMessage) {
     fixture.Restart();
     std::string message = fixture.game().uIController->messageText->text;
     ASSERT_NE(message.find(fixture.dataDir()), std::string::npos) << message;
-    message.replace(message.find(fixture.dataDir()), fixture.dataDir().size(), "/home/player/.local/share/Furrow/furrow");
+    message.replace(message.find(fixture.dataDir()), fixture.dataDir().size(),
+                    "/home/player/.local/share/Furrow/furrow");
     TextFitCheck check(fixture.scene());
     check.Add(*fixture.game().uIController->messageText, message);
     EXPECT_EQ(check.Misfits(), Misfits{});
@@ -177,7 +180,8 @@ TEST(TextFitTest, TheOrdersTheBannerAndTheFarmRecordAtTheirWidest) {
             }
         check.Add(*panel.rows[0].reward, "Pays 2147483647 G");
         check.Add("Message", "This order is filled; new ones come tomorrow");
-        for (const furrow::Achievement& a : keeper.achievements) check.Add("Achievement Banner Text", "Achievement: " + a.name);
+        for (const furrow::Achievement& a : keeper.achievements)
+            check.Add("Achievement Banner Text", "Achievement: " + a.name);
         check.Add(*record.statisticsText, record.StatisticsLines());
         check.Add(*record.cropsText, record.CropLines());
         for (std::size_t i = 0; i < record.achievementColumns.size(); ++i)

@@ -30,8 +30,8 @@ TEST_F(EngineTest, TheShippedTutorialPagesAllHaveArtAndText) {
 }
 
 TEST(TutorialPages, WithoutArtPicturesStayUnresolvedAndUnchecked) {
-    const auto pages = ParseTutorialPages(R"({"pages": [{"picture": "no/such", "text": "Hello."}]})", "t.json",
-                                          nullptr);
+    const auto pages =
+        ParseTutorialPages(R"({"pages": [{"picture": "no/such", "text": "Hello."}]})", "t.json", nullptr);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0].picture, "no/such");
     EXPECT_EQ(pages[0].text, "Hello.");
@@ -131,7 +131,8 @@ TEST(FirstVisitPages, FaultsNameTheFileThePlaceAndTheField) {
         {FirstVisits("Cave", "\"Cellar\": " + good), "f.json: pages.Cellar: not a place with a first visit"},
         {FirstVisits("Cave", "\"Farm\": " + good), "f.json: pages.Farm: not a place with a first visit"},
         {FirstVisits("Cave", "\"Shed\": 3"), "f.json: pages.Shed: not a place"},
-        {FirstVisits("Cave", R"("Cave": {"picture": "tool/hoe", "text": "Dig."})"), "f.json: pages.Cave: field \"title\": missing"},
+        {FirstVisits("Cave", R"("Cave": {"picture": "tool/hoe", "text": "Dig."})"),
+         "f.json: pages.Cave: field \"title\": missing"},
         {FirstVisits("Cave", R"("Cave": {"title": "", "picture": "tool/hoe", "text": "Dig."})"),
          "f.json: pages.Cave: field \"title\": must be a non-empty string"},
         {FirstVisits("Cave", R"("Cave": {"title": "C", "picture": "tool/pick", "text": "Dig."})"),

@@ -39,7 +39,8 @@ protected:
             script->tutorialImage = &scene.CreateObject("Picture", panel).AddComponent<engine::Icon>();
             script->descripText = &scene.CreateObject("Text", panel).AddComponent<engine::Label>();
             std::vector<TutorialPage> pages;
-            for (int i = 0; i < 5; ++i) pages.push_back({pictures_[i].name, "line " + std::to_string(i), &pictures_[i], ""});
+            for (int i = 0; i < 5; ++i)
+                pages.push_back({pictures_[i].name, "line " + std::to_string(i), &pictures_[i], ""});
             script->SetPages(pages);
             canvas.SetActive(scriptActive);
         });

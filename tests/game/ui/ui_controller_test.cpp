@@ -154,7 +154,9 @@ TEST(HudTest, TheShippingBoxShowsItsPricesAndTonightsPayOut) {
     fixture.Tap("Item Slot 1");
     fixture.Tap("Item Slot 2");
     const auto& hud = *fixture.scene().FindObjectOfType<furrow::UIController>();
-    const auto shown = [](const engine::Label* label) { return label->enabled() && label->gameObject().activeInHierarchy(); };
+    const auto shown = [](const engine::Label* label) {
+        return label->enabled() && label->gameObject().activeInHierarchy();
+    };
     ASSERT_TRUE(shown(hud.priceStorageText[0]));
     EXPECT_EQ(hud.priceStorageText[0]->text, std::to_string(picked.price) + " G");
     EXPECT_FALSE(shown(hud.priceStorageText[1])) << "an empty slot has no price";

@@ -32,8 +32,14 @@ protected:
 };
 
 TEST_F(FontRasterizerTest, LinesMeasureAsOnTheDesktop) {
-    const std::string lines[] = {"Start", "Tap the bag to open it, then tap the hoe.", "500 G", "06:20 AM",
-                                 "Spring (1, Mon)", "Got it", "Wätering Cän – 10/10", "AVAWAY To"};
+    const std::string lines[] = {"Start",
+                                 "Tap the bag to open it, then tap the hoe.",
+                                 "500 G",
+                                 "06:20 AM",
+                                 "Spring (1, Mon)",
+                                 "Got it",
+                                 "Wätering Cän – 10/10",
+                                 "AVAWAY To"};
     for (int size : {12, 18, 24, 28, 40, 84}) {
         std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> desktop(TTF_OpenFont(kFont, size), TTF_CloseFont);
         ASSERT_TRUE(desktop) << TTF_GetError();

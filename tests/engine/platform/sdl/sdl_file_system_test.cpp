@@ -9,9 +9,7 @@
 namespace engine {
 namespace {
 
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 TEST(SdlFileSystem, ReadsAssetsWholeThroughSdlIncludingBinaryBytes) {
     test::TempFolder assets("assets");
@@ -44,7 +42,8 @@ TEST(SdlFileSystem, WithoutAnOverrideSavesGoToTheGamesPreferenceFolder) {
     setenv("XDG_DATA_HOME", home.path().c_str(), 1);
     SdlFileSystem files(home.path(), "");
     const std::string folder = files.DataFolder();
-    if (previous) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+    if (previous) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
 
     EXPECT_EQ(folder.rfind(home.path() + "/", 0), 0u) << folder;
     EXPECT_EQ(std::filesystem::path(folder).filename(), "furrow");

@@ -165,12 +165,14 @@ TEST_F(SdlPlatformInput, QuittingOrClosingTheWindowEndsTheGame) {
 // the window, and the renderer drew the picture unscaled and cut off; the offscreen
 // driver keeps no window system state to go stale, so the probe runs under xvfb-run.
 TEST(SdlPlatform, LeavingFullScreenOnX11LetterboxesInTheWindowsOwnSizeAgain) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run to start an X server with";
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no xvfb-run to start an X server with";
     test::TempFolder folder("full-screen");
     const std::string out = folder / "probe.out";
-    const std::string command = "xvfb-run -a -s '-screen 0 1280x720x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " +
-                                std::string(FURROW_FULL_SCREEN_PROBE) + " " + FURROW_ASSET_DIR + " " + (folder / "data") +
-                                " >" + out + " 2>/dev/null";
+    const std::string command =
+        "xvfb-run -a -s '-screen 0 1280x720x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " +
+        std::string(FURROW_FULL_SCREEN_PROBE) + " " + FURROW_ASSET_DIR + " " + (folder / "data") + " >" + out +
+        " 2>/dev/null";
     std::system(command.c_str());  // its status carries what the leak checker makes of X's own libraries
     int width = 0, height = 0;
     double scale = 0;

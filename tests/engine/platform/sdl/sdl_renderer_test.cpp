@@ -43,7 +43,8 @@ public:
             for (int x = area.x; x < area.x + area.w; ++x) {
                 const Pixel p = At(x, y);
                 if (p.r == background.r && p.g == background.g && p.b == background.b) continue;
-                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                bottom = std::max(bottom, y);
             }
         return {left, top, right - left + 1, bottom - top + 1};
     }
@@ -177,7 +178,7 @@ TEST_P(SdlRendererDrawing, TheArtLayerDrawsWholeArtPixelsBelowTheScreensOwn) {
     renderer_->BeginArtLayer(3);
     renderer_->Clear(kBackground);
     renderer_->DrawTexture(squares, {301, 100, 6, 6}, {}, false);  // snaps to art pixel 100, 33
-    renderer_->FillRect({1278, 0, 3, 3}, Color::FromHex(kGreen));   // the layer's last column
+    renderer_->FillRect({1278, 0, 3, 3}, Color::FromHex(kGreen));  // the layer's last column
     renderer_->SetClip(Rect{600, 300, 10, 10});
     renderer_->FillRect({500, 200, 300, 300}, {1, 1, 0, 1});
     renderer_->EndArtLayer();
@@ -227,8 +228,9 @@ TEST_P(SdlRendererDrawing, TheScreenshotIsTheLastPresentedFrameNotTheOneBeingDra
     ExpectPixel(next, 640, 360, {0, 255, 0}, "the frame after it");
 }
 
-INSTANTIATE_TEST_SUITE_P(Renderers, SdlRendererDrawing, ::testing::Values("", "software"),
-                         [](const auto& info) { return *info.param ? std::string(info.param) : std::string("default"); });
+INSTANTIATE_TEST_SUITE_P(Renderers, SdlRendererDrawing, ::testing::Values("", "software"), [](const auto& info) {
+    return *info.param ? std::string(info.param) : std::string("default");
+});
 
 TEST(SdlRenderer, ScreenshotFailuresSayWhy) {
     test::TempFolder folder("shot-errors");
