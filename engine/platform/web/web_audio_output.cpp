@@ -1,3 +1,4 @@
+// clang-format off: the JavaScript in this file's EM_JS and EM_ASM blocks keeps its own form.
 #include "engine/platform/web/web_audio_output.hpp"
 
 #include <emscripten.h>
@@ -28,11 +29,11 @@ EM_JS(void, furrow_audio_open, (void* output, int rate, int frames, int blocks),
     }
     var context;
     try {
-        context = new Context({sampleRate : rate});
+        context = new Context({sampleRate: rate});
     } catch (e) {
         context = new Context();  // a browser that picks its own rate plays a little off pitch
     }
-    var audio = {context : context, node : null, frames : 0};
+    var audio = {context: context, node: null, frames: 0};
     var pull = function(count) {
         audio.frames += count;
         var at = _furrow_audio_pull(output, count) >> 2;
@@ -43,34 +44,31 @@ EM_JS(void, furrow_audio_open, (void* output, int rate, int frames, int blocks),
         node.connect(context.destination);
     };
     if (context.audioWorklet && window.AudioWorkletNode) {
-        var processor =
-            'registerProcessor("furrow-mixer", class extends AudioWorkletProcessor {' +
+        var processor = 'registerProcessor("furrow-mixer", class extends AudioWorkletProcessor {' +
             'constructor() { super(); this.blocks = []; this.at = 0;' +
-            '  this.port.onmessage = (event) => this.blocks.push(event.data); }' + 'process(inputs, outputs) {' +
-            '  const left = outputs[0][0], right = outputs[0][1];' + '  for (let i = 0; i < left.length; i++) {' +
-            '    const block = this.blocks[0];' + '    if (!block) { left[i] = right[i] = 0; continue; }' +
+            '  this.port.onmessage = (event) => this.blocks.push(event.data); }' +
+            'process(inputs, outputs) {' +
+            '  const left = outputs[0][0], right = outputs[0][1];' +
+            '  for (let i = 0; i < left.length; i++) {' +
+            '    const block = this.blocks[0];' +
+            '    if (!block) { left[i] = right[i] = 0; continue; }' +
             '    left[i] = block[this.at]; right[i] = block[this.at + 1]; this.at += 2;' +
             '    if (this.at === block.length) { this.blocks.shift(); this.at = 0; this.port.postMessage(0); }' +
-            '  }' + '  return true; } });';
-        var url = URL.createObjectURL(new Blob([processor], {
-            type:
-                'text/javascript'
-        }));
-        context.audioWorklet.addModule(url)
-            .then(function() {
-                URL.revokeObjectURL(url);
-                if (Module.furrowAudio != = audio) return;  // closed while the worklet loaded
-                var node =
-                    new AudioWorkletNode(context, 'furrow-mixer', {numberOfInputs : 0, outputChannelCount : [2]});
-                var send = function() {
-                    var block = pull(frames).slice();
-                    node.port.postMessage(block, [block.buffer]);
-                };
-                node.port.onmessage = send;
-                for (var i = 0; i < blocks; i++) send();
-                play(node);
-            })
-            .catch(function(error) { console.error('furrow: no sound: ' + error); });
+            '  }' +
+            '  return true; } });';
+        var url = URL.createObjectURL(new Blob([processor], {type: 'text/javascript'}));
+        context.audioWorklet.addModule(url).then(function() {
+            URL.revokeObjectURL(url);
+            if (Module.furrowAudio !== audio) return;  // closed while the worklet loaded
+            var node = new AudioWorkletNode(context, 'furrow-mixer', {numberOfInputs: 0, outputChannelCount: [2]});
+            var send = function() {
+                var block = pull(frames).slice();
+                node.port.postMessage(block, [block.buffer]);
+            };
+            node.port.onmessage = send;
+            for (var i = 0; i < blocks; i++) send();
+            play(node);
+        }).catch(function(error) { console.error('furrow: no sound: ' + error); });
     } else {
         var node = context.createScriptProcessor(frames * blocks, 0, 2);
         node.onaudioprocess = function(event) {
@@ -89,8 +87,9 @@ EM_JS(void, furrow_audio_open, (void* output, int rate, int frames, int blocks),
         touched = true;
         if (!document.hidden) context.resume();
     };
-    [ 'pointerdown', 'touchend', 'mousedown', 'keydown' ].forEach(
-        function(kind) { window.addEventListener(kind, audio.resume, true); });
+    ['pointerdown', 'touchend', 'mousedown', 'keydown'].forEach(function(kind) {
+        window.addEventListener(kind, audio.resume, true);
+    });
     audio.visibility = function() {
         if (document.hidden) context.suspend();
         else if (touched) context.resume();
@@ -102,8 +101,9 @@ EM_JS(void, furrow_audio_open, (void* output, int rate, int frames, int blocks),
 EM_JS(void, furrow_audio_close, (), {
     var audio = Module.furrowAudio;
     if (!audio) return;
-    [ 'pointerdown', 'touchend', 'mousedown', 'keydown' ].forEach(
-        function(kind) { window.removeEventListener(kind, audio.resume, true); });
+    ['pointerdown', 'touchend', 'mousedown', 'keydown'].forEach(function(kind) {
+        window.removeEventListener(kind, audio.resume, true);
+    });
     document.removeEventListener('visibilitychange', audio.visibility);
     if (audio.node) audio.node.disconnect();
     audio.context.close();

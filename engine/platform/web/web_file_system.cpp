@@ -1,3 +1,4 @@
+// clang-format off: the JavaScript in this file's EM_JS and EM_ASM blocks keeps its own form.
 #include "engine/platform/web/web_file_system.hpp"
 
 #include <emscripten.h>

@@ -1,3 +1,4 @@
+// clang-format off: the JavaScript in this file's EM_JS and EM_ASM blocks keeps its own form.
 #include "engine/platform/web/web_platform.hpp"
 
 #include <emscripten.h>
@@ -85,9 +86,7 @@ std::string FontBytes(FileSystem& files) {
 // it was handed.
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void furrow_web_save_now(void* platform) { PlatformOf(platform).SaveNow(); }
-EMSCRIPTEN_KEEPALIVE const char* furrow_web_take_save(void* platform) {
-    return PlatformOf(platform).TakeSave(kTakenFile);
-}
+EMSCRIPTEN_KEEPALIVE const char* furrow_web_take_save(void* platform) { return PlatformOf(platform).TakeSave(kTakenFile); }
 }
 
 WebPlatform::WebPlatform(const Options& options)
@@ -132,10 +131,9 @@ void WebPlatform::ListenToPage() {
                 return answer;
             };
             var saveAtOnce = function() { Module.furrowStoreAtOnce(Module.furrowSaveNow); };
-            document.addEventListener(
-                'visibilitychange', function() {
-                    if (document.visibilityState == 'hidden') saveAtOnce();
-                });
+            document.addEventListener('visibilitychange', function() {
+                if (document.visibilityState == 'hidden') saveAtOnce();
+            });
             window.addEventListener('pagehide', saveAtOnce);
         },
         this, kTakenFile);
@@ -155,13 +153,9 @@ const char* WebPlatform::TakeSave(const char* path) {
 
 Screen WebPlatform::screen() const { return renderer_->screen(); }
 
-void WebPlatform::PointerPressed(double cssX, double cssY) {
-    pointer_.Press(renderer_->ToLogical(CssPoint(cssX, cssY)));
-}
+void WebPlatform::PointerPressed(double cssX, double cssY) { pointer_.Press(renderer_->ToLogical(CssPoint(cssX, cssY))); }
 void WebPlatform::PointerMoved(double cssX, double cssY) { pointer_.Move(renderer_->ToLogical(CssPoint(cssX, cssY))); }
-void WebPlatform::PointerReleased(double cssX, double cssY) {
-    pointer_.Release(renderer_->ToLogical(CssPoint(cssX, cssY)));
-}
+void WebPlatform::PointerReleased(double cssX, double cssY) { pointer_.Release(renderer_->ToLogical(CssPoint(cssX, cssY))); }
 
 // The first finger down is the pointer until it lifts; other fingers are ignored.
 void WebPlatform::TouchStarted(long finger, double cssX, double cssY) {
@@ -213,11 +207,7 @@ double WebPlatform::Seconds() { return emscripten_get_now() / 1000.0; }
 // stay in sight. A page may do so only just after a player's touch or click, which the
 // tap on the pause screen's button was; the page's answer comes a moment later.
 void WebPlatform::SetFullScreen(bool on) {
-    EM_ASM(
-        {
-            if (Module.furrowFullScreen) Module.furrowFullScreen(!!$0);
-        },
-        on);
+    EM_ASM({ if (Module.furrowFullScreen) Module.furrowFullScreen(!!$0); }, on);
 }
 
 bool WebPlatform::fullScreen() const {
@@ -226,17 +216,11 @@ bool WebPlatform::fullScreen() const {
 }
 
 void WebPlatform::Vibrate(int milliseconds) {
-    EM_ASM(
-        {
-            if (navigator.vibrate) navigator.vibrate($0);
-        },
-        milliseconds);
+    EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, milliseconds);
 }
 
 bool WebPlatform::prefersReducedMotion() const {
-    return EM_ASM_INT({
-               return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
-           }) != 0;
+    return EM_ASM_INT({ return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0; }) != 0;
 }
 
 void WebPlatform::RunFrames(FramePacer& pacer, std::function<void(float seconds)> frame) {
@@ -249,11 +233,7 @@ void WebPlatform::RunFrames(FramePacer& pacer, std::function<void(float seconds)
 }
 
 void WebPlatform::ReportStartFailure(const std::string& reason) {
-    EM_ASM(
-        {
-            if (Module.onFurrowStartFailed) Module.onFurrowStartFailed(UTF8ToString($0));
-        },
-        reason.c_str());
+    EM_ASM({ if (Module.onFurrowStartFailed) Module.onFurrowStartFailed(UTF8ToString($0)); }, reason.c_str());
 }
 
 // The page may watch frames (the loading screen, benchmarks) through Module.onFurrowFrame;
@@ -271,11 +251,7 @@ void WebPlatform::RunOneFrame(void* self) {
     platform.pacer_->Drew(start);
     platform.frame_(static_cast<float>(start - platform.lastFrame_));
     platform.lastFrame_ = start;
-    EM_ASM(
-        {
-            if (Module.onFurrowFrame) Module.onFurrowFrame($0, $1);
-        },
-        start * 1000.0, platform.Seconds() * 1000.0);
+    EM_ASM({ if (Module.onFurrowFrame) Module.onFurrowFrame($0, $1); }, start * 1000.0, platform.Seconds() * 1000.0);
 }
 
 }  // namespace engine

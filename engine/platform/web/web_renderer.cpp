@@ -1,3 +1,4 @@
+// clang-format off: the JavaScript in this file's EM_JS and EM_ASM blocks keeps its own form.
 #include "engine/platform/web/web_renderer.hpp"
 
 #include <emscripten.h>
@@ -36,9 +37,7 @@ out vec4 pixel;
 void main() { pixel = texture(picture, texel) * colour; }
 )";
 
-std::uint8_t Byte(float channel) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
-}
+std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
 
 GLuint CompileShader(GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
@@ -75,13 +74,14 @@ GLuint LinkProgram() {
 bool CanvasMustBeMultisampled() {
     return EM_ASM_INT({
         var agent = navigator.userAgent;
-        return / AppleWebKit /.test(agent) && / Linux /.test(agent) && agent.indexOf('Chrome/') < 0;
+        return /AppleWebKit/.test(agent) && /Linux/.test(agent) && agent.indexOf('Chrome/') < 0;
     });
 }
 
 }  // namespace
 
-WebRenderer::WebRenderer(const Options& options) : canvas_(options.canvas), font_(options.fontBytes, options.fontName) {
+WebRenderer::WebRenderer(const Options& options)
+    : canvas_(options.canvas), font_(options.fontBytes, options.fontName) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;
@@ -107,8 +107,7 @@ WebRenderer::WebRenderer(const Options& options) : canvas_(options.canvas), font
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
     // Straight alpha, as SDL blends: colour over what is there, alpha adding up.
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -234,8 +233,7 @@ void WebRenderer::Quad(GLuint texture, const Rect& logical, float u0, float u1, 
 void WebRenderer::Flush() {
     if (batch_.empty()) return;
     glBindTexture(GL_TEXTURE_2D, batchTexture_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
     batch_.clear();
 }
@@ -303,8 +301,8 @@ void WebRenderer::ApplyClip() {
     const float right = std::ceil(area.x + area.w);
     const float bottom = std::ceil(area.y + area.h);
     const float firstRow = drawingArt_ ? top : height - bottom;
-    glScissor(static_cast<GLint>(left), static_cast<GLint>(firstRow),
-              static_cast<GLsizei>(std::max(0.0f, right - left)), static_cast<GLsizei>(std::max(0.0f, bottom - top)));
+    glScissor(static_cast<GLint>(left), static_cast<GLint>(firstRow), static_cast<GLsizei>(std::max(0.0f, right - left)),
+              static_cast<GLsizei>(std::max(0.0f, bottom - top)));
 }
 
 void WebRenderer::BeginArtLayer(int scale) {
