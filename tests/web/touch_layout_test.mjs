@@ -5,14 +5,10 @@
 // page's menu button keeps a corner the game leaves free.
 // Usage: node tests/web/touch_layout_test.mjs DIST_DIR FURROW [SCREENSHOT.png]
 import assert from 'node:assert/strict';
-import { mkdtemp, rm, writeFile } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { writeFile } from 'node:fs/promises';
 
-import { serveFolder } from '../../scripts/web_server.mjs';
-import { canvasPicture, centreIn, launchChromium, layoutOf, menuStart, PhoneLandscape, tapAt, waitForFirstFrame,
-         watchForFaults } from './page_driver.mjs';
+import { canvasPicture, centreIn, layoutOf, menuStart, PhoneLandscape, runBrowserTest, sleep, tapAt,
+         waitForFirstFrame, watchForFaults } from './page_driver.mjs';
 
 const [dist, furrow, screenshotPath] = process.argv.slice(2);
 if (!dist || !furrow) {
@@ -30,12 +26,7 @@ const town = layoutOf(furrow, phone, toTown);
 const store = layoutOf(furrow, phone, `${toTown}\ntap General Store Door\nseconds 0.5`);
 const row = 'General Store Item 1';  // the first row, in sight as the list opens
 
-const profile = await mkdtemp(join(tmpdir(), 'furrow-chromium-'));
-const server = await serveFolder(dist);
-const url = `http://127.0.0.1:${server.address().port}/index.html`;
-const browser = await launchChromium(puppeteer, profile);
-let failed = false;
-try {
+await runBrowserTest('touch layout test', dist, async ({ browser, url }) => {
     const page = await browser.newPage();
     await page.emulate(PhoneLandscape);
     const faults = watchForFaults(page);
@@ -86,19 +77,9 @@ try {
     assert.notDeepEqual(afterBuy, beforeBuy, 'Buy spends the money and the save says so');
     if (screenshotPath) await writeFile(screenshotPath, await page.screenshot({ type: 'png' }));
     faults.check();
-    console.log('touch layout test: passed');
-} catch (error) {
-    failed = true;
-    console.error(`touch layout test: ${error.message}`);
-} finally {
-    await browser.close();
-    server.close();
-    await rm(profile, { recursive: true, force: true });
-}
-process.exit(failed ? 1 : 0);
+});
 
 // The save as the game last wrote it.
 async function savedBytes(page) {
     return page.evaluate(() => { try { return Array.from(FS.readFile('/data/save.sav')); } catch { return []; } });
 }
-function sleep(ms) { return new Promise((done) => setTimeout(done, ms)); }

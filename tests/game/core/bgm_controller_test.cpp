@@ -8,7 +8,22 @@
 namespace furrow::test {
 namespace {
 
-using BGMControllerTest = CoreFixture;
+// The summer tune still rendering in the background when a sunny summer day begins.
+class BGMControllerTest : public CoreFixture {
+protected:
+    std::shared_ptr<engine::AudioClip> SummerDayWhileItsTuneRenders() {
+        auto placeholder = std::make_shared<engine::AudioClip>();
+        placeholder->name = "music/summer";
+        engine_.assets.AddClipMadeLater(placeholder, made.get_future().share());
+        music->summer = placeholder;
+        game->weather = "Sunny";
+        game->season = "Summer";
+        game->OnNextDay.Invoke();
+        return placeholder;
+    }
+
+    std::promise<std::shared_ptr<const engine::AudioClip>> made;  // the rendered tune, once set
+};
 
 TEST_F(BGMControllerTest, StartsWithTheSeasonsTuneFromItsOwnPlayer) {
     ASSERT_EQ(music->audioSource, music->gameObject().GetComponent<engine::SoundPlayer>());
@@ -64,15 +79,7 @@ TEST_F(BGMControllerTest, ADryDayAfterRainResetsThePitchAndPlaysTheSeason) {
 // A tune still being rendered in the background leaves the day quiet, and starts on the
 // first frame after it is done; the day goes on meanwhile.
 TEST_F(BGMControllerTest, ATuneStillRenderingStartsOnceItIsDone) {
-    auto placeholder = std::make_shared<engine::AudioClip>();
-    placeholder->name = "music/summer";
-    std::promise<std::shared_ptr<const engine::AudioClip>> made;
-    engine_.assets.AddClipMadeLater(placeholder, made.get_future().share());
-    music->summer = placeholder;
-
-    game->weather = "Sunny";
-    game->season = "Summer";
-    game->OnNextDay.Invoke();
+    const auto placeholder = SummerDayWhileItsTuneRenders();
     for (int i = 0; i < 3; ++i) Frame();
     EXPECT_EQ(music->audioSource->clip, placeholder);
     EXPECT_FALSE(MusicPlaying());
@@ -88,15 +95,7 @@ TEST_F(BGMControllerTest, ATuneStillRenderingStartsOnceItIsDone) {
 // Music stopped at dawn's edge or by the bed while its tune was rendering stays stopped
 // when the tune is done; the next day's tune starts as ever.
 TEST_F(BGMControllerTest, ATuneDoneAfterTheMusicWasStoppedDoesNotStart) {
-    auto placeholder = std::make_shared<engine::AudioClip>();
-    placeholder->name = "music/summer";
-    std::promise<std::shared_ptr<const engine::AudioClip>> made;
-    engine_.assets.AddClipMadeLater(placeholder, made.get_future().share());
-    music->summer = placeholder;
-
-    game->weather = "Sunny";
-    game->season = "Summer";
-    game->OnNextDay.Invoke();
+    SummerDayWhileItsTuneRenders();
     Frame();
     music->Stop();
     made.set_value(TestClip("music/summer"));
