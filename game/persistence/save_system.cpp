@@ -74,6 +74,9 @@ bool SaveSystem::Import(engine::Engine& engine, const std::string& bytes, std::s
         if (setAside) files.Rename(aside, path, ignored);
         return false;
     }
+    // The imported farm's progress begins empty; the farm set aside takes its own along.
+    if (setAside) ProgressFile::SetAside(files, engine.log, aside.substr(path.size()));
+    ProgressFile::StartAfresh(files, engine.log);
     // The running game must not write over the import before the next launch plays it.
     if (GameManager* game = GameManager::Buat()) game->saving = false;
     engine.log.Log("Save imported");

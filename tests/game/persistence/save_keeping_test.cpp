@@ -8,6 +8,7 @@
 
 #include "engine/platform/disk_file_system.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/persistence/progress_file.hpp"
 #include "game/persistence/save_file_writer.hpp"
 #include "game/persistence/save_record_codec.hpp"
 #include "game/persistence/save_system.hpp"
@@ -133,6 +134,10 @@ TEST(SaveKeepingTest, AnImportSetsTheRunningGameAsideAndIsPlayedByteForByteAtThe
     fixture.game().Saving();
     fixture.RunFrame();
     fixture.game().money = 150;  // played on since the last save
+    engine::FileSystem& files = fixture.engine().platform.files();
+    furrow::PlayerProgress played = furrow::ProgressFile::Empty();
+    played.statistics.fish = 7;
+    furrow::ProgressFile::Save(files, fixture.engine().log, played);
 
     furrow::SaveData other = Record(Bytes(SavePath(fixture)));
     other.money = 4242;
@@ -144,6 +149,11 @@ TEST(SaveKeepingTest, AnImportSetsTheRunningGameAsideAndIsPlayedByteForByteAtThe
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(Record(Bytes(aside[0].string())).money, 150);
     EXPECT_EQ(Bytes(SavePath(fixture)), imported);
+    // The imported farm starts its progress empty; the one set aside keeps its own.
+    EXPECT_EQ(furrow::ProgressFile::Load(files, fixture.engine().log).statistics.fish, 0);
+    const auto progressAside = FilesStartingWith(fixture, "progress.json.before-import-");
+    ASSERT_EQ(progressAside.size(), 1u);
+    EXPECT_EQ(furrow::ProgressFile::Parse(Bytes(progressAside[0].string())).progress.statistics.fish, 7);
 
     fixture.game().money = 999;
     fixture.game().Saving();
