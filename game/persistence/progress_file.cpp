@@ -175,8 +175,13 @@ std::string ProgressFile::Path(engine::FileSystem& files) { return files.DataFol
 
 PlayerProgress ProgressFile::Load(engine::FileSystem& files, engine::DebugLog& log) {
     const std::string path = Path(files);
-    const auto text = files.Exists(path) ? files.ReadFile(path) : std::nullopt;
-    if (!text) return Empty();
+    // Read as the save is: only a regular file, opened without waiting, and bounded.
+    std::string readError;
+    const auto text = files.Exists(path) ? files.ReadRegularFile(path, readError, kMaxBytes) : std::nullopt;
+    if (!text) {
+        if (!readError.empty()) log.Log("Progress " + path + ": " + readError + "; begins afresh");
+        return Empty();
+    }
     Parsed parsed = Parse(*text);
     if (!parsed.fault.empty()) log.Log("Progress " + path + ": " + parsed.fault + "; kept what could be read");
     return std::move(parsed.progress);

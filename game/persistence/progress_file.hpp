@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "game/persistence/player_progress.hpp"
@@ -19,6 +20,8 @@ namespace furrow {
 class ProgressFile {
 public:
     static constexpr const char* kFileName = "progress.json";
+    // Far more than any farm's progress takes; a larger file is as broken as no JSON.
+    static constexpr std::size_t kMaxBytes = 256 * 1024;
 
     struct Parsed {
         PlayerProgress progress;

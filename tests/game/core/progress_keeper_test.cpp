@@ -1,10 +1,12 @@
 // The farm's progress: the orders board's requests, the statistics and achievements, and
 // the file they live in beside the save.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -26,6 +28,7 @@
 #include "game/ui/orders_panel.hpp"
 #include "game/ui/statistics_page.hpp"
 #include "game/ui/ui_controller.hpp"
+#include "tests/support/fifo_unblocker.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace {
@@ -310,6 +313,35 @@ TEST(ProgressFileTest, ABrokenFileGivesEmptyProgressAndLeavesTheSaveAlone) {
     EXPECT_EQ(parsed.progress.statistics.ore, 5);
     EXPECT_EQ(parsed.progress.statistics.crops.at("Pea"), 2);
     EXPECT_FALSE(parsed.fault.empty());
+}
+
+// What is no small regular file is as broken as no JSON, and never stops the start.
+TEST(ProgressFileTest, WhatIsNoSmallRegularFileGivesEmptyProgressAtOnce) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> plant;
+    } cases[] = {
+        {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
+        {"a link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+        {"a file past the bound",
+         [](const fs::path& at) { std::ofstream(at) << std::string(furrow::ProgressFile::kMaxBytes + 1, ' '); }},
+    };
+    GameFixture f;
+    engine::FileSystem& files = f.engine().platform.files();
+    const fs::path path = furrow::ProgressFile::Path(files);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(path);
+        c.plant(path);
+        furrow::PlayerProgress loaded;
+        {
+            furrow_test::FifoUnblocker unblocker(path);
+            loaded = furrow::ProgressFile::Load(files, f.engine().log);
+        }
+        EXPECT_TRUE(loaded.achievements.empty());
+        EXPECT_EQ(loaded.statistics.fish, 0);
+    }
 }
 
 // What is written is what is read back.
