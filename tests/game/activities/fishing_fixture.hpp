@@ -56,26 +56,19 @@ protected:
 
     // The reeling game's rules are stated for the component's own defaults; the content
     // file tunes them for play, which the reeling-skill measurement covers.
-    void UseDefaultTuning() {
-        const FishingMiniGame defaults;
-        reel->timerMultiplicator = defaults.timerMultiplicator;
-        reel->smoothMotion = defaults.smoothMotion;
-        reel->hookSize = defaults.hookSize;
-        reel->hookPower = defaults.hookPower;
-        reel->hookPullPower = defaults.hookPullPower;
-        reel->hookGravityPower = defaults.hookGravityPower;
-        reel->hookProgressDegradationPower = defaults.hookProgressDegradationPower;
-    }
-
+    void UseDefaultTuning() { SetTuning(FishingMiniGame{}); }
     // Back to the tuning the content file gives, for what a player feels of it.
-    void UseContentTuning() {
-        reel->timerMultiplicator = contentTuning.timerMultiplicator;
-        reel->smoothMotion = contentTuning.smoothMotion;
-        reel->hookSize = contentTuning.hookSize;
-        reel->hookPower = contentTuning.hookPower;
-        reel->hookPullPower = contentTuning.hookPullPower;
-        reel->hookGravityPower = contentTuning.hookGravityPower;
-        reel->hookProgressDegradationPower = contentTuning.hookProgressDegradationPower;
+    void UseContentTuning() { SetTuning(contentTuning); }
+    // The reeling values of the component's defaults or of the content, which name them alike.
+    template <class Tuning>
+    void SetTuning(const Tuning& from) {
+        reel->timerMultiplicator = from.timerMultiplicator;
+        reel->smoothMotion = from.smoothMotion;
+        reel->hookSize = from.hookSize;
+        reel->hookPower = from.hookPower;
+        reel->hookPullPower = from.hookPullPower;
+        reel->hookGravityPower = from.hookGravityPower;
+        reel->hookProgressDegradationPower = from.hookProgressDegradationPower;
     }
     GameManager& game() { return run.game(); }
     BagData& bag() { return *game().bagData; }
