@@ -45,7 +45,13 @@ export async function waitForDrawn(driver) {
         if (failure && !failure.classList.contains('hidden')) throw new Error('the game did not start: ' + document.getElementById('reason').textContent);
         return document.getElementById('loading').classList.contains('hidden');
     })()`;
-    await waitUntil(driver, state, 'no frame was drawn', 60000);
+    try {
+        await waitUntil(driver, state, 'no frame was drawn', 60000);
+    } catch (error) {
+        // Where the loading stopped tells a stuck download from a start that never ended.
+        const status = await driver.run(`document.getElementById('status').textContent`).catch(() => '?');
+        throw new Error(`${error.message}; the loading screen says "${status}"`);
+    }
 }
 
 const stored = 'Module.furrowPersisted > 0 && !Module.furrowPersisting && !Module.furrowPersistAgain';

@@ -68,16 +68,6 @@ GLuint LinkProgram() {
     return program;
 }
 
-// WebKit on Linux (GTK, WPE) with Mesa's software GL crashes its page's process soon
-// after a frame draws into a framebuffer of its own, as the game's art layer does, unless
-// the canvas is multisampled; drawn pixel-exact, the game looks the same either way.
-bool CanvasMustBeMultisampled() {
-    return EM_ASM_INT({
-        var agent = navigator.userAgent;
-        return /AppleWebKit/.test(agent) && /Linux/.test(agent) && agent.indexOf('Chrome/') < 0;
-    });
-}
-
 }  // namespace
 
 WebRenderer::WebRenderer(const Options& options)
@@ -87,7 +77,7 @@ WebRenderer::WebRenderer(const Options& options)
     attributes.majorVersion = 2;
     attributes.minorVersion = 0;
     attributes.alpha = false;  // the page behind never shows through
-    attributes.antialias = CanvasMustBeMultisampled();
+    attributes.antialias = false;  // drawn pixel-exact, so nothing to smooth
     attributes.depth = false;
     attributes.stencil = false;
     context_ = emscripten_webgl_create_context(canvas_.c_str(), &attributes);
