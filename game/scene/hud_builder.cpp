@@ -254,11 +254,15 @@ void HudBuilder::BuildInfoPage(engine::GameObject& canvas) {
                                         engine::TextAlign::Left, kInk);
     }
     // The tabs stand one over the other in the bottom-left corner, the page's title above.
+    // The title takes the margins on both sides of the tabs as well: "Information" needs
+    // them to stay readable on a phone, and it keeps out of the notices right of the tabs.
     constexpr float kTab = HudLayout::kSlot;
+    constexpr float kTitleInset = 2;  // from the screen's edge and from the pages
     const float left = HudLayout::kMargin;
     const float infoY = -HudLayout::kMargin, bagY = infoY - kTab - HudLayout::kPad;
-    tabs.tittleText = &kit_.Label("Bag Title", &canvas, {left, bagY - kTab - 4, HudLayout::kTabsWidth, 36}, "Bag", 24,
-                                  engine::TextAlign::Center, kPaper);
+    tabs.tittleText =
+        &kit_.Label("Bag Title", &canvas, {kTitleInset, bagY - kTab - 4, HudLayout::kBagX - 2 * kTitleInset, 36}, "Bag",
+                    24, engine::TextAlign::Center, kPaper);
     tabs.tittleText->shrinkToFit = true;
     tabs.tittleText->shadow = true;
     auto& bagTab = kit_.Button("Bag Tab", &canvas, {left, bagY, HudLayout::kTabsWidth, kTab}, "Bag");
