@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/engine.hpp"
+
 namespace engine {
 
 int Animator::AddLayer(const std::string& defaultState) {
@@ -71,6 +73,7 @@ void Animator::Enter(Layer& layer, int state) {
     layer.current = state;
     layer.time = 0;
     layer.nextEvent = 0;
+    layer.heldLonger = 0;
     const State& s = layer.states[static_cast<std::size_t>(state)];
     if (s.apply) s.apply(0);
 }
@@ -92,26 +95,31 @@ bool Animator::TakeTransition(Layer& layer) {
     return false;
 }
 
-void Animator::Advance(Layer& layer, float dt) {
-    layer.time += dt;
+void Animator::Advance(Layer& layer, float dt, bool reducedMotion) {
     // Re-read the state after every event: an event may set triggers, not change states.
     const State& s = layer.states[static_cast<std::size_t>(layer.current)];
+    const bool quick = s.fade && reducedMotion;
+    layer.time += quick ? dt * Engine::kReducedFadeSpeed : dt;
     while (layer.nextEvent < s.events.size() && s.events[layer.nextEvent].time <= layer.time) {
         const auto call = s.events[layer.nextEvent].call;
         ++layer.nextEvent;
         if (call) call();
     }
     if (s.duration <= 0) return;
-    if (s.apply) s.apply(std::min(layer.time / s.duration, 1.0f));
-    if (layer.time < s.duration || s.next.empty()) return;
+    const float duration = s.duration + layer.heldLonger;
+    if (s.apply) s.apply(std::min(layer.time / duration, 1.0f));
+    if (layer.time < duration || s.next.empty()) return;
     const int next = FindState(layer, s.next);
-    if (next >= 0) Enter(layer, next);
+    if (next < 0) return;
+    const float saved = quick ? s.duration * (1 - 1 / Engine::kReducedFadeSpeed) : 0;
+    Enter(layer, next);
+    if (!layer.states[static_cast<std::size_t>(next)].fade) layer.heldLonger = saved;
 }
 
-void Animator::Step(float dt) {
+void Animator::Step(float dt, bool reducedMotion) {
     for (Layer& layer : layers_) TakeTransition(layer);
     triggers_.clear();  // a trigger no state could take is not kept for later
-    for (Layer& layer : layers_) Advance(layer, dt);
+    for (Layer& layer : layers_) Advance(layer, dt, reducedMotion);
 }
 
 }  // namespace engine

@@ -14,6 +14,10 @@ namespace engine {
 // duration holds until a transition leaves it. Transitions fire on a trigger or on a
 // bool value. A trigger that no layer's current state takes in the step after it was
 // set is dropped, so a request made while an animation runs is not replayed after it.
+// Under reduced motion a state marked as a fade runs Engine::kReducedFadeSpeed times as
+// fast; a timed state that follows one lasts longer by the time the fade saved, so what
+// comes after that hold starts when it always did. Whatever the game times from the
+// start of the fade (the cave's descent behind the dark) still finds the hold in place.
 class Animator : public Component {
 public:
     struct AnimationEvent {
@@ -25,7 +29,8 @@ public:
         float duration = 0;                         // 0: holds until a transition
         std::function<void(float progress)> apply;  // progress 0..1 over the duration
         std::vector<AnimationEvent> events;
-        std::string next;  // entered when the duration runs out; empty: hold the last frame
+        std::string next;   // entered when the duration runs out; empty: hold the last frame
+        bool fade = false;  // shortened under reduced motion
     };
     struct Transition {
         std::string from;  // a state name, or "*" for any state of the layer
@@ -54,7 +59,7 @@ public:
     std::vector<std::string> DrainTriggerLog();
 
     // Advances every layer; called by the scene's animation stage.
-    void Step(float dt);
+    void Step(float dt, bool reducedMotion = false);
 
 private:
     struct Layer {
@@ -63,11 +68,12 @@ private:
         int current = -1;
         float time = 0;
         std::size_t nextEvent = 0;
+        float heldLonger = 0;  // seconds a hold takes over from the fade before it
     };
     int FindState(const Layer& layer, const std::string& name) const;
     void Enter(Layer& layer, int state);
     bool TakeTransition(Layer& layer);
-    void Advance(Layer& layer, float dt);
+    void Advance(Layer& layer, float dt, bool reducedMotion);
 
     std::vector<Layer> layers_;
     std::vector<std::string> triggers_;

@@ -60,7 +60,8 @@ public:
     // The player asked for less motion: moves land at once, fades run in a third of
     // their time, and effects across the whole view (weather) are left out.
     bool reducedMotion = false;
-    bool vibration = true;  // the player lets the device buzz
+    static constexpr float kReducedFadeSpeed = 3;  // how much faster a fade runs then
+    bool vibration = true;                         // the player lets the device buzz
 
     // A short buzz of the device, if the player lets it.
     void Vibrate(int milliseconds) {

@@ -267,7 +267,7 @@ void Scene::StepAnimation(float dt, float unscaledDt) {
     const std::size_t count = animators_.size();
     for (std::size_t i = 0; i < count && i < animators_.size(); ++i) {
         Animator* a = animators_[i];
-        if (a->isActiveAndEnabled()) a->Step(a->unscaledTime ? unscaledDt : dt);
+        if (a->isActiveAndEnabled()) a->Step(a->unscaledTime ? unscaledDt : dt, engine_.reducedMotion);
     }
 }
 

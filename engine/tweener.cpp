@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/camera.hpp"
+#include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/scene.hpp"
 #include "engine/ui/ui_element.hpp"
@@ -54,14 +55,13 @@ bool Tweener::Running(const void* target) const {
 }
 
 void Tweener::Step(float scaledDt, float unscaledDt, bool reducedMotion) {
-    constexpr float kReducedFadeSpeed = 3;
     // Completion callbacks may start tweens; run them after the list is settled.
     std::vector<std::function<void()>> completed;
     for (auto& tween : tweens_) {
         if (tween.watch.expired()) continue;
         const float dt = tween.unscaled ? unscaledDt : scaledDt;
         if (reducedMotion && tween.moves) tween.elapsed = tween.duration;
-        else tween.elapsed += reducedMotion ? dt * kReducedFadeSpeed : dt;
+        else tween.elapsed += reducedMotion ? dt * Engine::kReducedFadeSpeed : dt;
         const float t = tween.duration > 0 ? std::min(tween.elapsed / tween.duration, 1.0f) : 1.0f;
         // Ease out: quick start, gentle landing, as UI motion reads best.
         tween.apply(1 - (1 - t) * (1 - t));

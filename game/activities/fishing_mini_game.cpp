@@ -43,14 +43,19 @@ void FishingMiniGame::MoveFish(float dt) {
     PlaceOnBar(*fish, fishPosition);
 }
 
-// The velocity is added whole each frame and kept at the limits, so the hook is heavy:
-// a long pull must be worn down before it sinks again.
+// The velocity is added whole each frame, so the hook is heavy: a long pull must be worn
+// down before it sinks again. The ends of the bar stop it, though: a hook resting on an
+// end that kept its speed would stay pinned there, against the pull or out of its weight's
+// reach, until that was worn down, and a player a moment late would swing from end to end
+// through the fish, neither landing nor losing it for minutes.
 void FishingMiniGame::MoveHook(float dt) {
     const float start = hookPosition;
     if (klik && start < 0.8f) hookPullVelocity += hookPullPower * dt;
     if (start > 0.2f) hookPullVelocity -= hookGravityPower * dt;
     const float reach = hookSize / 0.4f;
-    hookPosition = std::clamp(start + hookPullVelocity, reach, 1 - reach);
+    const float free = start + hookPullVelocity;
+    hookPosition = std::clamp(free, reach, 1 - reach);
+    if (hookPosition != free) hookPullVelocity = 0;
     PlaceOnBar(*hook, hookPosition);
 }
 

@@ -60,8 +60,10 @@ void CaveBuilder::Build() {
             arrivedIn->floor = 1;
         }
     };
+    // The ladder out stands high enough on the left wall that on a phone, where the floor
+    // reaches the screen's corner, the bag's tabs, their title and the pages leave it clear.
     PlaceController& exit =
-        locations_.Place("Cave Exit", cave, {-11, -3.2f}, "cave/exit", "Transfer", "Forest", {1, 1.5f});
+        locations_.Place("Cave Exit", cave, {-11, -1.0f}, "cave/exit", "Transfer", "Forest", {1, 1.5f});
     exit.gameObject().transform.localScale = {kPlaceScale, kPlaceScale};
     PlaceController& entrance = locations_.Place("Cave Entrance", *game_.forestContent, {-11, 0.5f}, "cave/mouth",
                                                  "Transfer", "Cave", {2, 1.5f});

@@ -254,11 +254,15 @@ void HudBuilder::BuildInfoPage(engine::GameObject& canvas) {
                                         engine::TextAlign::Left, kInk);
     }
     // The tabs stand one over the other in the bottom-left corner, the page's title above.
+    // The title takes the margins on both sides of the tabs as well: "Information" needs
+    // them to stay readable on a phone, and it keeps out of the notices right of the tabs.
     constexpr float kTab = HudLayout::kSlot;
+    constexpr float kTitleInset = 2;  // from the screen's edge and from the pages
     const float left = HudLayout::kMargin;
     const float infoY = -HudLayout::kMargin, bagY = infoY - kTab - HudLayout::kPad;
-    tabs.tittleText = &kit_.Label("Bag Title", &canvas, {left, bagY - kTab - 4, HudLayout::kTabsWidth, 36}, "Bag", 24,
-                                  engine::TextAlign::Center, kPaper);
+    tabs.tittleText =
+        &kit_.Label("Bag Title", &canvas, {kTitleInset, bagY - kTab - 4, HudLayout::kBagX - 2 * kTitleInset, 36}, "Bag",
+                    24, engine::TextAlign::Center, kPaper);
     tabs.tittleText->shrinkToFit = true;
     tabs.tittleText->shadow = true;
     auto& bagTab = kit_.Button("Bag Tab", &canvas, {left, bagY, HudLayout::kTabsWidth, kTab}, "Bag");
@@ -471,20 +475,23 @@ void HudBuilder::BuildNextDayScreen(engine::GameObject& canvas) {
                        kScreenFade,
                        FadeBetween(screen, 0, 1),
                        {{kScreenFade, [&income] { income.AnimNextDay(); }}},
-                       "Shown"});
+                       "Shown",
+                       true});
     a.AddState(layer, {"Shown", 0, {}, {{0, endTheDay}}, ""});
     a.AddState(layer, {"Closing",
                        kScreenFade,
                        FadeBetween(screen, 1, 0),
                        {{kScreenFade, [&income] { income.resetIncomUI(); }}},
-                       "Hidden"});
+                       "Hidden",
+                       true});
     a.AddTransition(layer, {"Hidden", "Opening", "NextDay", "", true});
     a.AddTransition(layer, {"Shown", "Closing", "NextDayClose", "", true});
 }
 
 // The fade between locations: dark, the change of place at the darkest point, light again.
 // A descent in the cave shares it and lays out the next floor when its wait is over, so
-// the screen holds black until then.
+// the screen holds black until then; under reduced motion the fades are quick and the
+// black holds the longer for it, so the floor still changes in the dark.
 void HudBuilder::BuildFader(engine::GameObject& canvas) {
     auto& black = kit_.Panel("Fader", &canvas, kFullScreen, {0, 0, 0, 1});
     black.alpha = 0;
@@ -495,9 +502,10 @@ void HudBuilder::BuildFader(engine::GameObject& canvas) {
     const int layer = a.AddLayer("Clear");
     faderLayer_ = layer;
     const float darken = std::min(kLocationFade, descentWait_);
-    a.AddState(layer, {"Darken", darken, FadeBetween(black, 0, 1), {{darken, [f = fader_] { f->Fade(); }}}, "Dark"});
+    a.AddState(layer,
+               {"Darken", darken, FadeBetween(black, 0, 1), {{darken, [f = fader_] { f->Fade(); }}}, "Dark", true});
     a.AddState(layer, {"Dark", descentWait_ + kDarkPastDescent - darken, FadeBetween(black, 1, 1), {}, "Lighten"});
-    a.AddState(layer, {"Lighten", kLocationFade, FadeBetween(black, 1, 0), {}, "Clear"});
+    a.AddState(layer, {"Lighten", kLocationFade, FadeBetween(black, 1, 0), {}, "Clear", true});
     a.AddTransition(layer, {"Clear", "Darken", "Fader", "", true});
 }
 

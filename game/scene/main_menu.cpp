@@ -25,7 +25,8 @@ void WireFade(engine::Animator& animator, engine::Panel& blackout, MainMenuScrip
                               kFadeSeconds,
                               [&blackout](float t) { blackout.alpha = t; },
                               {{kFadeSeconds, [&menu] { menu.FadeMenu(); }}},
-                              ""});
+                              "",
+                              true});
     animator.AddTransition(layer, {"Idle", "FadeOut", "", "Fade", true});
 }
 

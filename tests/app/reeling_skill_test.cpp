@@ -4,8 +4,8 @@
 // it draws at, so the reel must ask the same of a player on a 30, 60 or 120 Hz screen. Three
 // players: one strikes and never touches the reel; a tracking bot holds the reel while the
 // fish is above the hook's centre and lets go while it is below; a person plays the same
-// way but sees the game a fifth of a second late. Each plays two hundred casts at 60; the
-// first two fifty more at 30 and at 120. Each test entry fishes a batch
+// way but sees the game a fifth of a second late. Each plays two hundred casts at 60 and
+// fifty more at 30 and at 120. Each test entry fishes a batch
 // of casts in a game of its own (the fish and the hook carry over from trip to trip); the
 // batches of one player make 200 casts in all, and each batch is held to the bounds (so
 // the 200 together are too: the median of the whole lies between the batches' medians).
@@ -93,9 +93,8 @@ TEST_P(ReelingSkillTest, LandsWhatTheDesignAsksOfThePlayer) {
     EXPECT_LE(median, batch.player == Player::HumanLike ? 25.0 : 15.0);
 }
 
-// Four batches of 50 casts per player at 60 Hz: 200 each, and one batch each of the
-// two players who see every frame at once at 30 and 120 Hz, in entries that can run side
-// by side.
+// Four batches of 50 casts per player at 60 Hz: 200 each, and one batch of each player
+// at 30 and at 120 Hz, in entries that can run side by side.
 INSTANTIATE_TEST_SUITE_P(TwoHundredCasts, ReelingSkillTest,
                          ::testing::Values(Batch{Player::NeverReels, 11}, Batch{Player::NeverReels, 12},
                                            Batch{Player::NeverReels, 13}, Batch{Player::NeverReels, 14},
@@ -104,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(TwoHundredCasts, ReelingSkillTest,
                                            Batch{Player::HumanLike, 11}, Batch{Player::HumanLike, 12},
                                            Batch{Player::HumanLike, 13}, Batch{Player::HumanLike, 14},
                                            Batch{Player::NeverReels, 15, 30}, Batch{Player::FollowsTheFish, 15, 30},
-                                           Batch{Player::NeverReels, 16, 120}, Batch{Player::FollowsTheFish, 16, 120}),
+                                           Batch{Player::HumanLike, 15, 30}, Batch{Player::NeverReels, 16, 120},
+                                           Batch{Player::FollowsTheFish, 16, 120}, Batch{Player::HumanLike, 16, 120}),
                          [](const auto& info) {
                              return EntryName(info.param.player) + "Seed" + std::to_string(info.param.seed) + "At" +
                                     std::to_string(info.param.fps) + "Hz";

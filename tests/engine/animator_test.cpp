@@ -70,4 +70,51 @@ TEST_F(AnimatorTest, SceneStepsItWithScaledTimeUnlessUnscaled) {
     EXPECT_EQ(events, 1);
 }
 
+// Under reduced motion a fade and its events run in a third of the time; the hold after
+// it ends when it always does (what the game times from the fade's start still finds it),
+// and the fade after the hold is quick again.
+TEST_F(AnimatorTest, ReducedMotionShortensFadesAndKeepsTheEndOfTheHoldBetweenThem) {
+    const int layer = animator->AddLayer("Clear");
+    float shade = 0;
+    float darkestAt = -1;
+    float elapsed = 0;
+    animator->AddState(layer, {"Darken",
+                               0.3f,
+                               [&shade](float p) { shade = p; },
+                               {{0.3f, [&darkestAt, &elapsed] { darkestAt = elapsed; }}},
+                               "Dark",
+                               true});
+    animator->AddState(layer, {"Dark", 0.3f, [&shade](float) { shade = 1; }, {}, "Lighten"});
+    animator->AddState(layer, {"Lighten", 0.3f, [&shade](float p) { shade = 1 - p; }, {}, "Clear", true});
+    animator->AddTransition(layer, {"Clear", "Darken", "Fade", "", true});
+    constexpr float kStep = 1.0f / 60;
+    const struct {
+        bool reduced;
+        float shadeAfterTwoSteps;
+        float dark, lightens, clear;  // seconds from the trigger
+    } cases[] = {{false, 2 * kStep / 0.3f, 0.3f, 0.6f, 0.9f}, {true, 6 * kStep / 0.3f, 0.1f, 0.6f, 0.7f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reduced ? "reduced motion" : "full motion");
+        elapsed = 0;
+        darkestAt = -1;
+        animator->SetTrigger("Fade");
+        const auto runUntil = [&](const std::string& state) {
+            while (animator->CurrentState(layer) != state && elapsed < 2) {
+                animator->Step(kStep, c.reduced);
+                elapsed += kStep;
+            }
+            return elapsed;
+        };
+        animator->Step(kStep, c.reduced);
+        animator->Step(kStep, c.reduced);
+        elapsed = 2 * kStep;
+        EXPECT_NEAR(shade, c.shadeAfterTwoSteps, 1e-4f);
+        EXPECT_NEAR(runUntil("Dark"), c.dark, kStep);
+        EXPECT_NEAR(darkestAt, c.dark, kStep) << "the fade's end event comes with it";
+        EXPECT_NEAR(runUntil("Lighten"), c.lightens, kStep);
+        EXPECT_NEAR(runUntil("Clear"), c.clear, kStep);
+        EXPECT_EQ(shade, 0.0f);
+    }
+}
+
 }  // namespace

@@ -157,28 +157,35 @@ TEST_F(CaveBlockTest, TheStairsLeadAFloorDownHalfASecondAfterThePress) {
 }
 
 // The next floor is laid out while the screen is black, whatever the frame rate, and the
-// fade clears only afterwards.
+// fade clears only afterwards; under reduced motion the screen turns black in a third
+// of the time and the descent still happens in the dark.
 TEST_F(CaveBlockTest, TheNextFloorAppearsWhileTheScreenIsDark) {
     const engine::Panel& veil =
         *game.scene().FindObjectsOfType<FaderController>(true).front()->GetComponent<engine::Panel>();
-    for (const float frame : {1.0f / 60, 1.0f / 30, 1.0f / 15}) {
-        SCOPED_TRACE("frames of " + std::to_string(frame) + " s");
-        const int floor = cave().floor;
-        Press(UncoverStairs());
-        float darkBefore = 0;
-        float elapsed = 2 * furrow_test::GameFixture::kFrame;  // the press and the release
-        while (cave().floor == floor && elapsed < 2) {
-            darkBefore = veil.alpha;
-            game.engine().RunFrame(frame);
-            elapsed += frame;
+    for (const bool reduced : {false, true})
+        for (const float frame : {1.0f / 60, 1.0f / 30, 1.0f / 15}) {
+            SCOPED_TRACE((reduced ? "reduced motion, frames of " : "frames of ") + std::to_string(frame) + " s");
+            game.engine().reducedMotion = reduced;
+            const int floor = cave().floor;
+            Press(UncoverStairs());
+            float darkBefore = 0;
+            float elapsed = 2 * furrow_test::GameFixture::kFrame;  // the press and the release
+            float blackAt = -1;
+            while (cave().floor == floor && elapsed < 2) {
+                darkBefore = veil.alpha;
+                game.engine().RunFrame(frame);
+                elapsed += frame;
+                if (blackAt < 0 && veil.alpha == 1) blackAt = elapsed;
+            }
+            ASSERT_EQ(cave().floor, floor + 1);
+            EXPECT_GE(elapsed, 0.5f - 1e-4f) << "the descent still waits half a second";
+            EXPECT_NEAR(blackAt, reduced ? 0.1f : 0.3f, frame + furrow_test::GameFixture::kFrame)
+                << "how long the screen takes to turn black";
+            EXPECT_EQ(darkBefore, 1.0f) << "black before the floor changes";
+            EXPECT_EQ(veil.alpha, 1.0f) << "black on the frame it changes";
+            game.RunSeconds(1);
+            EXPECT_EQ(veil.alpha, 0.0f) << "and clear again afterwards";
         }
-        ASSERT_EQ(cave().floor, floor + 1);
-        EXPECT_GE(elapsed, 0.5f - 1e-4f) << "the descent still waits half a second";
-        EXPECT_EQ(darkBefore, 1.0f) << "black before the floor changes";
-        EXPECT_EQ(veil.alpha, 1.0f) << "black on the frame it changes";
-        game.RunSeconds(1);
-        EXPECT_EQ(veil.alpha, 0.0f) << "and clear again afterwards";
-    }
 }
 
 TEST_F(CaveBlockTest, TheStairsLeadDownWhateverIsInHand) {

@@ -112,7 +112,7 @@ TEST_F(FishingMiniGameTest, AHookReeledUpKeepsRisingAfterTheReelIsReleased) {
     run.RunSeconds(0.5f);
     EXPECT_GT(reel->hookPosition, released + 0.05f);
     run.RunSeconds(2);
-    EXPECT_LT(reel->hookPullVelocity, 0);
+    EXPECT_LT(reel->hookPosition, released) << "the pull worn down, it sank again";
 }
 
 // As the content tunes it, the hook answers the reel: let go halfway up, it stops within a
@@ -151,6 +151,36 @@ TEST_F(FishingMiniGameTest, WithTheContentsTuningTheHookStopsSoonAfterTheReelIsL
         EXPECT_LE(seconds, 1.0f);
         ASSERT_TRUE(Fishing());
     }
+}
+
+// The ends of the bar stop the hook: it rests there rather than pressing on, so it leaves
+// an end on the first frame the pull or its weight turns it, even at the content's bottom,
+// where its weight no longer acts and only the pull could wear a kept velocity down.
+TEST_F(FishingMiniGameTest, TheHookStopsAtAnEndOfTheBarAndLeavesItOnceTurned) {
+    UseContentTuning();
+    StartReeling();
+    const float bottom = reel->hookSize / 0.4f;
+    const struct {
+        const char* end;
+        bool reeling;  // on the way to the end
+        float at;
+    } cases[] = {{"top", true, 1 - bottom}, {"bottom", false, bottom}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.end);
+        Park(0.99f, 0.5f);  // out of the hook's reach, so the trip goes on
+        reel->klik = c.reeling;
+        for (int frame = 0; reel->hookPosition != c.at && frame < 600; ++frame) {
+            reel->hookProgress = 0.9f;
+            run.RunFrame();
+        }
+        ASSERT_EQ(reel->hookPosition, c.at);
+        EXPECT_EQ(reel->hookPullVelocity, 0);
+        reel->klik = !c.reeling;
+        run.RunFrame();
+        EXPECT_NE(reel->hookPosition, c.at) << "turned, it leaves the end at once";
+        ASSERT_TRUE(Fishing());
+    }
+    reel->klik = false;
 }
 
 TEST_F(FishingMiniGameTest, TheCatchIsOneOfTheFirstThreeFishEachAsLikely) {

@@ -12,6 +12,7 @@
 #include "engine/engine.hpp"
 #include "engine/scene.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/panel.hpp"
 #include "engine/ui/ui_element.hpp"
 #include "game/items/shipping_box_data.hpp"
 #include "game/shop/income_counter_controller.hpp"
@@ -92,6 +93,34 @@ TEST(NextDayScreenTest, HoldsThePaidSumsUntilATapAfterTwoSeconds) {
     EXPECT_FALSE(fixture.scene().paused());
     fixture.RunSeconds(2.5f);
     EXPECT_EQ(game.timeMinut, 10) << "the new day runs once the screen is closed";
+}
+
+// Under reduced motion the night screen fades in and out in a third of the time, and
+// the night runs as ever: it pays, saves and waits for the tap.
+TEST(NextDayScreenTest, ReducedMotionFadesQuicklyAndTheNightRunsAsEver) {
+    GameFixture fixture;
+    fixture.Tap("Tutorial Close");
+    fixture.engine().reducedMotion = true;
+    auto& game = fixture.game();
+    game.shippingBoxData->cropSum = 140;
+    game.money = 0;
+    const engine::Panel& screen =
+        *fixture.scene().FindObjectOfType<furrow::NextDayScreen>()->GetComponent<engine::Panel>();
+    game.uIAnimator->SetTrigger("NextDay");
+    fixture.RunSeconds(0.2f);  // two fifths of the fade at full motion
+    EXPECT_EQ(screen.alpha, 1.0f);
+    EXPECT_EQ(ScreenState(fixture), "Shown");
+    for (int frame = 0; game.date == 1 && frame < 600; ++frame) fixture.RunFrame();
+    EXPECT_EQ(game.money, 140) << "paid when the count-up ended";
+    EXPECT_TRUE(Has(fixture.output().Log(), "Save Success!!"));
+    fixture.RunSeconds(10);
+    EXPECT_EQ(ScreenState(fixture), "Shown") << "waits for the tap";
+
+    fixture.Tap("Next Day Continue");
+    fixture.RunSeconds(0.25f);
+    EXPECT_EQ(ScreenState(fixture), "Hidden");
+    EXPECT_EQ(screen.alpha, 0.0f);
+    EXPECT_FALSE(fixture.scene().paused());
 }
 
 // The HUD's pause and ad buttons sit under the night screen, which covers them.

@@ -23,6 +23,7 @@
 #include "game/ui/hud_layout.hpp"
 #include "game/ui/statistics_page.hpp"
 #include "tests/support/game_fixture.hpp"
+#include "tests/support/hud_cover.hpp"
 
 namespace {
 
@@ -85,6 +86,18 @@ const std::vector<Opened>& Situations() {
              f.RunFrames(2);
              ASSERT_TRUE(f.scene().paused());
          }},
+        {"the information tab, in the cave",
+         [](GameFixture& f) {
+             f.Tap("Lane To Forest");
+             f.RunSeconds(1.5f);
+             f.Tap("Cave Entrance");
+             f.RunSeconds(1.5f);
+             f.Tap("Info Tab");
+             f.RunSeconds(0.5f);
+             ASSERT_EQ(f.game().uIController->infoCanvas->alpha, 1.0f);
+             // The page, the tabs and their title leave the way out and the rocks clear.
+             EXPECT_EQ(furrow_test::TappablesUnderTheHud(f.scene()), std::vector<std::string>{});
+         }},
         {"an achievement's banner",
          [](GameFixture& f) {
              f.game().OnGathered.Invoke(*f.app().content().catalogue.FindItem("Turnip"));
@@ -127,12 +140,15 @@ bool Within(const engine::GameObject* inner, const engine::GameObject* outer) {
 }
 
 // A panel that shows on its own over a canvas or a backdrop (the clock's, the bag's, a
-// shop's): no button may lie under it, nor it under another.
+// shop's), or a text standing there without one (the bag's title over the tabs): no
+// button may lie under it, nor it under another.
 bool IsSurface(const engine::GameObject& object) {
     const auto* panel = dynamic_cast<const engine::Panel*>(object.ui());
+    const auto* label = dynamic_cast<const engine::Label*>(object.ui());
     const engine::GameObject* parent = object.transform.parent;
-    return panel && !panel->fillParent && (panel->sprite || panel->color.a > 0) && parent && parent->ui() &&
-           parent->ui()->fillParent;
+    const bool shows =
+        (panel && !panel->fillParent && (panel->sprite || panel->color.a > 0)) || (label && !label->text.empty());
+    return shows && parent && parent->ui() && parent->ui()->fillParent;
 }
 
 // The widgets a finger can reach now, and the panels they stand on, in drawing order; a
@@ -236,16 +252,17 @@ TEST(HudLayoutTest, OnAPhoneEveryTargetTakesAFingertipAndEveryTextCanBeRead) {
                     small.push_back(w.name + " " + Describe(css));
             }
             const float uiScale = scene.screen().uiScale;
-            for (const engine::Label* label : scene.FindObjectsOfType<engine::Label>()) {
-                if (label->text.empty() || scene.EffectiveAlpha(*label) <= 0.001f) continue;
-                const engine::Rect box = scene.ScreenRectOf(*label);
-                const int size =
-                    label->LayOut(measure, label->text, {box.w, box.h}, uiScale * f.engine().textScale, uiScale)
-                        .pixelSize;
-                const float css = static_cast<float>(size) * scene.screen().cssPerLogical;
-                if (css < kSmallestText - kRounding)
-                    small.push_back(label->gameObject().name + " type of " + std::to_string(css) + " px");
-            }
+            for (const float textScale : {1.0f, 1.25f, 1.5f})  // the player's text sizes
+                for (const engine::Label* label : scene.FindObjectsOfType<engine::Label>()) {
+                    if (label->text.empty() || scene.EffectiveAlpha(*label) <= 0.001f) continue;
+                    const engine::Rect box = scene.ScreenRectOf(*label);
+                    const int size =
+                        label->LayOut(measure, label->text, {box.w, box.h}, uiScale * textScale, uiScale).pixelSize;
+                    const float css = static_cast<float>(size) * scene.screen().cssPerLogical;
+                    if (css < kSmallestText - kRounding)
+                        small.push_back(label->gameObject().name + " type of " + std::to_string(css) + " px at " +
+                                        std::to_string(textScale));
+                }
             EXPECT_EQ(small, std::vector<std::string>{});
         }
     }
@@ -253,7 +270,7 @@ TEST(HudLayoutTest, OnAPhoneEveryTargetTakesAFingertipAndEveryTextCanBeRead) {
 
 // The information tab's page, with the button to the farm's record at its right end,
 // fits every shape beside the tabs, and the button takes a fingertip on a phone. (The
-// page's title over the tabs, "Information", is left to the tabs' own checks.)
+// page's title over the tabs, "Information", is measured with the other situations'.)
 TEST(HudLayoutTest, TheInformationTabAndItsRecordButtonFitEveryShape) {
     const ScreenCase screens[] = {{"4:3 window", {800, 600, 1}},
                                   {"16:9 phone", {667, 375, 2}},
