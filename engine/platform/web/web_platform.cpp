@@ -238,12 +238,17 @@ void WebPlatform::ReportStartFailure(const std::string& reason) {
 
 // The page may watch frames (the loading screen, benchmarks) through Module.onFurrowFrame;
 // an animation frame the pacer skips is no frame of the game's. While the page holds the
-// game behind a cover (the phone held upright, another tab playing), no frame runs and
-// its clock stands still, as in a hidden tab.
+// game behind a cover (the phone held upright, another tab playing), no frame runs, its
+// clock stands still and its sound is silent, as in a hidden tab.
 void WebPlatform::RunOneFrame(void* self) {
     WebPlatform& platform = *static_cast<WebPlatform*>(self);
     const double start = platform.Seconds();
-    if (EM_ASM_INT({ return Module.furrowHeld ? 1 : 0; })) {
+    const bool held = EM_ASM_INT({ return Module.furrowHeld ? 1 : 0; }) != 0;
+    if (held != platform.held_) {
+        platform.held_ = held;
+        platform.audio_->FollowPage();
+    }
+    if (held) {
         platform.lastFrame_ = start;
         return;
     }

@@ -95,6 +95,7 @@ private:
     std::function<void(float)> frame_;
     FramePacer* pacer_ = nullptr;
     double lastFrame_ = 0;
+    bool held_ = false;  // behind one of the page's covers, as of the last animation frame
     PageRequests requests_;
     std::string takeSaveAnswer_;
 };
