@@ -3,7 +3,7 @@
 // loads, with the HTTP cache and the service worker bypassed, as a first visit); and
 // the time spent inside the game's frame callback in "MainGame" (median and 95th
 // percentile over 600 frames run with the display's frame cap lifted).
-// Prints one line of JSON.   Usage: node bench/web_bench.mjs DIST_DIR
+// Prints one line of JSON, each load's first frame among it.   Usage: node bench/web_bench.mjs DIST_DIR
 import { mkdtemp, rm } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
@@ -59,6 +59,7 @@ try {
     faults.check();
     console.log(JSON.stringify({
         firstFrameFast4gMs: Math.min(...firstFrames),
+        firstFramesFast4gMs: firstFrames.map(Math.round),
         callbackMedianMs: quantile(spent, 0.5),
         callbackP95Ms: quantile(spent, 0.95),
         frames,

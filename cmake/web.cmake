@@ -3,7 +3,9 @@
 # icons and service worker, and a .gz and a .br copy of each, for any static file
 # server. Included from the top-level CMakeLists.txt when the toolchain is
 # Emscripten, before the libraries it shares with the desktop; furrow_add_web_page adds
-# what only the page has once they are there.
+# what only the page has once they are there. The web preset compiles for size and
+# optimises across the whole program at the link (-Os -flto): a tenth less WebAssembly
+# for a phone to download before the first frame.
 
 set(FURROW_FONT_FILE "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH
     "The label font packaged with the page (Debian's fonts-dejavu-core)")
@@ -24,6 +26,11 @@ if(NOT EXISTS "${FURROW_FONT_FILE}")
     message(FATAL_ERROR "${FURROW_FONT_FILE} is missing; scripts/install-deps.sh installs fonts-dejavu-core")
 endif()
 find_program(FURROW_NODE node REQUIRED)
+# Debian's node packages, terser among them, where Emscripten finds its own (acorn) too.
+set(FURROW_NODE_PATH "/usr/share/nodejs")
+if(NOT EXISTS "${FURROW_NODE_PATH}/terser")
+    message(FATAL_ERROR "${FURROW_NODE_PATH}/terser is missing; scripts/install-deps.sh installs node-terser")
+endif()
 find_program(FURROW_PYFTSUBSET pyftsubset)
 if(NOT FURROW_PYFTSUBSET)
     message(FATAL_ERROR "pyftsubset is missing; scripts/install-deps.sh installs fonttools")
@@ -61,9 +68,16 @@ function(furrow_add_web_page)
         "SHELL:--pre-js ${FURROW_WEB_FILES}"
         "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@${FURROW_ASSET_DIR}"
         "SHELL:--preload-file ${FURROW_WEB_FONT}@${FURROW_ASSET_DIR}/fonts/DejaVuSans.ttf")
-    # A change of an asset, the font or the page's own script relinks the page.
+    # Emscripten keeps the JavaScript's names without the Closure compiler: terser shortens them.
+    set(FURROW_MINIFY "${PROJECT_SOURCE_DIR}/scripts/web_minify.mjs")
+    add_custom_command(TARGET furrow POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${FURROW_NODE_PATH}
+                ${FURROW_NODE} "${FURROW_MINIFY}" "${FURROW_DIST_DIR}/furrow.js"
+        COMMENT "Minifying ${FURROW_DIST_DIR}/furrow.js")
+    # A change of an asset, the font, the page's own script or its minifier relinks the page.
     file(GLOB_RECURSE FURROW_ASSET_FILES CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/*")
-    set_property(TARGET furrow APPEND PROPERTY LINK_DEPENDS ${FURROW_ASSET_FILES} ${FURROW_WEB_FILES} ${FURROW_WEB_FONT})
+    set_property(TARGET furrow APPEND PROPERTY LINK_DEPENDS
+                 ${FURROW_ASSET_FILES} ${FURROW_WEB_FILES} ${FURROW_WEB_FONT} ${FURROW_MINIFY})
 
     # The font subset: any text of the assets or the code may add characters to it.
     file(GLOB_RECURSE FURROW_TEXT_SOURCES CONFIGURE_DEPENDS

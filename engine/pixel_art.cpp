@@ -3,13 +3,13 @@
 #include <cctype>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/assets.hpp"
 #include "engine/platform/file_system.hpp"
 #include "engine/platform/renderer.hpp"
+#include "engine/platform/text_layout.hpp"
 #include "engine/words.hpp"
 
 namespace engine {
@@ -54,10 +54,10 @@ public:
     Parser(const std::string& fileName, const PixelPalettes& known, const Assets& assets)
         : fileName_(fileName), known_(known), assets_(assets) {}
 
+    // Lines are split by hand: a string stream would bring the C++ locale library into
+    // the browser's download, a tenth of the program.
     void Parse(const std::string& text) {
-        std::istringstream in(text);
-        std::string raw;
-        while (std::getline(in, raw)) {
+        for (const std::string& raw : SplitLines(text)) {
             ++line_;
             const std::string trimmed = Trim(raw);
             if (trimmed.empty() || trimmed[0] == '#') continue;
@@ -214,9 +214,8 @@ void LoadPixelArtFolder(FileSystem& files, const std::string& indexFile, Rendere
     if (!index) throw std::runtime_error("cannot read the sprite index \"" + indexFile + "\"");
     const std::string folder = FolderOf(indexFile);
     PixelPalettes palettes;
-    std::istringstream in(*index);
     int line = 0;
-    for (std::string raw; std::getline(in, raw);) {
+    for (const std::string& raw : SplitLines(*index)) {
         ++line;
         const std::string entry = WithoutTrailingComment(Trim(raw));
         if (entry.empty() || entry[0] == '#') continue;

@@ -383,6 +383,7 @@ browser_build() {
     printf '  %-24s %s gzip -9 (%s as the brotli copies)\n' "download, all of dist:" \
         "$(awk -v b="$bytes" 'BEGIN { printf "%.0f KB", b / 1000 }')" "$(awk -v b="$brotli" 'BEGIN { printf "%.0f KB", b / 1000 }')"
     printf '  %-24s %s\n' "first frame, Fast 4G:" "$(awk -v v="$first" 'BEGIN { printf "%.0f ms", v }') (title, from navigation start, fastest of 5 loads, cache off)"
+    printf '  %-24s %s ms\n' "each load:" "$(sed -n 's/.*"firstFramesFast4gMs":\[\([^]]*\)\].*/\1/p' "$work/web.json" | sed 's/,/, /g')"
     printf '  %-24s median %s, p95 %s (600 frames of "MainGame")\n' "frame callback:" \
         "$(awk -v v="$median" 'BEGIN { printf "%.2f ms", v }')" "$(awk -v v="$p95" 'BEGIN { printf "%.2f ms", v }')"
     printf '  %-24s median %s, p95 %s (SDL renderer "%s", present included)\n' "desktop frame:" \

@@ -15,6 +15,7 @@ packages=(
     mono-mcs mono-runtime                                   # save-file interop tests
     xvfb                                                    # a real display server for screenshots
     emscripten libstb-dev                                   # the browser build and its font rasterizer
+    node-terser                                             # the browser build's JavaScript minifier
     chromium                                                # the browser test, headless
     fonttools                                               # the browser build's font subset (pyftsubset)
     firefox-esr webkit2gtk-driver pulseaudio                # the browser test in Firefox and WebKit, sound to a null sink

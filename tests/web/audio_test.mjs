@@ -1,7 +1,7 @@
 // Sound in chromium, on a page from localhost through the audio worklet, and on a page
 // from a plain http address of another name (no secure origin, so no worklets) through
-// the script processor; both start playing on the first tap and keep the farm across
-// a reload. The localhost page shows no console warning at all; the other may show
+// the script processor; both start playing on the first tap, keep the farm across
+// a reload, and stand still while the phone is held upright behind the turn cover. The localhost page shows no console warning at all; the other may show
 // only chromium's notice that the script processor is deprecated.
 //   Usage: node tests/web/audio_test.mjs DIST_DIR FURROW (the native game, which says where the widgets are)
 import assert from 'node:assert/strict';
@@ -12,7 +12,7 @@ import puppeteer from 'puppeteer-core';
 
 import { serveFolder } from '../../scripts/web_server.mjs';
 import { playCoreFlow, puppeteerDriver } from './core_flow.mjs';
-import { launchChromium, PhoneLandscape, watchForFaults } from './page_driver.mjs';
+import { expectSound, launchChromium, PhoneLandscape, sleep, upright, watchForFaults } from './page_driver.mjs';
 
 const [dist, furrow] = process.argv.slice(2);
 const server = await serveFolder(dist);
@@ -59,6 +59,12 @@ async function playIn(url, args, node, allowedWarning) {
             return peak;
         });
         assert.ok(loudest > 0, `${url} plays sound, not silence`);
+        await page.emulate(upright());
+        await sleep(300);
+        await expectSound(page, false, `${url} behind the turn cover`);
+        await page.emulate(PhoneLandscape);
+        await sleep(300);
+        await expectSound(page, true, `${url} with the phone turned back`);
         faults.list.splice(0, faults.list.length, ...faults.list.filter((fault) => !allowedWarning?.test(fault)));
         faults.check();
     } finally {

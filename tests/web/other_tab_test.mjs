@@ -1,14 +1,14 @@
 // One tab plays at a time: a second tab of the same browser waits behind "Furrow is open
 // in another tab" without reading or writing the store; "Play here" has the first tab
-// save, stop writing and show the same cover, and the second then plays the farm as the
-// first left it. The same holds where a page has no Web Locks (plain http on a LAN):
+// save, stop writing, fall silent and show the same cover, and the second then plays the
+// farm as the first left it. The same holds where a page has no Web Locks (plain http on a LAN):
 // a heartbeat and a BroadcastChannel carry the rule there.
 // Usage: node tests/web/other_tab_test.mjs DIST_DIR FURROW SAVE_TOOL [SCREENSHOT_DIR]
 import assert from 'node:assert/strict';
 import { writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 
-import { enterFarm, folderSave, openGame, PhoneLandscape, phonePoints, runBrowserTest, sleep, storedSave, till, tilledPlots, waitForFirstFrame, waitForStored, watchForFaults } from './page_driver.mjs';
+import { enterFarm, expectSound, folderSave, openGame, PhoneLandscape, phonePoints, runBrowserTest, sleep, storedSave, till, tilledPlots, waitForFirstFrame, waitForStored, watchForFaults } from './page_driver.mjs';
 
 const [dist, furrow, saveTool, shots] = process.argv.slice(2);
 if (!saveTool) {
@@ -24,6 +24,7 @@ async function playInTurn(context, url, label) {
     await enterFarm(first.page, at);
     await till(first.page, at, at.plots.slice(0, 2));
     await waitForStored(first.page);
+    await expectSound(first.page, true, `${label}: the first tab plays its sound`);
 
     // The second tab waits: no game, no read of the store, no write.
     const second = await context.newPage();
@@ -51,8 +52,12 @@ async function playInTurn(context, url, label) {
     await waitForFirstFrame(second, secondFaults);
     assert.equal(await tilledPlots(saveTool, await folderSave(second)), 3, `${label}: the second tab plays the first one's farm`);
 
-    // The first tab writes nothing more, whatever it is asked.
+    // The first tab writes nothing more, whatever it is asked, and plays no sound, even
+    // when its cover is touched.
     await first.page.bringToFront();
+    await expectSound(first.page, false, `${label}: the first tab behind its cover`);
+    await first.page.touchscreen.tap(60, 60);
+    await expectSound(first.page, false, `${label}: the first tab behind its cover, touched`);
     const storedBefore = await first.page.evaluate(() => Module.furrowPersisted);
     await first.page.evaluate(() => Module.furrowSaveNow());
     await sleep(800);

@@ -10,6 +10,11 @@ export const PhoneLandscape = {
     userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36',
 };
 
+// The same phone, or another screen of `width` x `height`, held upright.
+export function upright(width = 390, height = 844) {
+    return { ...PhoneLandscape, viewport: { ...PhoneLandscape.viewport, width, height, isLandscape: false } };
+}
+
 // WebGL 2 through SwiftShader works without a GPU. `extraArgs` may lift the frame cap.
 export function launchChromium(puppeteer, profile, extraArgs = []) {
     return puppeteer.launch({
@@ -151,6 +156,19 @@ export function phonePoints(furrow, viewport = PhoneLandscape.viewport) {
         fullScreen: centreIn(paused, 'Full Screen'),
         notice: { x: viewport.width / 2 - (stripWidth / 2 - 10) * perUnit, y: hand.y - (2 * 8 + 21) * perUnit },
     };
+}
+
+// Asserts that the game's sound plays (its audio context runs and the output asks the
+// mixer for frames) or, `playing` false, that it is silent and stopped.
+export async function expectSound(page, playing, why) {
+    const sound = await page.evaluate(async () => {
+        const audio = Module.furrowAudio;
+        const before = audio.frames;
+        await new Promise((done) => setTimeout(done, 600));
+        return { state: audio.context.state, pulled: audio.frames - before };
+    });
+    const fine = playing ? sound.state === 'running' && sound.pulled > 0 : sound.state === 'suspended' && sound.pulled === 0;
+    if (!fine) throw new Error(`${why}: the audio context is ${sound.state} and asked for ${sound.pulled} frames in 0.6 s`);
 }
 
 export function sleep(ms) { return new Promise((done) => setTimeout(done, ms)); }

@@ -20,7 +20,8 @@ constexpr int kQueuedBlocks = 4;
 // thread. An audio worklet plays them from a small queue, asking for one block each
 // time it has played one; where the page has no worklets (a page not served from a
 // secure origin), a script processor asks for all four at once. Without Web Audio the
-// game plays on in silence.
+// game plays on in silence. A suspended context asks for nothing, so the music waits
+// where it was while the page is hidden or the game is held behind one of its covers.
 EM_JS(void, furrow_audio_open, (void* output, int rate, int frames, int blocks), {
     var Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) {
@@ -82,20 +83,31 @@ EM_JS(void, furrow_audio_open, (void* output, int rate, int frames, int blocks),
         };
         play(node);
     }
-    var touched = false;
+    // Browsers let sound play once the player has touched the page: from the first touch,
+    // click or key, or at once where one came before the sound opened (the context then
+    // runs by itself). A touch of a cover plays nothing.
+    var allowed = context.state === 'running';
+    context.addEventListener('statechange', function() {
+        if (context.state === 'running') allowed = true;
+    });
+    audio.update = function() {
+        if (document.hidden || Module.furrowHeld) context.suspend();
+        else if (allowed) context.resume();
+    };
     audio.resume = function() {
-        touched = true;
-        if (!document.hidden) context.resume();
+        allowed = true;
+        audio.update();
     };
     ['pointerdown', 'touchend', 'mousedown', 'keydown'].forEach(function(kind) {
         window.addEventListener(kind, audio.resume, true);
     });
-    audio.visibility = function() {
-        if (document.hidden) context.suspend();
-        else if (touched) context.resume();
-    };
-    document.addEventListener('visibilitychange', audio.visibility);
+    document.addEventListener('visibilitychange', audio.update);
+    audio.update();
     Module.furrowAudio = audio;
+});
+
+EM_JS(void, furrow_audio_follow_page, (), {
+    if (Module.furrowAudio) Module.furrowAudio.update();
 });
 
 EM_JS(void, furrow_audio_close, (), {
@@ -104,7 +116,7 @@ EM_JS(void, furrow_audio_close, (), {
     ['pointerdown', 'touchend', 'mousedown', 'keydown'].forEach(function(kind) {
         window.removeEventListener(kind, audio.resume, true);
     });
-    document.removeEventListener('visibilitychange', audio.visibility);
+    document.removeEventListener('visibilitychange', audio.update);
     if (audio.node) audio.node.disconnect();
     audio.context.close();
     Module.furrowAudio = null;
@@ -128,6 +140,10 @@ void WebAudioOutput::Stop() {
     if (!mixer_) return;
     furrow_audio_close();
     mixer_ = nullptr;
+}
+
+void WebAudioOutput::FollowPage() {
+    if (mixer_) furrow_audio_follow_page();
 }
 
 const float* WebAudioOutput::Pull(int frames) {

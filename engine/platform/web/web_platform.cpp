@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/input.hpp"
 #include "engine/platform/web/web_audio_output.hpp"
@@ -195,9 +196,17 @@ bool WebPlatform::PollInput(Input& input) {
 
 Renderer* WebPlatform::renderer() { return renderer_.get(); }
 
-void WebPlatform::StartAudio(Mixer& mixer) { audio_->Start(mixer); }
+// The sound opens once the first frame is drawn: opening an audio context takes a cold
+// browser tens of milliseconds, and nothing plays before the player's first touch anyway.
+void WebPlatform::StartAudio(Mixer& mixer) {
+    if (drewAFrame_) audio_->Start(mixer);
+    else mixerAfterFirstFrame_ = &mixer;
+}
 
-void WebPlatform::StopAudio() { audio_->Stop(); }
+void WebPlatform::StopAudio() {
+    mixerAfterFirstFrame_ = nullptr;
+    audio_->Stop();
+}
 
 FileSystem& WebPlatform::files() { return *files_; }
 
@@ -238,12 +247,17 @@ void WebPlatform::ReportStartFailure(const std::string& reason) {
 
 // The page may watch frames (the loading screen, benchmarks) through Module.onFurrowFrame;
 // an animation frame the pacer skips is no frame of the game's. While the page holds the
-// game behind a cover (the phone held upright, another tab playing), no frame runs and
-// its clock stands still, as in a hidden tab.
+// game behind a cover (the phone held upright, another tab playing), no frame runs, its
+// clock stands still and its sound is silent, as in a hidden tab.
 void WebPlatform::RunOneFrame(void* self) {
     WebPlatform& platform = *static_cast<WebPlatform*>(self);
     const double start = platform.Seconds();
-    if (EM_ASM_INT({ return Module.furrowHeld ? 1 : 0; })) {
+    const bool held = EM_ASM_INT({ return Module.furrowHeld ? 1 : 0; }) != 0;
+    if (held != platform.held_) {
+        platform.held_ = held;
+        platform.audio_->FollowPage();
+    }
+    if (held) {
         platform.lastFrame_ = start;
         return;
     }
@@ -252,6 +266,12 @@ void WebPlatform::RunOneFrame(void* self) {
     platform.frame_(static_cast<float>(start - platform.lastFrame_));
     platform.lastFrame_ = start;
     EM_ASM({ if (Module.onFurrowFrame) Module.onFurrowFrame($0, $1); }, start * 1000.0, platform.Seconds() * 1000.0);
+    if (!platform.drewAFrame_) platform.FirstFrameDrawn();
+}
+
+void WebPlatform::FirstFrameDrawn() {
+    drewAFrame_ = true;
+    if (mixerAfterFirstFrame_) audio_->Start(*std::exchange(mixerAfterFirstFrame_, nullptr));
 }
 
 }  // namespace engine

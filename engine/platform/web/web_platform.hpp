@@ -82,6 +82,7 @@ public:
 
 private:
     static void RunOneFrame(void* self);
+    void FirstFrameDrawn();
     void ListenToPage();
 
     std::unique_ptr<WebFileSystem> files_;
@@ -95,6 +96,9 @@ private:
     std::function<void(float)> frame_;
     FramePacer* pacer_ = nullptr;
     double lastFrame_ = 0;
+    bool held_ = false;  // behind one of the page's covers, as of the last animation frame
+    bool drewAFrame_ = false;
+    Mixer* mixerAfterFirstFrame_ = nullptr;  // the sound to open once the first frame is drawn
     PageRequests requests_;
     std::string takeSaveAnswer_;
 };

@@ -80,6 +80,9 @@ WebRenderer::WebRenderer(const Options& options)
     attributes.antialias = false;  // drawn pixel-exact, so nothing to smooth
     attributes.depth = false;
     attributes.stencil = false;
+    // The drawing needs WebGL 2's core alone; turning on every extension the browser has
+    // costs a start on a cold browser up to a fifth of a second.
+    attributes.enableExtensionsByDefault = false;
     context_ = emscripten_webgl_create_context(canvas_.c_str(), &attributes);
     if (context_ <= 0) throw std::runtime_error("this browser has no WebGL 2");
     emscripten_webgl_make_context_current(context_);
