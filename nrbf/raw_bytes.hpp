@@ -63,9 +63,9 @@ inline bool SameBytes(std::string_view a, std::string_view b) {
         return LoadLittle<std::uint32_t>(p) == LoadLittle<std::uint32_t>(q) &&
                LoadLittle<std::uint32_t>(p + size - 4) == LoadLittle<std::uint32_t>(q + size - 4);
     }
-    for (std::size_t i = 0; i < size; ++i)
-        if (p[i] != q[i]) return false;
-    return true;
+    // "Wet", "Dry": the first two bytes and the last, which may overlap.
+    if (size >= 2) return LoadLittle<std::uint16_t>(p) == LoadLittle<std::uint16_t>(q) && p[size - 1] == q[size - 1];
+    return size == 0 || p[0] == q[0];
 }
 
 // Copies a run of `size` bytes, a short one in a few word moves instead of a library call.

@@ -104,8 +104,9 @@ void StreamWriter::NewOrKnownString(std::string_view text, const Place& where) {
     // One probe finds the string or claims its slot under the id it is about to get.
     const auto [known, added] = stringIds_.Insert(text, static_cast<std::uint32_t>(lastId_) + 1);
     const auto id = static_cast<std::int32_t>(known);
-    lastString_ = text;
-    lastStringId_ = id;
+    Recent& recent = recent_[RecentSlot(text)];
+    recent.text = text;
+    recent.id = id;
     if (!added) {
         Reference(id);
         return;

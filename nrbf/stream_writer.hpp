@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -53,11 +54,13 @@ public:
     void ClassMetadata(std::string_view name, std::span<const MemberType> members);
     void ClassWithId(std::int32_t id, std::int32_t metadataId);
     // A string value: its record the first time, a reference to that record after.
-    // A save repeats most the string it has just written ("Kosong" down a box), which
-    // is known without a look-up.
+    // A save repeats a few strings over and over ("Kosong" down a box, "Wet", "Dry" and
+    // "Flat" across the plots), which a small cache by length and first letter knows
+    // without hashing the text.
     void String(std::string_view text, const Place& where) {
-        if (lastStringId_ != 0 && SameBytes(text, lastString_)) {
-            Reference(lastStringId_);
+        const Recent& recent = recent_[RecentSlot(text)];
+        if (recent.id != 0 && SameBytes(text, recent.text)) {
+            Reference(recent.id);
         } else {
             NewOrKnownString(text, where);
         }
@@ -130,8 +133,17 @@ private:
     std::int32_t lastId_ = 0;
     std::int32_t lastLookedUp_ = 0;  // id of the object most recently written or referred to
     ProbeTable<std::string_view, 128> stringIds_;
-    std::string_view lastString_;  // the text String wrote last, under lastStringId_ (0: none yet)
-    std::int32_t lastStringId_ = 0;
+    // Strings written or referred to lately, by RecentSlot; an id of 0 marks a free slot.
+    struct Recent {
+        std::string_view text;
+        std::int32_t id = 0;
+    };
+    static constexpr std::size_t kRecentSlots = 16;
+    static std::size_t RecentSlot(std::string_view text) {
+        const std::size_t first = text.empty() ? 0 : static_cast<std::uint8_t>(text[0]);
+        return (text.size() * 5 + first) % kRecentSlots;
+    }
+    std::array<Recent, kRecentSlots> recent_{};
     ProbeTable<std::string_view, 4> libraryIds_;
 };
 

@@ -124,6 +124,14 @@ TEST(NrbfRecordWriter, WritesTheEncodersBytesForEveryShape) {
         {"null runs of every length class", ClassInstance{"S", "", {Member::OfStringArray("runs", runs)}}, "L"},
         {"a system class", ClassInstance{"S", "", {Member::OfInt32("x", 1), Member::OfString("y", "y")}}, ""},
         {"many strings", ClassInstance{"S", "", {Member::OfStringArray("many", many)}}, "L"},
+        // Texts of one length and first letter, and a longer one of the same slot of the
+        // writer's recent strings, in turn: each reference must still name its own text.
+        {"strings that share a recent slot",
+         ClassInstance{"S",
+                       "",
+                       {Member::OfStringArray("soil", {"Wet", "Wax", "Wet", "Abc", "Abcdefghijklmnopqrs", "Wax", "Abc",
+                                                       "Abcdefghijklmnopqrs", "Wet"})}},
+         "L"},
     };
     for (const Shape& shape : shapes) {
         SCOPED_TRACE(shape.name);
