@@ -4,14 +4,15 @@
 // process of it, from /proc: the page, its compositor and the GPU process, which draws in
 // software here), and the frames the game drew; at 60 and at 30 by turns, switched on the
 // pause screen, the median of five runs of each. Prints one line of JSON.
-// Usage: node bench/web_frame_rate.mjs DIST_DIR
+// Usage: node bench/web_frame_rate.mjs DIST_DIR FURROW
+// (FURROW is the native game, which says where the widgets are on the phone's screen)
 import { mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import { serveFolder } from '../scripts/web_server.mjs';
-import { launchChromium, tapLogical, waitForFirstFrame, watchForFaults } from '../tests/web/page_driver.mjs';
+import { centreIn, launchChromium, layoutOf, phonePoints, tapAt, waitForFirstFrame, watchForFaults } from '../tests/web/page_driver.mjs';
 
 const puppeteer = createRequire(new URL('../tests/web/package.json', import.meta.url))('puppeteer-core');
 
@@ -23,12 +24,6 @@ const ticksPerSecond = 100;  // the kernel's clock ticks in /proc/PID/stat
 // not what limits the run at 60.
 const phone = { viewport: { width: 844, height: 390, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: true },
                 userAgent: 'Mozilla/5.0 (Linux; Android 13) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120 Mobile Safari/537.36' };
-// Logical points of the title's Start, the HUD's pause button, and the pause screen's
-// frame-rate row and Resume.
-const start = { x: 640, y: 512 };
-const pause = { x: 924, y: 48 };
-const frameRate = { x: 640, y: 471 };
-const resume = { x: 640, y: 128 };
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 // Processor seconds (user and system) of the process `root` and all its descendants.
@@ -68,7 +63,13 @@ async function measure(page, session, browserPid) {
     return { framesPerSecond: frames / elapsed, busyPerSecond: (after - before) / elapsed, cpuPerSecond: (cpuAfter - cpuBefore) / elapsed };
 }
 
-const dist = process.argv[2];
+const [dist, furrow] = process.argv.slice(2);
+// The title's Start, the tutorial's buttons and the HUD's pause button, then the pause
+// screen's frame-rate row and Resume, where the game lays them out on this screen.
+const at = phonePoints(furrow, phone.viewport);
+const paused = layoutOf(furrow, phone.viewport, 'frames 5\ntap Tutorial Next\ntap Tutorial Close\nframes 30\ntap Pause\nframes 10');
+const frameRate = centreIn(paused, 'Frame Rate');
+const resume = centreIn(paused, 'Resume');
 const profile = await mkdtemp(join(tmpdir(), 'furrow-bench-rate-'));
 const server = await serveFolder(dist);
 const browser = await launchChromium(puppeteer, profile);
@@ -78,14 +79,16 @@ try {
     const faults = watchForFaults(page);
     await page.goto(`http://127.0.0.1:${server.address().port}/index.html`);
     await waitForFirstFrame(page, faults);
-    await tapLogical(page, start);
+    await tapAt(page, at.start);
     await sleep(3000);  // the fade into the farm
+    await tapAt(page, at.tutorialNext);
+    await tapAt(page, at.tutorialClose);
     const session = await page.createCDPSession();
     await session.send('Performance.enable');
     const runs = { 60: [], 30: [] };
     for (let i = 0; i < 2 * rounds; i++) {
         runs[i % 2 ? 30 : 60].push(await measure(page, session, browser.process().pid));
-        for (const point of [pause, frameRate, resume]) await tapLogical(page, point);
+        for (const point of [at.pause, frameRate, resume]) await tapAt(page, point);
         await sleep(1000);
     }
     faults.check();

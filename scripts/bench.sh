@@ -329,7 +329,7 @@ frame_rate_cost() {
     local desktop_ratio web_ratio=
     desktop_ratio=$(ratio_text "${desktop_cpu[30]}" "${desktop_cpu[60]}")
     printf '  %-24s %s\n' "desktop 30/60:" "$desktop_ratio"
-    if [[ -f $web_dist/furrow.wasm ]] && node "$source_dir/bench/web_frame_rate.mjs" "$web_dist" >"$work/rate.json" 2>"$work/rate.log"; then
+    if [[ -f $web_dist/furrow.wasm ]] && node "$source_dir/bench/web_frame_rate.mjs" "$web_dist" "$build/furrow" >"$work/rate.json" 2>"$work/rate.log"; then
         local busy
         for rate in 60 30; do
             fps=$(json_number "$work/rate.json" "fps$rate")
