@@ -149,6 +149,13 @@ PlaceController& LocationBuilder::Signpost(const std::string& name, engine::Game
     const float boardX = std::clamp(position.x, -reach, reach) - position.x;
     SignLettering(kit_).Board(name + " Name", post.gameObject(), {boardX, kSignpostNameHeight}, place->displayName,
                               kProps + 1);
+    // The name is what a player aims at, so a tap on the board counts as one on the post.
+    auto* collider = post.gameObject().GetComponent<engine::BoxCollider>();
+    const float halfBoard = SignLettering::Width(place->displayName) / 2;
+    const float left = std::min(-collider->size.x / 2, boardX - halfBoard);
+    const float right = std::max(collider->size.x / 2, boardX + halfBoard);
+    collider->offset = {(left + right) / 2, kSignpostNameHeight / 2};
+    collider->size = {right - left, collider->size.y + kSignpostNameHeight};
     return post;
 }
 
@@ -297,7 +304,8 @@ void LocationBuilder::BuildForest(engine::GameObject& forest) {
           "prop/tree_summer");
     kit_.Sprite("Forest Log", &forest, {0, 0}, "prop/log", kProps);
     kit_.Sprite("Forest Rock", &forest, {-6, -0.5f}, "prop/rock_big", kProps);
-    Signpost("Path To Farm", forest, {0, -4.9f}, "Farm");
+    // Clear of the bag even where the HUD is at its largest, on a phone.
+    Signpost("Path To Farm", forest, {0, -3.9f}, "Farm");
     Signpost("Path To Beach", forest, {12.6f, 0}, "Beach");
 }
 

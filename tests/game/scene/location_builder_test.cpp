@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/box_collider.hpp"
 #include "engine/sprite_renderer.hpp"
 #include "engine/tile_map.hpp"
 #include "engine/platform/disk_file_system.hpp"
@@ -91,6 +92,19 @@ TEST(SignpostTest, EverySignpostNamesItsDestinationInTheView) {
         }
         EXPECT_GT(left, -13.3f);
         EXPECT_LT(right, 13.3f);
+    }
+}
+
+// A finger aims at the name, so the board takes a tap as the post does.
+TEST(SignpostTest, ATapOnItsNameBoardCountsAsOneOnThePost) {
+    GameFixture f;
+    for (const char* post :
+         {"Road To Town", "Lane To Forest", "Road Home", "Path To Farm", "Path To Beach", "Path To Forest"}) {
+        SCOPED_TRACE(post);
+        const engine::Vec2 board = Object(f.scene(), std::string(post) + " Name").transform.position();
+        const auto* collider = Object(f.scene(), post).GetComponent<engine::BoxCollider>();
+        EXPECT_TRUE(collider->OverlapPoint(board));
+        EXPECT_TRUE(collider->OverlapPoint(Object(f.scene(), post).transform.position()));
     }
 }
 
