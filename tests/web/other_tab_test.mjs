@@ -75,6 +75,26 @@ async function playInTurn(context, url, label) {
     await second.close();
 }
 
+// A tab opened while another plays takes the play by itself once that one is closed,
+// however slow the closing tab is to let go of it.
+async function closedTabHandsOver(context, url) {
+    const playing = await openGame(context, url);
+    await enterFarm(playing.page, at, { newGame: false });
+    const waiting = await context.newPage();
+    await waiting.emulate(PhoneLandscape);
+    const waitingFaults = watchForFaults(waiting);
+    await waiting.goto(url);
+    await waiting.waitForFunction(() => !document.getElementById('elsewhere')?.classList.contains('hidden'), { timeout: 20000 })
+        .catch(() => { throw new Error('the tab opened while another plays does not say so'); });
+    await playing.page.close();
+    await waitForFirstFrame(waiting, waitingFaults);
+    assert.ok(!(await coverShown(waiting)), 'the waiting tab plays once the other is closed');
+    assert.equal(await tilledPlots(saveTool, await folderSave(waiting)), 4, 'the waiting tab plays the closed one\'s farm');
+    playing.faults.check();
+    waitingFaults.check();
+    await waiting.close();
+}
+
 async function centreOf(page, selector) {
     return page.$eval(selector, (element) => {
         const box = element.getBoundingClientRect();
@@ -84,6 +104,7 @@ async function centreOf(page, selector) {
 
 await runBrowserTest('other tab test', dist, async ({ browser, url }) => {
     await playInTurn(browser.defaultBrowserContext(), url, 'locks');
+    await closedTabHandsOver(browser.defaultBrowserContext(), url);
 
     // Without Web Locks, in a browser context of its own so that the store starts empty.
     const context = await browser.createBrowserContext();

@@ -198,6 +198,7 @@ var furrowTab = {
     start: null,       // plays here: the first time reads the store, later reloads the page
     playing: false,
     release: null,     // ends this tab's hold on the play
+    turn: null,        // cancels the wait of a tab that opened while another played
     beat: 0,           // the heartbeat's timer
 
     claim: function (start) {
@@ -206,8 +207,10 @@ var furrowTab = {
         if (tab.channel) tab.channel.onmessage = function (event) { tab.heard(event.data || {}); };
         if (navigator.locks) {
             navigator.locks.request(tab.lockName, {ifAvailable: true}, function (lock) {
-                if (!lock) { tab.waitElsewhere(); return undefined; }
-                return tab.play();
+                if (lock) return tab.play();
+                tab.waitElsewhere();
+                tab.awaitTurn();
+                return undefined;
             }).catch(function () { tab.lost(); });
         } else if (tab.freshBeat()) {
             tab.waitElsewhere();
@@ -227,12 +230,23 @@ var furrowTab = {
 
     play: function () {
         var tab = this;
+        if (tab.turn) tab.turn.abort();
+        tab.turn = null;
         var start = tab.start;
         tab.start = function () { location.reload(); };
         tab.playing = true;
         if (Module.onFurrowPlaying) Module.onFurrowPlaying();
         start();
         return new Promise(function (done) { tab.release = done; });
+    },
+
+    // The tab that holds the play may only be on its way out (closed or reloading, and slow
+    // to let go of it): this one plays once it has gone, unless it was given the play first.
+    awaitTurn: function () {
+        var tab = this;
+        tab.turn = new AbortController();
+        navigator.locks.request(tab.lockName, {signal: tab.turn.signal}, function () { return tab.play(); })
+            .catch(function () {});
     },
 
     waitElsewhere: function () {
