@@ -45,6 +45,14 @@ constexpr float kViewHalfWidth = 13.2f;       // world units from the middle of 
 constexpr int kWorldColumns = 28;             // tiles across the view, and a little more
 constexpr int kWorldRows = 16;
 
+// A door mat at the foot of a building takes a tap on the building's door above it too:
+// the door is what a finger aims at, and on a phone the bag may cover the mat.
+void ReachUpToTheDoor(PlaceController& mat, float reach) {
+    auto* box = mat.gameObject().GetComponent<engine::BoxCollider>();
+    box->offset.y = reach / 2;
+    box->size.y += reach;
+}
+
 // Ground laid over the outdoor grass darkens with it in the rain.
 engine::TileMap& UnderTheSky(engine::TileMap& ground) {
     ground.gameObject().AddComponent<GroundTint>();
@@ -206,9 +214,12 @@ void LocationBuilder::BuildFarm(engine::GameObject& farm) {
     Signpost("Lane To Forest", farm, {10.5f, 4.3f}, "Forest");
     // The lowest row of the farm stays clear of the bag along the bottom of the screen.
     kit_.Sprite("Coop", &farm, {7.3f, -3.4f}, "building/coop", kBuildings);
-    Place("Coop Door", farm, {7.3f, -5.0f}, "prop/door_mat", "Transfer", "Chop", {1.4f, 1});
+    constexpr float kDoorAboveMat = 1.4f;
+    ReachUpToTheDoor(Place("Coop Door", farm, {7.3f, -5.0f}, "prop/door_mat", "Transfer", "Chop", {1.4f, 1}),
+                     kDoorAboveMat);
     kit_.Sprite("Barn", &farm, {10.8f, -3.1f}, "building/barn", kBuildings);
-    Place("Barn Door", farm, {10.8f, -5.0f}, "prop/door_mat", "Transfer", "Barn", {1.4f, 1});
+    ReachUpToTheDoor(Place("Barn Door", farm, {10.8f, -5.0f}, "prop/door_mat", "Transfer", "Barn", {1.4f, 1}),
+                     kDoorAboveMat);
     std::vector<engine::Vec2> trees;
     for (float x = -5; x < 9; x += 2.3f) trees.push_back({x, 6.3f});
     Trees(farm, "Farm Tree", trees, "prop/tree_spring");

@@ -108,6 +108,19 @@ TEST(SignpostTest, ATapOnItsNameBoardCountsAsOneOnThePost) {
     }
 }
 
+// The coop's and the barn's doors take a tap on the building's door as on the mat below it.
+TEST(InteriorTest, ATapOnTheCoopsOrTheBarnsDoorGoesIn) {
+    GameFixture f;
+    for (const char* door : {"Coop Door", "Barn Door"}) {
+        SCOPED_TRACE(door);
+        const engine::GameObject& mat = Object(f.scene(), door);
+        const auto* collider = mat.GetComponent<engine::BoxCollider>();
+        const engine::Vec2 at = mat.transform.position();
+        EXPECT_TRUE(collider->OverlapPoint(at));
+        EXPECT_TRUE(collider->OverlapPoint(at + engine::Vec2{0, 1.2f}));  // the building's door
+    }
+}
+
 TEST(SignpostTest, ARenamedPlaceIsRenamedOnItsSignposts) {
     GameFixture f;
     engine::DiskFileSystem files(FURROW_ASSET_DIR, ::testing::TempDir());
