@@ -11,7 +11,7 @@ import puppeteer from 'puppeteer-core';
 
 import { serveFolder } from '../../scripts/web_server.mjs';
 import { puppeteerDriver, tillFirstPlot } from './core_flow.mjs';
-import { launchChromium, PhoneLandscape, waitForFirstFrame, watchForFaults } from './page_driver.mjs';
+import { launchChromium, PhoneLandscape, sleep, waitForFirstFrame, watchForFaults } from './page_driver.mjs';
 
 const [dist, furrow] = process.argv.slice(2);
 const profile = await mkdtemp(join(tmpdir(), 'furrow-chromium-'));
@@ -65,9 +65,15 @@ try {
     await page.reload();
     await waitForFirstFrame(page, page.faults);
     assert.ok(!(await page.content()).includes(marker), 'the running build stays until the app is closed');
-    await page.close();
-    page = await openGame(url);
-    assert.ok((await page.content()).includes(marker), 'the next launch plays the new build');
+    // The new build takes over once the browser has seen the last page of the old one go,
+    // which it may notice only after a launch right behind the close has begun.
+    for (let launch = 1; ; launch++) {
+        await page.close();
+        await sleep(500);
+        page = await openGame(url);
+        if ((await page.content()).includes(marker)) break;
+        assert.ok(launch < 5, 'a launch after the app was closed plays the new build');
+    }
     page.faults.check();
     console.log('install and offline test: passed');
 } catch (error) {
