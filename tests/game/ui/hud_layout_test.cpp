@@ -236,7 +236,7 @@ engine::Rect Css(const engine::Scene& scene, const engine::Rect& logical) { retu
 
 TEST(HudLayoutTest, OnAPhoneEveryTargetTakesAFingertipAndEveryTextCanBeRead) {
     constexpr float kFinger = 44, kSmallestText = 12, kRounding = 0.01f;
-    const ScreenCase phones[] = {{"844x390", {844, 390, 3}}, {"667x375", {667, 375, 2}}};
+    const ScreenCase phones[] = {{"844x390", {844, 390, 3}}, {"667x375", {667, 375, 2}}, {"917x393", {917, 393, 3}}};
     engine::NullRenderer measure;
     for (const ScreenCase& phone : phones) {
         for (const Opened& situation : Situations()) {
