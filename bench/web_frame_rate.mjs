@@ -12,7 +12,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import { serveFolder } from '../scripts/web_server.mjs';
-import { centreIn, launchChromium, layoutOf, phonePoints, tapAt, waitForFirstFrame, watchForFaults } from '../tests/web/page_driver.mjs';
+import { launchChromium, phonePoints, tapAt, waitForFirstFrame, watchForFaults } from '../tests/web/page_driver.mjs';
 
 const puppeteer = createRequire(new URL('../tests/web/package.json', import.meta.url))('puppeteer-core');
 
@@ -64,12 +64,9 @@ async function measure(page, session, browserPid) {
 }
 
 const [dist, furrow] = process.argv.slice(2);
-// The title's Start, the tutorial's buttons and the HUD's pause button, then the pause
-// screen's frame-rate row and Resume, where the game lays them out on this screen.
+// The title's Start, the tutorial's buttons, the HUD's pause button and the pause screen's
+// frame-rate row and Resume, where the game lays them out on this screen.
 const at = phonePoints(furrow, phone.viewport);
-const paused = layoutOf(furrow, phone.viewport, 'frames 5\ntap Tutorial Next\ntap Tutorial Close\nframes 30\ntap Pause\nframes 10');
-const frameRate = centreIn(paused, 'Frame Rate');
-const resume = centreIn(paused, 'Resume');
 const profile = await mkdtemp(join(tmpdir(), 'furrow-bench-rate-'));
 const server = await serveFolder(dist);
 const browser = await launchChromium(puppeteer, profile);
@@ -88,7 +85,7 @@ try {
     const runs = { 60: [], 30: [] };
     for (let i = 0; i < 2 * rounds; i++) {
         runs[i % 2 ? 30 : 60].push(await measure(page, session, browser.process().pid));
-        for (const point of [at.pause, frameRate, resume]) await tapAt(page, point);
+        for (const point of [at.pause, at.frameRate, at.resume]) await tapAt(page, point);
         await sleep(1000);
     }
     faults.check();

@@ -154,6 +154,8 @@ export function phonePoints(furrow, viewport = PhoneLandscape.viewport) {
         bagTab: centreIn(farm, 'Bag Tab'),  // a tap that changes nothing
         pause: centreIn(farm, 'Pause'),
         fullScreen: centreIn(paused, 'Full Screen'),
+        frameRate: centreIn(paused, 'Frame Rate'),
+        resume: centreIn(paused, 'Resume'),
         notice: { x: viewport.width / 2 - (stripWidth / 2 - 10) * perUnit, y: hand.y - (2 * 8 + 21) * perUnit },
     };
 }
