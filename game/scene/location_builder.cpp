@@ -45,12 +45,14 @@ constexpr float kViewHalfWidth = 13.2f;       // world units from the middle of 
 constexpr int kWorldColumns = 28;             // tiles across the view, and a little more
 constexpr int kWorldRows = 16;
 
-// A door mat at the foot of a building takes a tap on the building's door above it too:
-// the door is what a finger aims at, and on a phone the bag may cover the mat.
-void ReachUpToTheDoor(PlaceController& mat, float reach) {
-    auto* box = mat.gameObject().GetComponent<engine::BoxCollider>();
-    box->offset.y = reach / 2;
-    box->size.y += reach;
+// Grows a place's tap area upwards by `reach`, over what stands above it (a building's
+// door over its mat, a signpost's name over its post): that is what a finger aims at, and
+// on a phone the bag may cover the foot of it.
+engine::BoxCollider& ReachUp(PlaceController& place, float reach) {
+    auto& box = *place.gameObject().GetComponent<engine::BoxCollider>();
+    box.offset.y = reach / 2;
+    box.size.y += reach;
+    return box;
 }
 
 // Ground laid over the outdoor grass darkens with it in the rain.
@@ -157,13 +159,13 @@ PlaceController& LocationBuilder::Signpost(const std::string& name, engine::Game
     const float boardX = std::clamp(position.x, -reach, reach) - position.x;
     SignLettering(kit_).Board(name + " Name", post.gameObject(), {boardX, kSignpostNameHeight}, place->displayName,
                               kProps + 1);
-    // The name is what a player aims at, so a tap on the board counts as one on the post.
-    auto* collider = post.gameObject().GetComponent<engine::BoxCollider>();
+    // The board is as wide as the name, and may lean off the post.
+    engine::BoxCollider& box = ReachUp(post, kSignpostNameHeight);
     const float halfBoard = SignLettering::Width(place->displayName) / 2;
-    const float left = std::min(-collider->size.x / 2, boardX - halfBoard);
-    const float right = std::max(collider->size.x / 2, boardX + halfBoard);
-    collider->offset = {(left + right) / 2, kSignpostNameHeight / 2};
-    collider->size = {right - left, collider->size.y + kSignpostNameHeight};
+    const float left = std::min(-box.size.x / 2, boardX - halfBoard);
+    const float right = std::max(box.size.x / 2, boardX + halfBoard);
+    box.offset.x = (left + right) / 2;
+    box.size.x = right - left;
     return post;
 }
 
@@ -215,11 +217,9 @@ void LocationBuilder::BuildFarm(engine::GameObject& farm) {
     // The lowest row of the farm stays clear of the bag along the bottom of the screen.
     kit_.Sprite("Coop", &farm, {7.3f, -3.4f}, "building/coop", kBuildings);
     constexpr float kDoorAboveMat = 1.4f;
-    ReachUpToTheDoor(Place("Coop Door", farm, {7.3f, -5.0f}, "prop/door_mat", "Transfer", "Chop", {1.4f, 1}),
-                     kDoorAboveMat);
+    ReachUp(Place("Coop Door", farm, {7.3f, -5.0f}, "prop/door_mat", "Transfer", "Chop", {1.4f, 1}), kDoorAboveMat);
     kit_.Sprite("Barn", &farm, {10.8f, -3.1f}, "building/barn", kBuildings);
-    ReachUpToTheDoor(Place("Barn Door", farm, {10.8f, -5.0f}, "prop/door_mat", "Transfer", "Barn", {1.4f, 1}),
-                     kDoorAboveMat);
+    ReachUp(Place("Barn Door", farm, {10.8f, -5.0f}, "prop/door_mat", "Transfer", "Barn", {1.4f, 1}), kDoorAboveMat);
     std::vector<engine::Vec2> trees;
     for (float x = -5; x < 9; x += 2.3f) trees.push_back({x, 6.3f});
     Trees(farm, "Farm Tree", trees, "prop/tree_spring");
